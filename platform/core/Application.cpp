@@ -1,0 +1,60 @@
+#include "platform/core/Application.h"
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+namespace {
+struct State {
+    int targetFrameRate = -1;
+    int vSyncCount = 1;
+    bool quitting = false;
+    bool quitRequested = false;
+    Signal<bool> paused;
+    Signal<bool> focus;
+    Signal<> quit;
+    Signal<Scene&, LoadSceneMode> sceneLoaded;
+    Signal<Scene&> sceneUnloaded;
+    Signal<int, int> activeSceneChanged;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+int Application::targetFrameRate() { return state().targetFrameRate; }
+void Application::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
+int Application::vSyncCount() { return state().vSyncCount; }
+void Application::setVSyncCount(int count) { state().vSyncCount = count; }
+bool Application::isQuitting() { return state().quitting; }
+void Application::quit() { state().quitRequested = true; }
+bool Application::quitRequested() { return state().quitRequested; }
+
+void Application::notifyPause(bool paused) {
+    if (Engine::exists()) Engine::current().sendApplicationPause(paused);
+    state().paused.emit(paused);
+}
+
+void Application::notifyFocus(bool focused) {
+    if (Engine::exists()) Engine::current().sendApplicationFocus(focused);
+    state().focus.emit(focused);
+}
+
+void Application::notifyQuit() {
+    if (state().quitting) return;
+    if (Engine::exists()) Engine::current().sendApplicationQuit();
+    state().quit.emit();
+    state().quitting = true;
+}
+
+Signal<bool>& Application::paused() { return state().paused; }
+Signal<bool>& Application::focusChanged() { return state().focus; }
+Signal<>& Application::quitting() { return state().quit; }
+Signal<Scene&, LoadSceneMode>& Application::sceneLoaded() { return state().sceneLoaded; }
+Signal<Scene&>& Application::sceneUnloaded() { return state().sceneUnloaded; }
+Signal<int, int>& Application::activeSceneChanged() { return state().activeSceneChanged; }
+
+void Application::resetState() { state() = State{}; }
+
+}  // namespace platform

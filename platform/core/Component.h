@@ -1,0 +1,89 @@
+#pragma once
+// Component: behaviour attached to a SceneObject.
+//
+// Lifecycle, all on the main thread:
+//   awake        once, when the object is first active in the hierarchy (inside instantiation or
+//                addComponent for active objects), before onEnable;
+//   onEnable     each time the component becomes enabled on an object active in the hierarchy;
+//   start        once, at the start of the first frame after it was enabled, before its first update;
+//   update, lateUpdate, fixedUpdate   each frame / each fixed step (0.02 s) while enabled and active;
+//   onDisable    each time it stops being enabled-and-active (also before destruction);
+//   onDestroy    once, when destroyed, if awake ran.
+// Physics contacts arrive as onTriggerEnter/Exit and onCollisionEnter/Exit after each fixed step.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& sceneObject() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const override;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, awake, and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* getComponent() const;
+
+    // Frame tasks owned by this component (see Task.h).
+    TaskHandle startTask(Task task);
+    void stopTask(TaskHandle handle);
+    void stopAllTasks();
+
+protected:
+    Component() = default;
+
+public:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    friend class Transform;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool live_ = false;      // between onEnable and onDisable
+    bool callbacks_ = true;  // false for Transform, which takes no part in the frame loop
+    // Position in the engine's list of active components, or -1 when not in it.
+    int activeIndex_ = -1;
+};
+
+}  // namespace platform
+
+// SceneObject completes Component::getComponent.
+#include "platform/core/SceneObject.h"

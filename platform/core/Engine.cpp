@@ -1,0 +1,341 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/animation/Animations.h"
+#include "platform/core/Application.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeName.h"
+#include "platform/tasks/TaskScheduler.h"
+
+namespace platform {
+
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine() {
+    if (g_current) throw std::logic_error("[Engine::Engine] An engine already exists");
+    g_current = this;
+    Application::resetState();
+    tasks_ = std::make_unique<TaskScheduler>();
+    animations_ = std::make_unique<Animations>();
+    active_.reserve(1024);
+    pendingStarts_.reserve(256);
+    startBatch_.reserve(256);
+    destroyQueue_.reserve(256);
+    Scene& keepAlive = createScene("DontDestroyOnLoad");
+    keepAlive.keepAlive_ = true;
+    keepAlive_ = &keepAlive;
+    Scene& untitled = createScene("Untitled");
+    activeSceneHandle_ = untitled.handle_;
+}
+
+Engine::~Engine() {
+    // Scenes first (their components may still stop tasks and animations), then the services.
+    for (Scene* scene : std::vector<Scene*>(loadedScenes_)) {
+        std::vector<SceneObject*> roots = scene->roots_;
+        for (SceneObject* root : roots) destroySceneObjectNow(*root);
+    }
+    graveyard_.clear();
+    animations_.reset();
+    tasks_.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    if (!g_current) throw std::logic_error("[Engine::current] No engine exists");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame loop
+
+template <typename Hook>
+void Engine::forEachActive(Hook hook) {
+    ++iterating_;
+    size_t count = active_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = active_[i];
+        if (c && c->started_) hook(*c);
+    }
+    --iterating_;
+    compactActive();
+}
+
+void Engine::step(float unscaledDelta) {
+    Clock& c = clock_;
+    float delta = std::max(0.0f, unscaledDelta);
+    ++c.frameCount;
+    c.realtimeSinceStartup += delta;
+    c.unscaledDeltaTime = std::min(delta, c.maximumDeltaTime);
+    c.unscaledTime += c.unscaledDeltaTime;
+    c.deltaTime = c.unscaledDeltaTime * c.timeScale;
+    c.time += c.deltaTime;
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
+    runStarts();
+    forEachActive([this](Component& x) { invoke(x, "update", [&] { x.update(); }); });
+    tasks_->tick();
+    animations_->tick();
+    forEachActive([this](Component& x) { invoke(x, "lateUpdate", [&] { x.lateUpdate(); }); });
+
+    fixedAccumulator_ += c.deltaTime;
+    int steps = 0;
+    // A small tolerance keeps 0.02 s frames from skipping a step through rounding.
+    while (fixedAccumulator_ + 1e-7 >= c.fixedDeltaTime) {
+        if (steps == maxFixedStepsPerFrame) {
+            fixedAccumulator_ = 0.0;
+            break;
+        }
+        fixedAccumulator_ -= c.fixedDeltaTime;
+        c.fixedTime += c.fixedDeltaTime;
+        c.inFixedStep = true;
+        forEachActive([this](Component& x) { invoke(x, "fixedUpdate", [&] { x.fixedUpdate(); }); });
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(c.fixedDeltaTime);
+        c.inFixedStep = false;
+        ++steps;
+    }
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
+    flushDestroyQueue();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
+}
+
+void Engine::runStarts() {
+    while (!pendingStarts_.empty()) {
+        startBatch_.swap(pendingStarts_);
+        for (ObjectId id : startBatch_) {
+            auto* c = dynamic_cast<Component*>(Object::resolve(id));
+            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            invoke(*c, "start", [&] { c->start(); });
+        }
+        startBatch_.clear();
+    }
+}
+
+void Engine::compactActive() {
+    if (iterating_ > 0 || !activeHoles_) return;
+    size_t out = 0;
+    for (size_t i = 0; i < active_.size(); ++i) {
+        Component* c = active_[i];
+        if (!c) continue;
+        c->activeIndex_ = static_cast<int>(out);
+        active_[out++] = c;
+    }
+    active_.resize(out);
+    activeHoles_ = false;
+}
+
+void Engine::logHookFailure(Component& component, const char* hook, const char* what) {
+    Log::error("[Engine::{0}] {1} on '{2}' threw: {3}", hook, typeName(typeid(component)), component.name(), what);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Component activation
+
+void Engine::componentBecameActive(Component& c) {
+    c.live_ = true;
+    c.activeIndex_ = static_cast<int>(active_.size());
+    active_.push_back(&c);
+    ++activeCount_;
+    if (!c.started_) pendingStarts_.push_back(c.id());
+    invoke(c, "onEnable", [&] { c.onEnable(); });
+}
+
+void Engine::componentBecameInactive(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    if (c.activeIndex_ >= 0) {
+        active_[c.activeIndex_] = nullptr;
+        c.activeIndex_ = -1;
+        --activeCount_;
+        activeHoles_ = true;
+    }
+    invoke(c, "onDisable", [&] { c.onDisable(); });
+    compactActive();
+}
+
+void Engine::objectDeactivated(SceneObject& object) {
+    for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
+}
+
+void Engine::sendApplicationPause(bool paused) {
+    forEachActive([&](Component& x) { invoke(x, "onApplicationPause", [&] { x.onApplicationPause(paused); }); });
+}
+
+void Engine::sendApplicationFocus(bool focused) {
+    forEachActive([&](Component& x) { invoke(x, "onApplicationFocus", [&] { x.onApplicationFocus(focused); }); });
+}
+
+void Engine::sendApplicationQuit() {
+    forEachActive([&](Component& x) { invoke(x, "onApplicationQuit", [&] { x.onApplicationQuit(); }); });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Destruction
+
+void Engine::queueDestroy(ObjectId id) { destroyQueue_.push_back(id); }
+
+void Engine::flushDestroyQueue() {
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) Object::destroyImmediate(Object::resolve(destroyQueue_[i]));
+    destroyQueue_.clear();
+    graveyard_.clear();
+}
+
+namespace {
+void markDestroyed(SceneObject& object, std::vector<SceneObject*>& subtree) {
+    subtree.push_back(&object);
+    for (Transform* child : object.transform().children()) markDestroyed(child->sceneObject(), subtree);
+}
+}  // namespace
+
+void Engine::destroySceneObjectNow(SceneObject& object) {
+    if (object.destroyed_) return;
+    std::vector<SceneObject*> subtree;
+    markDestroyed(object, subtree);
+    for (SceneObject* o : subtree) o->destroyed_ = true;
+
+    // onDisable for everything that was live, parents before children.
+    SceneObject* parent = object.parentObject();
+    object.refreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+    // onDestroy for every component whose awake ran.
+    for (SceneObject* o : subtree) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.destroyed_) continue;
+            c.destroyed_ = true;
+            if (c.live_) componentBecameInactive(c);
+            tasks_->stopOwnedBy(c.id());
+            if (c.awoken_ && c.callbacks_) invoke(c, "onDestroy", [&] { c.onDestroy(); });
+        }
+    }
+    object.transform_->detach();
+    for (SceneObject* o : subtree) {
+        for (auto& c : o->components_) c->releaseId();
+        o->releaseId();
+        o->transform_->children_.clear();
+        o->transform_->parent_ = nullptr;
+        graveyard_.emplace_back(o);
+    }
+}
+
+void Engine::destroyComponentNow(Component& c) {
+    if (!c.callbacks_)
+        throw std::logic_error("[Object::destroyImmediate] A Transform cannot be destroyed; destroy its SceneObject");
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    if (c.live_) componentBecameInactive(c);
+    tasks_->stopOwnedBy(c.id());
+    if (c.awoken_) invoke(c, "onDestroy", [&] { c.onDestroy(); });
+    auto& list = c.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    c.releaseId();
+    graveyard_.push_back(std::move(*it));
+    list.erase(it);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Scenes
+
+Scene& Engine::createScene(std::string name, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->name_ = std::move(name);
+    scene->handle_ = nextSceneHandle_++;
+    scene->buildIndex_ = buildIndex;
+    Scene& ref = *scene;
+    scenes_.push_back(std::move(scene));
+    // The keep-alive area stays last.
+    auto at = keepAlive_ ? loadedScenes_.end() - 1 : loadedScenes_.end();
+    loadedScenes_.insert(at, &ref);
+    return ref;
+}
+
+Scene& Engine::activeScene() { return *sceneByHandle(activeSceneHandle_); }
+
+void Engine::setActiveScene(Scene& scene) {
+    if (!scene.loaded_ || scene.keepAlive_)
+        throw std::logic_error("[Engine::setActiveScene] '" + scene.name_ + "' cannot be the active scene");
+    int previous = activeSceneHandle_;
+    if (previous == scene.handle_) return;
+    activeSceneHandle_ = scene.handle_;
+    Application::activeSceneChanged().emit(previous, scene.handle_);
+}
+
+Scene& Engine::keepAliveScene() { return *keepAlive_; }
+
+void Engine::unloadScene(Scene& scene) {
+    if (scene.keepAlive_) throw std::logic_error("[Engine::unloadScene] The keep-alive area cannot be unloaded");
+    if (!scene.loaded_) return;
+    std::vector<SceneObject*> roots = scene.roots_;
+    for (SceneObject* root : roots) destroySceneObjectNow(*root);
+    scene.loaded_ = false;
+    std::erase(loadedScenes_, &scene);
+    if (activeSceneHandle_ == scene.handle_) {
+        Scene* next = nullptr;
+        for (Scene* s : loadedScenes_)
+            if (!s->keepAlive_) {
+                next = s;
+                break;
+            }
+        if (!next) next = &createScene("Untitled");
+        activeSceneHandle_ = next->handle_;
+        Application::activeSceneChanged().emit(scene.handle_, next->handle_);
+    }
+    Application::sceneUnloaded().emit(scene);
+    auto owned = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
+    scenes_.erase(owned);
+}
+
+bool Engine::moveToKeepAlive(SceneObject& object) {
+    if (object.transform().parent()) {
+        Log::warning("[Engine::moveToKeepAlive] Only root objects can be kept alive; '{0}' has a parent", object.name());
+        return false;
+    }
+    if (object.sceneHandle_ == keepAlive_->handle_) return true;
+    removeRoot(object);
+    addRoot(*keepAlive_, object);
+    return true;
+}
+
+Scene* Engine::sceneByHandle(int handle) const {
+    for (const auto& s : scenes_)
+        if (s->handle_ == handle && s->loaded_) return s.get();
+    return nullptr;
+}
+
+Scene* Engine::sceneByName(const std::string& name) const {
+    for (Scene* s : loadedScenes_)
+        if (s->name_ == name) return s;
+    return nullptr;
+}
+
+void Engine::addRoot(Scene& scene, SceneObject& object, int index) {
+    object.sceneHandle_ = scene.handle_;
+    auto& roots = scene.roots_;
+    if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
+    roots.insert(roots.begin() + index, &object);
+}
+
+void Engine::removeRoot(SceneObject& object) {
+    if (Scene* scene = sceneByHandle(object.sceneHandle_)) std::erase(scene->roots_, &object);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Systems
+
+void Engine::addSystem(EngineSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
+}
+
+void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#pragma once
+// Engine: owns the scenes, the component lists, the clocks and the frame loop.
+//
+// There is one current engine per process (tests make a fresh one per test). step(dt) runs one frame:
+//   1. systems' beginFrame (input)
+//   2. pending start() calls
+//   3. update()
+//   4. frame tasks
+//   5. property animations and delayed calls
+//   6. lateUpdate()
+//   7. fixed steps: while the accumulated game time holds a fixed delta, fixedUpdate() then the systems'
+//      fixedStep (physics and contact callbacks); at most maxFixedStepsPerFrame per frame
+//   8. systems' render
+//   9. end-of-frame destruction, then the systems' endFrame
+// Component lists are never mutated under a loop: removals leave holes that are closed after the loop,
+// and components enabled during a loop join it in the next frame.
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectId.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+class Component;
+class SceneObject;
+class Scene;
+class TaskScheduler;
+class Animations;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws std::logic_error when no engine exists.
+    static Engine& current();
+    static bool exists();
+
+    // Runs one frame that lasted `unscaledDelta` seconds of real time.
+    void step(float unscaledDelta);
+
+    Clock& clock() { return clock_; }
+    // Fixed steps allowed in one frame before the rest of the accumulated time is dropped. Default 8.
+    int maxFixedStepsPerFrame = 8;
+
+    // Scenes.
+    Scene& createScene(std::string name, int buildIndex = -1);
+    Scene& activeScene();
+    void setActiveScene(Scene& scene);
+    Scene& keepAliveScene();
+    // Destroys every object of the scene now and removes it from the loaded scenes. The keep-alive area and
+    // the last loaded scene cannot be unloaded (a programming error).
+    void unloadScene(Scene& scene);
+    // Moves a root object (and its children) to the keep-alive area. Returns false, with a warning, for an
+    // object that has a parent.
+    bool moveToKeepAlive(SceneObject& object);
+    const std::vector<Scene*>& loadedScenes() const { return loadedScenes_; }
+    Scene* sceneByHandle(int handle) const;
+    Scene* sceneByName(const std::string& name) const;
+
+    // Systems take part in the frame loop; they are not owned and must be removed before they die.
+    void addSystem(EngineSystem& system);
+    void removeSystem(EngineSystem& system);
+
+    TaskScheduler& tasks() { return *tasks_; }
+    Animations& animations() { return *animations_; }
+
+    // Destruction (see Object::destroy / destroyImmediate).
+    void queueDestroy(ObjectId id);
+    void destroySceneObjectNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
+
+    void sendApplicationPause(bool paused);
+    void sendApplicationFocus(bool focused);
+    void sendApplicationQuit();
+
+    // Number of components currently enabled on active objects (diagnostics and benchmarks).
+    size_t activeComponentCount() const { return activeCount_; }
+
+    // Runs one lifecycle hook of `component`. An exception from the hook is logged as an error naming the
+    // hook and the object; the frame goes on.
+    template <typename Hook>
+    void invoke(Component& component, const char* hook, Hook&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            logHookFailure(component, hook, e.what());
+        }
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class Transform;
+
+    void logHookFailure(Component& component, const char* hook, const char* what);
+    void componentBecameActive(Component& component);
+    void componentBecameInactive(Component& component);
+    void objectDeactivated(SceneObject& object);
+    void runStarts();
+    template <typename Hook>
+    void forEachActive(Hook hook);
+    void compactActive();
+    void flushDestroyQueue();
+    void retire(SceneObject& object);
+    void addRoot(Scene& scene, SceneObject& object, int index = -1);
+    void removeRoot(SceneObject& object);
+
+    Clock clock_;
+    double fixedAccumulator_ = 0.0;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> loadedScenes_;
+    Scene* keepAlive_ = nullptr;
+    int activeSceneHandle_ = 0;
+    int nextSceneHandle_ = 1;
+
+    std::vector<Component*> active_;
+    size_t activeCount_ = 0;
+    int iterating_ = 0;
+    bool activeHoles_ = false;
+    std::vector<ObjectId> pendingStarts_;
+    std::vector<ObjectId> startBatch_;
+
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+
+    std::vector<EngineSystem*> systems_;
+    std::unique_ptr<TaskScheduler> tasks_;
+    std::unique_ptr<Animations> animations_;
+};
+
+}  // namespace platform

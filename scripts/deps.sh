@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the game need. Quick when everything is present:
+# it asks dpkg first and only calls apt-get for what is missing.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config clang
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev nlohmann-json3-dev libbullet-dev
+  libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
+  libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $cmd
+else
+  echo "Missing packages. Run as root:"
+  echo "  sudo apt-get update && sudo $cmd"
+  exit 1
+fi

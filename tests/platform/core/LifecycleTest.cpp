@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string label) : label_(std::move(label)) {}
+    void awake() override { g_calls.push_back(label_ + ".awake"); }
+    void onEnable() override { g_calls.push_back(label_ + ".onEnable"); }
+    void start() override { g_calls.push_back(label_ + ".start"); }
+    void update() override {
+        g_calls.push_back(label_ + ".update");
+        if (onUpdate) onUpdate();
+    }
+    void lateUpdate() override { g_calls.push_back(label_ + ".lateUpdate"); }
+    void fixedUpdate() override { g_calls.push_back(label_ + ".fixedUpdate"); }
+    void onDisable() override { g_calls.push_back(label_ + ".onDisable"); }
+    void onDestroy() override { g_calls.push_back(label_ + ".onDestroy"); }
+    std::function<void()> onUpdate;
+
+private:
+    std::string label_;
+};
+
+class Lifecycle : public testing_support::EngineTest {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    std::vector<std::string> take() { return std::exchange(g_calls, {}); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Lifecycle, AwakeAndEnableRunInsideAddThenStartBeforeFirstUpdate) {
+    SceneObject& o = SceneObject::create("A");
+    o.addComponent<Probe>("a");
+    EXPECT_EQ(take(), (Calls{"a.awake", "a.onEnable"}));
+    engine.step(0.02f);
+    EXPECT_EQ(take(), (Calls{"a.start", "a.update", "a.lateUpdate", "a.fixedUpdate"}));
+    engine.step(0.02f);
+    EXPECT_EQ(take(), (Calls{"a.update", "a.lateUpdate", "a.fixedUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedInsideUpdateStartsNextFrame) {
+    SceneObject& o = SceneObject::create("A");
+    Probe& a = o.addComponent<Probe>("a");
+    engine.step(0.001f);
+    take();
+    a.onUpdate = [&] {
+        a.onUpdate = nullptr;
+        SceneObject::create("B").addComponent<Probe>("b");
+    };
+    engine.step(0.001f);
+    EXPECT_EQ(take(), (Calls{"a.update", "b.awake", "b.onEnable", "a.lateUpdate"}));
+    engine.step(0.001f);
+    EXPECT_EQ(take(), (Calls{"b.start", "a.update", "b.update", "a.lateUpdate", "b.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenAnAncestorActivates) {
+    SceneObject& parent = SceneObject::create("P");
+    parent.setActive(false);
+    SceneObject& child = SceneObject::create("C", &parent.transform());
+    Probe& probe = child.addComponent<Probe>("c");
+    EXPECT_TRUE(take().empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+
+    parent.setActive(true);
+    EXPECT_EQ(take(), (Calls{"c.awake", "c.onEnable"}));
+    parent.setActive(false);
+    EXPECT_EQ(take(), (Calls{"c.onDisable"}));
+    probe.setEnabled(false);
+    parent.setActive(true);
+    EXPECT_TRUE(take().empty()) << "a disabled component gets no onEnable";
+    probe.setEnabled(true);
+    EXPECT_EQ(take(), (Calls{"c.onEnable"}));
+    probe.setEnabled(false);
+    EXPECT_EQ(take(), (Calls{"c.onDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentIsNotUpdatedAndStartsWhenEnabled) {
+    SceneObject& o = SceneObject::create("A");
+    Probe& a = o.addComponent<Probe>("a");
+    a.setEnabled(false);
+    take();
+    engine.step(0.001f);
+    EXPECT_TRUE(take().empty());
+    a.setEnabled(true);
+    engine.step(0.001f);
+    EXPECT_EQ(take(), (Calls{"a.onEnable", "a.start", "a.update", "a.lateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyRunsDisableThenDestroyOnceAtEndOfFrame) {
+    SceneObject& parent = SceneObject::create("P");
+    parent.addComponent<Probe>("p");
+    SceneObject& child = SceneObject::create("C", &parent.transform());
+    child.addComponent<Probe>("c");
+    Ref<SceneObject> parentRef(&parent), childRef(&child);
+    engine.step(0.001f);
+    take();
+
+    Object::destroy(&parent);
+    Object::destroy(&parent);
+    EXPECT_TRUE(parentRef.alive()) << "destroy waits for the end of the frame";
+    engine.step(0.001f);
+    Calls calls = take();
+    Calls tail(calls.end() - 4, calls.end());
+    EXPECT_EQ(tail, (Calls{"p.onDisable", "c.onDisable", "p.onDestroy", "c.onDestroy"}));
+    EXPECT_FALSE(parentRef.alive());
+    EXPECT_FALSE(childRef.alive());
+    engine.step(0.001f);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Lifecycle, DestroyImmediateOfOneComponentLeavesTheObject) {
+    SceneObject& o = SceneObject::create("A");
+    Probe& a = o.addComponent<Probe>("a");
+    Probe& b = o.addComponent<Probe>("b");
+    Ref<Probe> aRef(&a);
+    take();
+    Object::destroyImmediate(&a);
+    EXPECT_EQ(take(), (Calls{"a.onDisable", "a.onDestroy"}));
+    EXPECT_FALSE(aRef.alive());
+    EXPECT_EQ(o.getComponent<Probe>(), &b);
+    EXPECT_THROW(Object::destroyImmediate(&o.transform()), std::logic_error);
+}
+
+TEST_F(Lifecycle, InactiveNeverAwokenComponentGetsNoDestroyHooks) {
+    SceneObject& o = SceneObject::create("A");
+    o.setActive(false);
+    o.addComponent<Probe>("a");
+    Object::destroyImmediate(&o);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(Lifecycle, ComponentMayDestroyItsOwnObjectFromUpdate) {
+    SceneObject& o = SceneObject::create("A");
+    Probe& a = o.addComponent<Probe>("a");
+    Ref<SceneObject> ref(&o);
+    a.onUpdate = [&] { Object::destroyImmediate(&a.sceneObject()); };
+    engine.step(0.001f);
+    EXPECT_FALSE(ref.alive());
+    Calls calls = take();
+    EXPECT_EQ(calls.back(), "a.onDestroy");
+}
+
+TEST_F(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+    LogCapture capture;
+    SceneObject& o = SceneObject::create("Thrower");
+    Probe& a = o.addComponent<Probe>("a");
+    SceneObject::create("Other").addComponent<Probe>("b");
+    a.onUpdate = [] { throw std::runtime_error("boom"); };
+    engine.step(0.001f);
+    EXPECT_TRUE(capture.contains(LogLevel::Error, "[Engine::update] (anonymous namespace)::Probe on 'Thrower' threw: boom"))
+        << ::testing::PrintToString(capture.texts());
+    Calls calls = take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "b.update"), calls.end());
+}
+
+TEST_F(Lifecycle, FixedStepsFollowGameTime) {
+    SceneObject::create("A").addComponent<Probe>("a");
+    take();
+    engine.step(0.05f);  // two fixed steps of 0.02, 0.01 carried over
+    Calls calls = take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.fixedUpdate"), 2);
+    engine.step(0.01f);
+    calls = take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.fixedUpdate"), 1);
+    Time::setTimeScale(0.0f);
+    engine.step(0.1f);
+    calls = take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.fixedUpdate"), 0);
+}
+
+TEST_F(Lifecycle, ClocksAndTimeScale) {
+    Time::setTimeScale(0.5f);
+    engine.step(0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::time(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.1f);
+    EXPECT_EQ(Time::frameCount(), 1);
+    engine.step(2.0f);  // clamped to the maximum delta for game time, not for real time
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 2.1f);
+    EXPECT_THROW(Time::setTimeScale(-1.0f), std::logic_error);
+}
+
+}  // namespace
