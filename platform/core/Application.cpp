@@ -1,6 +1,7 @@
 #include "platform/core/Application.h"
 
 #include "platform/core/Engine.h"
+#include "platform/storage/PersistentData.h"
 
 namespace platform {
 
@@ -22,6 +23,8 @@ State& state() {
     return s;
 }
 }  // namespace
+
+const std::string& Application::persistentDataPath() { return PersistentData::path(); }
 
 int Application::targetFrameRate() { return state().targetFrameRate; }
 void Application::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }

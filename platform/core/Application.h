@@ -22,6 +22,9 @@ public:
     static int vSyncCount();
     static void setVSyncCount(int count);
 
+    // The persistent data directory (see PersistentData): save files and stored preferences live there.
+    static const std::string& persistentDataPath();
+
     // True from the moment quitting began (after onApplicationQuit was sent).
     static bool isQuitting();
     // Asks the app to stop after the current frame.

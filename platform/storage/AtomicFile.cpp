@@ -1,0 +1,133 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+bool fail(std::string_view operation, std::string message, std::string* error) {
+    if (error != nullptr) {
+        *error = std::move(message);
+    } else {
+        Log::error("[AtomicFile::{0}] {1}", operation, message);
+    }
+    return false;
+}
+
+std::string reason(int code) {
+    return std::strerror(code);
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes everything, resuming after interrupted or partial writes. Returns 0 or the errno value.
+int writeAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+// Flushes the folder entry of a rename. Filesystems that cannot sync folders answer EINVAL; the rename
+// itself stands there, so that is not a failure.
+int syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int code = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL) code = errno;
+    ::close(fd);
+    return code;
+}
+
+}  // namespace
+
+bool AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+    std::string temporary = path + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return fail("replace", "Cannot create a temporary file for '" + path + "': " + reason(errno), error);
+    }
+
+    std::string step;
+    int code = writeAll(fd, bytes.data(), bytes.size());
+    if (code != 0) {
+        step = "Cannot write '";
+    } else if (::fsync(fd) != 0) {
+        code = errno;
+        step = "Cannot flush to disk '";
+    }
+    // close() reports delayed write errors on some filesystems, so its result counts too.
+    if (::close(fd) != 0 && code == 0) {
+        code = errno;
+        step = "Cannot write '";
+    }
+    if (code == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        code = errno;
+        step = "Cannot rename the temporary file over '";
+    }
+    if (code != 0) {
+        ::unlink(temporary.c_str());
+        return fail("replace", step + path + "': " + reason(code), error);
+    }
+
+    // The new content is in place from here on; only its survival of a power loss is in question.
+    if (const int folderCode = syncFolder(folderOf(path)); folderCode != 0) {
+        return fail("replace",
+                    "Replaced '" + path + "' but cannot flush its folder to disk: " + reason(folderCode),
+                    error);
+    }
+    return true;
+}
+
+bool AtomicFile::replace(const std::string& path, std::string_view text, std::string* error) {
+    return replace(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+}
+
+std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail("read", "Cannot open '" + path + "': " + reason(errno), error);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+
+    // Reads until end of file rather than trusting the size, which may change under us.
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            fail("read", "Cannot read '" + path + "': " + reason(code), error);
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/storage/PersistentData.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string>& chosenPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+// Drops trailing slashes but keeps a lone "/".
+std::string withoutTrailingSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return home;
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
+        return entry->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+std::string PersistentData::defaultPath() {
+    // Relative values of XDG_DATA_HOME are invalid and ignored, as the base-directory convention asks.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return withoutTrailingSlash(xdg) + "/gelatower";
+    return withoutTrailingSlash(homeDirectory()) + "/.local/share/gelatower";
+}
+
+const std::string& PersistentData::path() {
+    std::optional<std::string>& path = chosenPath();
+    if (!path) path = defaultPath();
+    return *path;
+}
+
+void PersistentData::setPath(std::string directory) {
+    if (directory.empty()) {
+        chosenPath() = defaultPath();
+    } else {
+        chosenPath() = withoutTrailingSlash(std::move(directory));
+    }
+}
+
+bool PersistentData::ensureDirectory(const std::string& directory, std::string* error) {
+    std::error_code code;
+    std::filesystem::create_directories(directory, code);
+    // Some standard libraries report a file in the way as success; it is not a folder all the same.
+    if (!code && !std::filesystem::is_directory(directory, code))
+        code = std::make_error_code(std::errc::not_a_directory);
+    if (!code) return true;
+    const std::string message = "Cannot create the folder '" + directory + "': " + code.message();
+    if (error != nullptr) {
+        *error = message;
+    } else {
+        Log::error("[PersistentData::ensureDirectory] {0}", message);
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/storage/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+using platform::AtomicFile;
+using platform::LogCapture;
+using platform::LogEntry;
+using platform::LogLevel;
+using storage_test::readAll;
+using storage_test::TempDir;
+using Names = std::vector<std::string>;
+
+class AtomicFileTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+};
+
+TEST_F(AtomicFileTest, ReplaceCreatesThenOverwritesAndLeavesNothingElse) {
+    const std::string path = dir.file("DataSO_0.sdata");
+    ASSERT_TRUE(AtomicFile::replace(path, std::string_view("a longer first content")));
+    ASSERT_TRUE(AtomicFile::replace(path, std::string_view("second")));
+    EXPECT_EQ(readAll(path), "second");
+    EXPECT_EQ(dir.list(), Names{"DataSO_0.sdata"});
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(AtomicFileTest, ReplaceWithNoBytesLeavesAnEmptyFile) {
+    const std::string path = dir.put("prefs.json", "{}");
+    ASSERT_TRUE(AtomicFile::replace(path, std::span<const uint8_t>()));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(readAll(path), "");
+}
+
+TEST_F(AtomicFileTest, FailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
+    std::string error;
+
+    const std::string missing = dir.file("missing/DataSO_0.sdata");
+    EXPECT_FALSE(AtomicFile::replace(missing, std::string_view("new"), &error));
+    EXPECT_EQ(error, "Cannot create a temporary file for '" + missing + "': No such file or directory");
+
+    // A folder in place of the target: everything is written, the rename fails.
+    const std::string folder = dir.file("target");
+    dir.put("target/inside", "kept");
+    EXPECT_FALSE(AtomicFile::replace(folder, std::string_view("new"), &error));
+    EXPECT_EQ(error, "Cannot rename the temporary file over '" + folder + "': Is a directory");
+    EXPECT_EQ(readAll(dir.file("target/inside")), "kept");
+    EXPECT_EQ(dir.list(), Names{"target"});
+    EXPECT_EQ(dir.list("target"), Names{"inside"});
+}
+
+// A file size limit makes the write itself fail part-way, as a full disk would.
+TEST_F(AtomicFileTest, WriteFailurePartWayKeepsTheOldFile) {
+    const std::string path = dir.put("DataSO_0.sdata", "old content");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    std::string error;
+    const bool replaced = AtomicFile::replace(path, std::string(4096, 'x'), &error);
+
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(error, "Cannot write '" + path + "': File too large");
+    EXPECT_EQ(readAll(path), "old content");
+    EXPECT_EQ(dir.list(), Names{"DataSO_0.sdata"});
+}
+
+TEST_F(AtomicFileTest, FailureWithoutAnErrorStringIsLogged) {
+    const std::string missing = dir.file("missing/prefs.json");
+    LogCapture log;
+    EXPECT_FALSE(AtomicFile::replace(missing, std::string_view("{}")));
+    EXPECT_FALSE(AtomicFile::read(missing));
+    EXPECT_EQ(
+        log.entries(),
+        (std::vector<LogEntry>{
+            {LogLevel::Error, "[AtomicFile::replace] Cannot create a temporary file for '" + missing +
+                                  "': No such file or directory"},
+            {LogLevel::Error, "[AtomicFile::read] Cannot open '" + missing + "': No such file or directory"},
+        }));
+}
+
+TEST_F(AtomicFileTest, ReadReturnsEveryByte) {
+    // Larger than one read call, with every byte value.
+    std::vector<uint8_t> bytes(200000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + i / 256);
+    const std::string path = dir.file("big.sdata");
+    ASSERT_TRUE(AtomicFile::replace(path, bytes));
+    EXPECT_EQ(AtomicFile::read(path), bytes);
+    EXPECT_EQ(AtomicFile::read(dir.put("empty", "")), std::vector<uint8_t>());
+}
+
+TEST_F(AtomicFileTest, ReadFailuresNameThePath) {
+    std::string error;
+    const std::string missing = dir.file("DataSO_0.sdata");
+    EXPECT_FALSE(AtomicFile::read(missing, &error));
+    EXPECT_EQ(error, "Cannot open '" + missing + "': No such file or directory");
+    EXPECT_FALSE(AtomicFile::read(dir.path(), &error));
+    EXPECT_EQ(error, "Cannot read '" + dir.path() + "': Is a directory");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "platform/storage/PersistentData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "tests/platform/storage/EnvironmentVariable.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+using platform::LogCapture;
+using platform::LogEntry;
+using platform::LogLevel;
+using platform::PersistentData;
+using storage_test::EnvironmentVariable;
+using storage_test::TempDir;
+
+class PersistentDataTest : public ::testing::Test {
+  protected:
+    void TearDown() override { PersistentData::setPath(""); }
+    EnvironmentVariable xdg{"XDG_DATA_HOME"};
+    EnvironmentVariable home{"HOME"};
+};
+
+TEST_F(PersistentDataTest, DefaultFollowsTheEnvironment) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/srv/data", "/home/ann", "/srv/data/gelatower"},
+        {"/srv/data/", "/home/ann", "/srv/data/gelatower"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/gelatower"},
+        {"", "/home/ann/", "/home/ann/.local/share/gelatower"},
+        // A relative XDG_DATA_HOME is invalid and ignored.
+        {"relative/data", "/home/ann", "/home/ann/.local/share/gelatower"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg != nullptr ? c.xdg : "(unset)");
+        xdg.set(c.xdg);
+        home.set(c.home);
+        PersistentData::setPath("");
+        EXPECT_EQ(PersistentData::path(), c.expected);
+        EXPECT_EQ(PersistentData::defaultPath(), c.expected);
+    }
+}
+
+TEST_F(PersistentDataTest, SetPathOverridesTheDefaultUntilCleared) {
+    xdg.set("/srv/data");
+    PersistentData::setPath("/var/games/gelatower/");
+    EXPECT_EQ(PersistentData::path(), "/var/games/gelatower");
+    xdg.set("/srv/other");
+    EXPECT_EQ(PersistentData::path(), "/var/games/gelatower");
+    PersistentData::setPath("");
+    EXPECT_EQ(PersistentData::path(), "/srv/other/gelatower");
+    PersistentData::setPath("/");
+    EXPECT_EQ(PersistentData::path(), "/");
+}
+
+TEST_F(PersistentDataTest, EnsureDirectoryCreatesMissingParents) {
+    TempDir dir;
+    const std::string folder = dir.file("data/gelatower/savedata");
+    std::string error;
+    EXPECT_TRUE(PersistentData::ensureDirectory(folder, &error));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(PersistentData::ensureDirectory(folder, &error));
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(PersistentDataTest, EnsureDirectoryReportsAFileInTheWay) {
+    TempDir dir;
+    dir.put("savedata", "not a folder");
+    std::string error;
+    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata"), &error));
+    EXPECT_EQ(error, "Cannot create the folder '" + dir.file("savedata") + "': Not a directory");
+    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata/inner"), &error));
+    EXPECT_EQ(error, "Cannot create the folder '" + dir.file("savedata/inner") + "': Not a directory");
+
+    LogCapture log;
+    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata/inner")));
+    EXPECT_EQ(log.entries(),
+              (std::vector<LogEntry>{{LogLevel::Error,
+                                      "[PersistentData::ensureDirectory] Cannot "
+                                      "create the folder '" +
+                                          dir.file("savedata/inner") + "': Not a directory"}}));
+}
+
+}  // namespace
