@@ -38,8 +38,8 @@ void BM_ComponentUpdate(benchmark::State& state) {
     for (auto _ : state) engine.step(0.001f);
     // Per component and frame; each frame runs both the update and the lateUpdate pass.
     state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ComponentUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -54,8 +54,8 @@ void BM_AnimationStep(benchmark::State& state) {
     engine.step(0.001f);
     for (auto _ : state) engine.step(0.001f);
     state.counters["ns_per_animation"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimationStep)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -70,8 +70,8 @@ void BM_TaskResume(benchmark::State& state) {
     engine.step(0.001f);
     for (auto _ : state) engine.step(0.001f);
     state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TaskResume)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

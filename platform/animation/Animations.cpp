@@ -8,7 +8,9 @@
 namespace platform {
 
 namespace {
-Transform& transformOf(ObjectId id) { return *static_cast<Transform*>(Object::resolve(id)); }
+Transform& transformOf(ObjectId id) {
+    return *static_cast<Transform*>(Object::resolve(id));
+}
 bool isTransformKind(Animations::Kind kind) {
     return kind != Animations::Kind::Value && kind != Animations::Kind::Call;
 }
@@ -85,25 +87,42 @@ void Animations::setFromRotation(AnimationHandle handle, const glm::quat& from) 
     }
 }
 
-bool Animations::isRunning(AnimationHandle handle) const { return find(handle) != nullptr; }
+bool Animations::isRunning(AnimationHandle handle) const {
+    return find(handle) != nullptr;
+}
 
-bool Animations::targetAlive(const Slot& slot) const { return !slot.spec.target || Object::resolve(slot.spec.target); }
+bool Animations::targetAlive(const Slot& slot) const {
+    return !slot.spec.target || Object::resolve(slot.spec.target);
+}
 
 void Animations::begin(Slot& slot) {
     slot.started = true;
     Spec& s = slot.spec;
     if (s.hasFrom || s.kind == Kind::Call) return;
     switch (s.kind) {
-        case Kind::Position: s.from = glm::vec4(transformOf(s.target).position(), 0); break;
-        case Kind::LocalPosition: s.from = glm::vec4(transformOf(s.target).localPosition(), 0); break;
-        case Kind::Scale: s.from = glm::vec4(transformOf(s.target).localScale(), 0); break;
-        case Kind::LocalEuler: s.from = glm::vec4(transformOf(s.target).localEulerAngles(), 0); break;
-        case Kind::Rotation: s.fromRotation = transformOf(s.target).rotation(); break;
-        case Kind::LocalRotation: s.fromRotation = transformOf(s.target).localRotation(); break;
+        case Kind::Position:
+            s.from = glm::vec4(transformOf(s.target).position(), 0);
+            break;
+        case Kind::LocalPosition:
+            s.from = glm::vec4(transformOf(s.target).localPosition(), 0);
+            break;
+        case Kind::Scale:
+            s.from = glm::vec4(transformOf(s.target).localScale(), 0);
+            break;
+        case Kind::LocalEuler:
+            s.from = glm::vec4(transformOf(s.target).localEulerAngles(), 0);
+            break;
+        case Kind::Rotation:
+            s.fromRotation = transformOf(s.target).rotation();
+            break;
+        case Kind::LocalRotation:
+            s.fromRotation = transformOf(s.target).localRotation();
+            break;
         case Kind::Value:
             if (s.getter) s.from = s.getter();
             break;
-        case Kind::Call: break;
+        case Kind::Call:
+            break;
     }
     s.hasFrom = true;
 }
@@ -113,18 +132,29 @@ void Animations::apply(Slot& slot, float progress) {
     float e = evaluate(slot.ease, slot.reverse ? 1.0f - progress : progress);
     glm::vec4 v = s.from + (s.to - s.from) * e;
     switch (s.kind) {
-        case Kind::Position: transformOf(s.target).setPosition(glm::vec3(v)); break;
-        case Kind::LocalPosition: transformOf(s.target).setLocalPosition(glm::vec3(v)); break;
-        case Kind::Scale: transformOf(s.target).setLocalScale(glm::vec3(v)); break;
-        case Kind::LocalEuler: transformOf(s.target).setLocalEulerAngles(glm::vec3(v)); break;
-        case Kind::Rotation: transformOf(s.target).setRotation(glm::slerp(s.fromRotation, s.toRotation, e)); break;
+        case Kind::Position:
+            transformOf(s.target).setPosition(glm::vec3(v));
+            break;
+        case Kind::LocalPosition:
+            transformOf(s.target).setLocalPosition(glm::vec3(v));
+            break;
+        case Kind::Scale:
+            transformOf(s.target).setLocalScale(glm::vec3(v));
+            break;
+        case Kind::LocalEuler:
+            transformOf(s.target).setLocalEulerAngles(glm::vec3(v));
+            break;
+        case Kind::Rotation:
+            transformOf(s.target).setRotation(glm::slerp(s.fromRotation, s.toRotation, e));
+            break;
         case Kind::LocalRotation:
             transformOf(s.target).setLocalRotation(glm::slerp(s.fromRotation, s.toRotation, e));
             break;
         case Kind::Value:
             if (s.setter) s.setter(v);
             break;
-        case Kind::Call: break;
+        case Kind::Call:
+            break;
     }
 }
 

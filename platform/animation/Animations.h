@@ -24,7 +24,7 @@
 namespace platform {
 
 class Animations {
-public:
+  public:
     enum class Kind { Position, LocalPosition, Rotation, LocalRotation, LocalEuler, Scale, Value, Call };
 
     struct Spec {
@@ -61,7 +61,7 @@ public:
 
     void tick();
 
-private:
+  private:
     struct Slot {
         Spec spec;
         uint32_t generation = 1;

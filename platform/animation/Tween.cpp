@@ -8,7 +8,9 @@ namespace platform {
 
 namespace {
 
-Animations& animations() { return Engine::current().animations(); }
+Animations& animations() {
+    return Engine::current().animations();
+}
 
 AnimationHandle addVector(Animations::Kind kind, Transform& target, const glm::vec3& to, float duration) {
     Animations::Spec spec;
@@ -99,15 +101,17 @@ AnimationBuilder Tween::scale(Transform& target, const glm::vec3& to, float dura
     return AnimationBuilder(addVector(Animations::Kind::Scale, target, to, duration));
 }
 
-AnimationBuilder Tween::value(float from, float to, float duration, std::function<void(float)> setter, Object* owner) {
-    return AnimationBuilder(addValue(glm::vec4(from, 0, 0, 0), glm::vec4(to, 0, 0, 0), duration,
-                                     [setter = std::move(setter)](const glm::vec4& v) { setter(v.x); }, owner));
+AnimationBuilder Tween::value(float from, float to, float duration, std::function<void(float)> setter,
+                              Object* owner) {
+    return AnimationBuilder(addValue(
+        glm::vec4(from, 0, 0, 0), glm::vec4(to, 0, 0, 0), duration,
+        [setter = std::move(setter)](const glm::vec4& v) { setter(v.x); }, owner));
 }
 AnimationBuilder Tween::value(const glm::vec3& from, const glm::vec3& to, float duration,
                               std::function<void(const glm::vec3&)> setter, Object* owner) {
-    return AnimationBuilder(addValue(glm::vec4(from, 0), glm::vec4(to, 0), duration,
-                                     [setter = std::move(setter)](const glm::vec4& v) { setter(glm::vec3(v)); },
-                                     owner));
+    return AnimationBuilder(addValue(
+        glm::vec4(from, 0), glm::vec4(to, 0), duration,
+        [setter = std::move(setter)](const glm::vec4& v) { setter(glm::vec3(v)); }, owner));
 }
 AnimationBuilder Tween::value(const glm::vec4& from, const glm::vec4& to, float duration,
                               std::function<void(const glm::vec4&)> setter, Object* owner) {
@@ -124,8 +128,14 @@ AnimationBuilder Tween::delayedCall(float seconds, std::function<void()> action,
     return AnimationBuilder(handle);
 }
 
-bool Tween::isRunning(AnimationHandle handle) { return animations().isRunning(handle); }
-void Tween::stop(AnimationHandle handle, bool complete) { animations().stop(handle, complete); }
-int Tween::stopAll(const Object& target, bool complete) { return animations().stopAll(target.id(), complete); }
+bool Tween::isRunning(AnimationHandle handle) {
+    return animations().isRunning(handle);
+}
+void Tween::stop(AnimationHandle handle, bool complete) {
+    animations().stop(handle, complete);
+}
+int Tween::stopAll(const Object& target, bool complete) {
+    return animations().stopAll(target.id(), complete);
+}
 
 }  // namespace platform

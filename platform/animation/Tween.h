@@ -21,7 +21,7 @@ namespace platform {
 class Transform;
 
 class AnimationBuilder {
-public:
+  public:
     AnimationBuilder& ease(Ease ease);
     AnimationBuilder& delay(float seconds);
     // `count` runs in all; -1 repeats forever. With PingPong each leg counts as one run.
@@ -37,14 +37,14 @@ public:
     AnimationHandle handle() const { return handle_; }
     operator AnimationHandle() const { return handle_; }
 
-private:
+  private:
     friend class Tween;
     explicit AnimationBuilder(AnimationHandle handle) : handle_(handle) {}
     AnimationHandle handle_;
 };
 
 class Tween {
-public:
+  public:
     static AnimationBuilder move(Transform& target, const glm::vec3& to, float duration);
     static AnimationBuilder moveLocal(Transform& target, const glm::vec3& to, float duration);
     static AnimationBuilder rotate(Transform& target, const glm::quat& to, float duration);

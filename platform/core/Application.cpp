@@ -24,15 +24,31 @@ State& state() {
 }
 }  // namespace
 
-const std::string& Application::persistentDataPath() { return PersistentData::path(); }
+const std::string& Application::persistentDataPath() {
+    return PersistentData::path();
+}
 
-int Application::targetFrameRate() { return state().targetFrameRate; }
-void Application::setTargetFrameRate(int framesPerSecond) { state().targetFrameRate = framesPerSecond; }
-int Application::vSyncCount() { return state().vSyncCount; }
-void Application::setVSyncCount(int count) { state().vSyncCount = count; }
-bool Application::isQuitting() { return state().quitting; }
-void Application::quit() { state().quitRequested = true; }
-bool Application::quitRequested() { return state().quitRequested; }
+int Application::targetFrameRate() {
+    return state().targetFrameRate;
+}
+void Application::setTargetFrameRate(int framesPerSecond) {
+    state().targetFrameRate = framesPerSecond;
+}
+int Application::vSyncCount() {
+    return state().vSyncCount;
+}
+void Application::setVSyncCount(int count) {
+    state().vSyncCount = count;
+}
+bool Application::isQuitting() {
+    return state().quitting;
+}
+void Application::quit() {
+    state().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return state().quitRequested;
+}
 
 void Application::notifyPause(bool paused) {
     if (Engine::exists()) Engine::current().sendApplicationPause(paused);
@@ -51,13 +67,27 @@ void Application::notifyQuit() {
     state().quitting = true;
 }
 
-Signal<bool>& Application::paused() { return state().paused; }
-Signal<bool>& Application::focusChanged() { return state().focus; }
-Signal<>& Application::quitting() { return state().quit; }
-Signal<Scene&, LoadSceneMode>& Application::sceneLoaded() { return state().sceneLoaded; }
-Signal<Scene&>& Application::sceneUnloaded() { return state().sceneUnloaded; }
-Signal<int, int>& Application::activeSceneChanged() { return state().activeSceneChanged; }
+Signal<bool>& Application::paused() {
+    return state().paused;
+}
+Signal<bool>& Application::focusChanged() {
+    return state().focus;
+}
+Signal<>& Application::quitting() {
+    return state().quit;
+}
+Signal<Scene&, LoadSceneMode>& Application::sceneLoaded() {
+    return state().sceneLoaded;
+}
+Signal<Scene&>& Application::sceneUnloaded() {
+    return state().sceneUnloaded;
+}
+Signal<int, int>& Application::activeSceneChanged() {
+    return state().activeSceneChanged;
+}
 
-void Application::resetState() { state() = State{}; }
+void Application::resetState() {
+    state() = State{};
+}
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class Scene;
 enum class LoadSceneMode { Single, Additive };
 
 class Application {
-public:
+  public:
     static int targetFrameRate();
     static void setTargetFrameRate(int framesPerSecond);
     static int vSyncCount();

@@ -11,9 +11,13 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-const std::string& Component::name() const { return object_->name(); }
+const std::string& Component::name() const {
+    return object_->name();
+}
 
 void Component::setEnabled(bool enabled) {
     if (!callbacks_) throw std::logic_error("[Component::setEnabled] A Transform cannot be disabled");
@@ -26,9 +30,15 @@ void Component::setEnabled(bool enabled) {
         Engine::current().componentBecameInactive(*this);
 }
 
-TaskHandle Component::startTask(Task task) { return Engine::current().tasks().start(*this, std::move(task)); }
-void Component::stopTask(TaskHandle handle) { Engine::current().tasks().stop(handle); }
-void Component::stopAllTasks() { Engine::current().tasks().stopOwnedBy(id()); }
+TaskHandle Component::startTask(Task task) {
+    return Engine::current().tasks().start(*this, std::move(task));
+}
+void Component::stopTask(TaskHandle handle) {
+    Engine::current().tasks().stop(handle);
+}
+void Component::stopAllTasks() {
+    Engine::current().tasks().stopOwnedBy(id());
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && awoken_ && !destroyed_ && object_->activeInHierarchy();

@@ -27,7 +27,7 @@ class Collider;
 struct Collision;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     SceneObject& sceneObject() const { return *object_; }
@@ -47,10 +47,10 @@ public:
     void stopTask(TaskHandle handle);
     void stopAllTasks();
 
-protected:
+  protected:
     Component() = default;
 
-public:
+  public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -67,7 +67,7 @@ public:
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationQuit() {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class Transform;

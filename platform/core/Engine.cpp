@@ -53,7 +53,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Frame loop
@@ -136,7 +138,8 @@ void Engine::compactActive() {
 }
 
 void Engine::logHookFailure(Component& component, const char* hook, const char* what) {
-    Log::error("[Engine::{0}] {1} on '{2}' threw: {3}", hook, typeName(typeid(component)), component.name(), what);
+    Log::error("[Engine::{0}] {1} on '{2}' threw: {3}", hook, typeName(typeid(component)), component.name(),
+               what);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -169,11 +172,13 @@ void Engine::objectDeactivated(SceneObject& object) {
 }
 
 void Engine::sendApplicationPause(bool paused) {
-    forEachActive([&](Component& x) { invoke(x, "onApplicationPause", [&] { x.onApplicationPause(paused); }); });
+    forEachActive(
+        [&](Component& x) { invoke(x, "onApplicationPause", [&] { x.onApplicationPause(paused); }); });
 }
 
 void Engine::sendApplicationFocus(bool focused) {
-    forEachActive([&](Component& x) { invoke(x, "onApplicationFocus", [&] { x.onApplicationFocus(focused); }); });
+    forEachActive(
+        [&](Component& x) { invoke(x, "onApplicationFocus", [&] { x.onApplicationFocus(focused); }); });
 }
 
 void Engine::sendApplicationQuit() {
@@ -183,10 +188,13 @@ void Engine::sendApplicationQuit() {
 // ---------------------------------------------------------------------------------------------------------
 // Destruction
 
-void Engine::queueDestroy(ObjectId id) { destroyQueue_.push_back(id); }
+void Engine::queueDestroy(ObjectId id) {
+    destroyQueue_.push_back(id);
+}
 
 void Engine::flushDestroyQueue() {
-    for (size_t i = 0; i < destroyQueue_.size(); ++i) Object::destroyImmediate(Object::resolve(destroyQueue_[i]));
+    for (size_t i = 0; i < destroyQueue_.size(); ++i)
+        Object::destroyImmediate(Object::resolve(destroyQueue_[i]));
     destroyQueue_.clear();
     graveyard_.clear();
 }
@@ -230,7 +238,8 @@ void Engine::destroySceneObjectNow(SceneObject& object) {
 
 void Engine::destroyComponentNow(Component& c) {
     if (!c.callbacks_)
-        throw std::logic_error("[Object::destroyImmediate] A Transform cannot be destroyed; destroy its SceneObject");
+        throw std::logic_error(
+            "[Object::destroyImmediate] A Transform cannot be destroyed; destroy its SceneObject");
     if (c.destroyed_) return;
     c.destroyed_ = true;
     if (c.live_) componentBecameInactive(c);
@@ -259,7 +268,9 @@ Scene& Engine::createScene(std::string name, int buildIndex) {
     return ref;
 }
 
-Scene& Engine::activeScene() { return *sceneByHandle(activeSceneHandle_); }
+Scene& Engine::activeScene() {
+    return *sceneByHandle(activeSceneHandle_);
+}
 
 void Engine::setActiveScene(Scene& scene) {
     if (!scene.loaded_ || scene.keepAlive_)
@@ -270,10 +281,13 @@ void Engine::setActiveScene(Scene& scene) {
     Application::activeSceneChanged().emit(previous, scene.handle_);
 }
 
-Scene& Engine::keepAliveScene() { return *keepAlive_; }
+Scene& Engine::keepAliveScene() {
+    return *keepAlive_;
+}
 
 void Engine::unloadScene(Scene& scene) {
-    if (scene.keepAlive_) throw std::logic_error("[Engine::unloadScene] The keep-alive area cannot be unloaded");
+    if (scene.keepAlive_)
+        throw std::logic_error("[Engine::unloadScene] The keep-alive area cannot be unloaded");
     if (!scene.loaded_) return;
     std::vector<SceneObject*> roots = scene.roots_;
     for (SceneObject* root : roots) destroySceneObjectNow(*root);
@@ -291,13 +305,15 @@ void Engine::unloadScene(Scene& scene) {
         Application::activeSceneChanged().emit(scene.handle_, next->handle_);
     }
     Application::sceneUnloaded().emit(scene);
-    auto owned = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
+    auto owned =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
     scenes_.erase(owned);
 }
 
 bool Engine::moveToKeepAlive(SceneObject& object) {
     if (object.transform().parent()) {
-        Log::warning("[Engine::moveToKeepAlive] Only root objects can be kept alive; '{0}' has a parent", object.name());
+        Log::warning("[Engine::moveToKeepAlive] Only root objects can be kept alive; '{0}' has a parent",
+                     object.name());
         return false;
     }
     if (object.sceneHandle_ == keepAlive_->handle_) return true;
@@ -336,6 +352,8 @@ void Engine::addSystem(EngineSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) systems_.push_back(&system);
 }
 
-void Engine::removeSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::removeSystem(EngineSystem& system) {
+    std::erase(systems_, &system);
+}
 
 }  // namespace platform

@@ -34,7 +34,7 @@ class TaskScheduler;
 class Animations;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -96,7 +96,7 @@ public:
         }
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Before pending starts; input is sampled here so that one frame sees one stable input state.
     virtual void beginFrame() {}

@@ -17,9 +17,12 @@ int g_warnings = 0;
 
 const char* toString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Info:
+            return "Info";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "?";
 }
@@ -32,7 +35,8 @@ std::string Log::fill(std::string_view format, const std::string* args, size_t c
             size_t close = format.find('}', i + 1);
             if (close != std::string_view::npos && close > i + 1) {
                 std::string_view digits = format.substr(i + 1, close - i - 1);
-                bool numeric = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+                bool numeric =
+                    std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
                 if (numeric && digits.size() < 6) {
                     size_t index = std::stoul(std::string(digits));
                     if (index < count) {
@@ -48,19 +52,30 @@ std::string Log::fill(std::string_view format, const std::string* args, size_t c
     return out;
 }
 
-void Log::setConsoleEnabled(bool enabled) { g_console = enabled; }
-int Log::errorCount() { return g_errors; }
-int Log::warningCount() { return g_warnings; }
+void Log::setConsoleEnabled(bool enabled) {
+    g_console = enabled;
+}
+int Log::errorCount() {
+    return g_errors;
+}
+int Log::warningCount() {
+    return g_warnings;
+}
 
 void Log::emit(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++g_errors;
     if (level == LogLevel::Warning) ++g_warnings;
-    if (g_console) std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
+    if (g_console)
+        std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
     for (LogCapture* capture : captures()) capture->entries_.push_back({level, std::string(text)});
 }
 
-LogCapture::LogCapture() { captures().push_back(this); }
-LogCapture::~LogCapture() { std::erase(captures(), this); }
+LogCapture::LogCapture() {
+    captures().push_back(this);
+}
+LogCapture::~LogCapture() {
+    std::erase(captures(), this);
+}
 
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> out;

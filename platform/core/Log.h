@@ -23,7 +23,7 @@ struct LogEntry {
 const char* toString(LogLevel level);
 
 class Log {
-public:
+  public:
     template <typename... Args>
     static void info(std::string_view format, const Args&... args) {
         write(LogLevel::Info, format, args...);
@@ -70,14 +70,14 @@ public:
         }
     }
 
-private:
+  private:
     static void emit(LogLevel level, std::string_view text);
     friend class LogCapture;
 };
 
 // Records every message while it lives. Captures nest; each sees all messages written during its life.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -89,7 +89,7 @@ public:
     bool contains(LogLevel level, std::string_view text) const;
     void clear() { entries_.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogEntry> entries_;
 };

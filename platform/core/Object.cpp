@@ -51,7 +51,9 @@ SlotTable& table() {
 
 Object::Object() : id_(table().acquire(this)) {}
 
-Object::~Object() { releaseId(); }
+Object::~Object() {
+    releaseId();
+}
 
 void Object::releaseId() {
     if (id_) table().release(id_);

@@ -15,7 +15,7 @@ class SceneObject;
 class Component;
 
 class Object {
-public:
+  public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -34,12 +34,12 @@ public:
     // The live object in a slot, or nullptr once it has been destroyed.
     static Object* resolve(ObjectId id);
 
-protected:
+  protected:
     Object();
     // Gives the slot back: from here on every handle to this object reads empty.
     void releaseId();
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -10,7 +10,9 @@ std::mt19937& Random::generator() {
     return gen;
 }
 
-void Random::seed(uint32_t value) { generator().seed(value); }
+void Random::seed(uint32_t value) {
+    generator().seed(value);
+}
 
 float Random::value() {
     // 24 random bits over 2^24 - 1 reach both 0 and 1 exactly.

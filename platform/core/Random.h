@@ -8,7 +8,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     static void seed(uint32_t value);
     // Uniform float in [min, max], both bounds included. min > max swaps them.
     static float range(float min, float max);

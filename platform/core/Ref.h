@@ -17,13 +17,12 @@ namespace platform {
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {}
     template <typename U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : id_(other.id()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : id_(other.id()) {}
 
     // Typed view of an id whose target is checked with dynamic_cast: empty if the target is not a T.
     static Ref fromId(ObjectId id) { return Ref(dynamic_cast<T*>(Object::resolve(id))); }
@@ -49,7 +48,7 @@ public:
     bool operator==(const Ref& other) const { return id_ == other.id_; }
     bool operator==(std::nullptr_t) const { return !alive(); }
 
-private:
+  private:
     T& checked() const {
         T* target = get();
         if (!target) throwEmptyRef(typeName<T>());

@@ -4,8 +4,12 @@
 
 namespace platform {
 
-Scene* Scene::fromHandle(int handle) { return Engine::current().sceneByHandle(handle); }
+Scene* Scene::fromHandle(int handle) {
+    return Engine::current().sceneByHandle(handle);
+}
 
-const std::vector<Scene*>& Scene::loadedScenes() { return Engine::current().loadedScenes(); }
+const std::vector<Scene*>& Scene::loadedScenes() {
+    return Engine::current().loadedScenes();
+}
 
 }  // namespace platform

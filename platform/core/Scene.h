@@ -11,7 +11,7 @@ namespace platform {
 class SceneObject;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int handle() const { return handle_; }
     // Position of the scene file in the build (assets/scenes), or -1 for scenes made in code.
@@ -25,7 +25,7 @@ public:
     // Loaded scenes in load order, with the keep-alive area last.
     static const std::vector<Scene*>& loadedScenes();
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class Transform;

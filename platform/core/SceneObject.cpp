@@ -22,7 +22,8 @@ SceneObject::~SceneObject() = default;
 SceneObject& SceneObject::create(std::string name, Transform* parent, Scene* scene) {
     Engine& engine = Engine::current();
     if (parent && parent->sceneObject().destroyed_)
-        throw std::logic_error("[SceneObject::create] The parent '" + parent->name() + "' has been destroyed");
+        throw std::logic_error("[SceneObject::create] The parent '" + parent->name() +
+                               "' has been destroyed");
     auto* object = new SceneObject(std::move(name));
     if (parent) {
         object->transform_->attach(parent, parent->childCount());
@@ -36,7 +37,8 @@ SceneObject& SceneObject::create(std::string name, Transform* parent, Scene* sce
 
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31)
-        throw std::logic_error("[SceneObject::setLayer] Layer " + std::to_string(layer) + " is outside 0..31");
+        throw std::logic_error("[SceneObject::setLayer] Layer " + std::to_string(layer) +
+                               " is outside 0..31");
     layer_ = layer;
 }
 
@@ -52,8 +54,12 @@ SceneObject* SceneObject::parentObject() const {
     return parent ? &parent->sceneObject() : nullptr;
 }
 
-int SceneObject::childCount() const { return transform_->childCount(); }
-SceneObject& SceneObject::childObject(int index) const { return transform_->child(index).sceneObject(); }
+int SceneObject::childCount() const {
+    return transform_->childCount();
+}
+SceneObject& SceneObject::childObject(int index) const {
+    return transform_->child(index).sceneObject();
+}
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;

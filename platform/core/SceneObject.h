@@ -21,9 +21,10 @@ namespace platform {
 class Transform;
 
 class SceneObject final : public Object {
-public:
+  public:
     // A new active object in `scene` (default: the active scene), or under `parent` when one is given.
-    static SceneObject& create(std::string name = "SceneObject", Transform* parent = nullptr, Scene* scene = nullptr);
+    static SceneObject& create(std::string name = "SceneObject", Transform* parent = nullptr,
+                               Scene* scene = nullptr);
 
     const std::string& name() const override { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -122,7 +123,7 @@ public:
 
     ~SceneObject() override;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;

@@ -12,7 +12,7 @@ namespace platform {
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     // Returns a token (never 0) for unsubscribe.
@@ -36,7 +36,7 @@ public:
     size_t size() const { return entries_.size(); }
     void clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         int token;
         Callback callback;

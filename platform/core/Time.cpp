@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-Clock& clock() { return Engine::current().clock(); }
+Clock& clock() {
+    return Engine::current().clock();
+}
 }  // namespace
 
 float Time::time() {
@@ -18,24 +20,39 @@ double Time::timeAsDouble() {
     const Clock& c = clock();
     return c.inFixedStep ? c.fixedTime : c.time;
 }
-float Time::unscaledTime() { return static_cast<float>(clock().unscaledTime); }
+float Time::unscaledTime() {
+    return static_cast<float>(clock().unscaledTime);
+}
 float Time::deltaTime() {
     const Clock& c = clock();
     return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
 }
-float Time::unscaledDeltaTime() { return clock().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return clock().fixedDeltaTime; }
+float Time::unscaledDeltaTime() {
+    return clock().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return clock().fixedDeltaTime;
+}
 void Time::setFixedDeltaTime(float seconds) {
-    if (!(seconds > 0.0f)) throw std::logic_error("[Time::setFixedDeltaTime] The fixed delta time must be positive");
+    if (!(seconds > 0.0f))
+        throw std::logic_error("[Time::setFixedDeltaTime] The fixed delta time must be positive");
     clock().fixedDeltaTime = seconds;
 }
-float Time::timeScale() { return clock().timeScale; }
+float Time::timeScale() {
+    return clock().timeScale;
+}
 void Time::setTimeScale(float scale) {
     if (!(scale >= 0.0f)) throw std::logic_error("[Time::setTimeScale] The time scale must not be negative");
     clock().timeScale = scale;
 }
-long Time::frameCount() { return clock().frameCount; }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().realtimeSinceStartup); }
-double Time::realtimeAsDouble() { return clock().realtimeSinceStartup; }
+long Time::frameCount() {
+    return clock().frameCount;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(clock().realtimeSinceStartup);
+}
+double Time::realtimeAsDouble() {
+    return clock().realtimeSinceStartup;
+}
 
 }  // namespace platform

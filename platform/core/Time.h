@@ -23,7 +23,7 @@ struct Clock {
 };
 
 class Time {
-public:
+  public:
     static float time();
     static float unscaledTime();
     static float deltaTime();

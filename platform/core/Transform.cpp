@@ -22,7 +22,9 @@ float normalizeDegrees(float degrees) {
 
 }  // namespace
 
-Transform::Transform() { callbacks_ = false; }
+Transform::Transform() {
+    callbacks_ = false;
+}
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -68,7 +70,9 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 void Transform::setLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
@@ -90,13 +94,20 @@ void Transform::markDirtyForced() {
     markDirty();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const {
+    return toEuler(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    setLocalRotation(fromEuler(degrees));
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::setPosition(const glm::vec3& position) {
-    setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(position, 1.0f)) : position);
+    setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(position, 1.0f))
+                             : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -107,19 +118,31 @@ void Transform::setRotation(const glm::quat& rotation) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return toEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(fromEuler(degrees));
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     setRotation(rotation);
     setPosition(position);
 }
 
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -127,13 +150,19 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
 }
 
-void Transform::translate(const glm::vec3& offset) { setPosition(position() + offset); }
-void Transform::rotate(const glm::vec3& eulerDegrees) { setLocalRotation(localRotation_ * fromEuler(eulerDegrees)); }
+void Transform::translate(const glm::vec3& offset) {
+    setPosition(position() + offset);
+}
+void Transform::rotate(const glm::vec3& eulerDegrees) {
+    setLocalRotation(localRotation_ * fromEuler(eulerDegrees));
+}
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     glm::vec3 z = worldTarget - position();
@@ -148,8 +177,9 @@ void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 
 Transform& Transform::child(int index) const {
     if (index < 0 || index >= childCount())
-        throw std::logic_error("[Transform::child] Index " + std::to_string(index) + " is out of range for '" +
-                               name() + "' with " + std::to_string(childCount()) + " children");
+        throw std::logic_error("[Transform::child] Index " + std::to_string(index) +
+                               " is out of range for '" + name() + "' with " + std::to_string(childCount()) +
+                               " children");
     return *children_[index];
 }
 
@@ -228,10 +258,12 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     SceneObject& self = sceneObject();
     if (parent && parent->isChildOf(*this))
-        throw std::logic_error("[Transform::setParent] Cannot parent '" + name() + "' under " +
-                               (parent == this ? std::string("itself") : "its own descendant '" + parent->name() + "'"));
+        throw std::logic_error(
+            "[Transform::setParent] Cannot parent '" + name() + "' under " +
+            (parent == this ? std::string("itself") : "its own descendant '" + parent->name() + "'"));
     if (parent && parent->sceneObject().destroyed_)
-        throw std::logic_error("[Transform::setParent] The new parent '" + parent->name() + "' has been destroyed");
+        throw std::logic_error("[Transform::setParent] The new parent '" + parent->name() +
+                               "' has been destroyed");
     if (self.destroyed_) throw std::logic_error("[Transform::setParent] '" + name() + "' has been destroyed");
 
     glm::vec3 worldPosition = position();
@@ -252,7 +284,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
-        localPosition_ = parent ? glm::vec3(parent->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+        localPosition_ =
+            parent ? glm::vec3(parent->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
         markDirtyForced();
     }
     self.refreshActiveInHierarchy(parent ? parent->sceneObject().activeInHierarchy() : true);

@@ -16,7 +16,7 @@
 namespace platform {
 
 class Transform final : public Component {
-public:
+  public:
     Transform();
 
     // Local placement, relative to the parent.
@@ -51,7 +51,7 @@ public:
     glm::vec3 transformDirection(const glm::vec3& local) const;
     glm::vec3 inverseTransformDirection(const glm::vec3& world) const;
 
-    void translate(const glm::vec3& offset);  // in world space
+    void translate(const glm::vec3& offset);     // in world space
     void rotate(const glm::vec3& eulerDegrees);  // about the local axes
     void lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
@@ -75,7 +75,7 @@ public:
     static glm::quat fromEuler(const glm::vec3& degrees);
     static glm::vec3 toEuler(const glm::quat& rotation);
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 

@@ -13,6 +13,8 @@ std::string typeName() {
     return demangle(typeid(T).name());
 }
 
-inline std::string typeName(const std::type_info& info) { return demangle(info.name()); }
+inline std::string typeName(const std::type_info& info) {
+    return demangle(info.name());
+}
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void Task::await_suspend(Handle parent) noexcept { parent.promise().child = handle_; }
+void Task::await_suspend(Handle parent) noexcept {
+    parent.promise().child = handle_;
+}
 
 void WaitAwaiter::await_suspend(Task::Handle handle) const noexcept {
     const Clock& clock = Engine::current().clock();

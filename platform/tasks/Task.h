@@ -22,7 +22,7 @@
 namespace platform {
 
 class Task {
-public:
+  public:
     enum class WaitKind { None, NextFrame, GameTime, RealTime };
 
     struct promise_type {
@@ -65,7 +65,7 @@ public:
         if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
     }
 
-private:
+  private:
     explicit Task(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -78,10 +78,16 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {Task::WaitKind::NextFrame, 0.0}; }
+inline WaitAwaiter nextFrame() {
+    return {Task::WaitKind::NextFrame, 0.0};
+}
 // Waits `seconds` of game time (Time::time), so it stands still while the time scale is 0.
-inline WaitAwaiter seconds(double seconds) { return {Task::WaitKind::GameTime, seconds}; }
+inline WaitAwaiter seconds(double seconds) {
+    return {Task::WaitKind::GameTime, seconds};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline WaitAwaiter realtimeSeconds(double seconds) { return {Task::WaitKind::RealTime, seconds}; }
+inline WaitAwaiter realtimeSeconds(double seconds) {
+    return {Task::WaitKind::RealTime, seconds};
+}
 
 }  // namespace platform

@@ -16,15 +16,20 @@ bool ready(const Task::promise_type& p) {
     const Clock& clock = Engine::current().clock();
     if (clock.frameCount <= p.suspendedFrame) return false;
     switch (p.wait) {
-        case Task::WaitKind::GameTime: return clock.time + 1e-9 >= p.until;
-        case Task::WaitKind::RealTime: return clock.realtimeSinceStartup + 1e-9 >= p.until;
-        default: return true;
+        case Task::WaitKind::GameTime:
+            return clock.time + 1e-9 >= p.until;
+        case Task::WaitKind::RealTime:
+            return clock.realtimeSinceStartup + 1e-9 >= p.until;
+        default:
+            return true;
     }
 }
 
 }  // namespace
 
-TaskScheduler::TaskScheduler() { entries_.reserve(256); }
+TaskScheduler::TaskScheduler() {
+    entries_.reserve(256);
+}
 
 TaskScheduler::~TaskScheduler() {
     for (Entry& e : entries_)
@@ -40,7 +45,8 @@ TaskHandle TaskScheduler::start(ObjectId owner, Task task) {
 TaskHandle TaskScheduler::start(Component& owner, Task task) {
     if (!owner.id()) throw std::logic_error("[TaskScheduler::start] The owner component has been destroyed");
     if (!owner.sceneObject().activeInHierarchy()) {
-        Log::error("[TaskScheduler::start] Cannot start a task on '{0}': the object is inactive", owner.name());
+        Log::error("[TaskScheduler::start] Cannot start a task on '{0}': the object is inactive",
+                   owner.name());
         return {};
     }
     Task::Handle root = task.release();
@@ -81,7 +87,8 @@ void TaskScheduler::finish(Entry& entry) {
                 std::rethrow_exception(entry.root.promise().exception);
             } catch (const std::exception& e) {
                 Object* owner = Object::resolve(entry.owner);
-                Log::error("[TaskScheduler::tick] A task of '{0}' threw: {1}", owner ? owner->name() : "?", e.what());
+                Log::error("[TaskScheduler::tick] A task of '{0}' threw: {1}", owner ? owner->name() : "?",
+                           e.what());
             } catch (...) {
                 Log::error("[TaskScheduler::tick] A task threw a non-standard exception");
             }

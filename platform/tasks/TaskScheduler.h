@@ -13,7 +13,7 @@ namespace platform {
 class Component;
 
 class TaskScheduler {
-public:
+  public:
     TaskScheduler();
     ~TaskScheduler();
 
@@ -29,7 +29,7 @@ public:
 
     void tick();
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         ObjectId owner;

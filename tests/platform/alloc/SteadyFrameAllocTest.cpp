@@ -23,15 +23,21 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace platform;
 
 namespace {
 
 struct Mover : Component {
-    void update() override { transform().setLocalPosition(transform().localPosition() + glm::vec3(0, 0, 0.01f)); }
+    void update() override {
+        transform().setLocalPosition(transform().localPosition() + glm::vec3(0, 0, 0.01f));
+    }
     void lateUpdate() override { (void)transform().position(); }
     void fixedUpdate() override { transform().rotate({0, 1, 0}); }
 };
@@ -51,7 +57,9 @@ TEST(SteadyFrames, HundredFramesWithComponentsAnimationsAndTasksAllocateNothing)
         parent.addComponent<Mover>();
         SceneObject& child = SceneObject::create("Child", &parent.transform());
         Mover& mover = child.addComponent<Mover>();
-        Tween::moveLocal(child.transform(), {0, 1, 0}, 0.5f).ease(Ease::OutBack).loops(-1, LoopType::PingPong);
+        Tween::moveLocal(child.transform(), {0, 1, 0}, 0.5f)
+            .ease(Ease::OutBack)
+            .loops(-1, LoopType::PingPong);
         Tween::scale(parent.transform(), glm::vec3(2), 0.3f).loops(-1);
         mover.startTask(C_Pulse(child.transform()));
     }

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 class Tweens : public testing_support::EngineTest {
-protected:
+  protected:
     SceneObject& object = SceneObject::create("Target");
     Transform& t = object.transform();
 };
@@ -60,9 +60,9 @@ TEST_F(Tweens, RestartAndPingPongLoops) {
     int restarts = 0;
     float v2 = 0;
     AnimationHandle forever = Tween::value(0.0f, 1.0f, 0.5f, [&](float v) {
-        if (v < v2) ++restarts;
-        v2 = v;
-    }).loops(-1);
+                                  if (v < v2) ++restarts;
+                                  v2 = v;
+                              }).loops(-1);
     frames(30, 0.1f);
     EXPECT_GE(restarts, 4);
     EXPECT_TRUE(Tween::isRunning(forever));
@@ -114,7 +114,8 @@ TEST_F(Tweens, StoppingForATargetWithAndWithoutCompleting) {
 TEST_F(Tweens, DestroyedTargetEndsQuietly) {
     int completions = 0;
     Tween::move(t, {0, 5, 0}, 1.0f).onComplete([&] { ++completions; });
-    Tween::delayedCall(0.5f, [&] { ++completions; }, &object);
+    Tween::delayedCall(
+        0.5f, [&] { ++completions; }, &object);
     frames(1);
     Object::destroyImmediate(&object);
     frames(60, 0.05f);

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string label) : label_(std::move(label)) {}
     void awake() override { g_calls.push_back(label_ + ".awake"); }
     void onEnable() override { g_calls.push_back(label_ + ".onEnable"); }
@@ -30,12 +30,12 @@ public:
     void onDestroy() override { g_calls.push_back(label_ + ".onDestroy"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     std::string label_;
 };
 
 class Lifecycle : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     std::vector<std::string> take() { return std::exchange(g_calls, {}); }
 };
@@ -162,7 +162,8 @@ TEST_F(Lifecycle, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     SceneObject::create("Other").addComponent<Probe>("b");
     a.onUpdate = [] { throw std::runtime_error("boom"); };
     engine.step(0.001f);
-    EXPECT_TRUE(capture.contains(LogLevel::Error, "[Engine::update] (anonymous namespace)::Probe on 'Thrower' threw: boom"))
+    EXPECT_TRUE(capture.contains(LogLevel::Error,
+                                 "[Engine::update] (anonymous namespace)::Probe on 'Thrower' threw: boom"))
         << ::testing::PrintToString(capture.texts());
     Calls calls = take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "b.update"), calls.end());

@@ -17,8 +17,8 @@ class Marker : public Component {};
 class OtherMarker : public Component {};
 
 void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                        << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 class SceneGraph : public testing_support::EngineTest {};
@@ -71,7 +71,8 @@ TEST_F(SceneGraph, EulerAnglesApplyZThenXThenY) {
 TEST_F(SceneGraph, EulerRoundTripsThroughQuaternions) {
     Random::seed(7);
     for (int i = 0; i < 200; ++i) {
-        glm::vec3 e(Random::range(-89.0f, 89.0f), Random::range(-180.0f, 180.0f), Random::range(-180.0f, 180.0f));
+        glm::vec3 e(Random::range(-89.0f, 89.0f), Random::range(-180.0f, 180.0f),
+                    Random::range(-180.0f, 180.0f));
         glm::quat q = Transform::fromEuler(e);
         glm::quat back = Transform::fromEuler(Transform::toEuler(q));
         EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f);

@@ -24,7 +24,7 @@ struct Local {
 };
 
 class Tasks : public testing_support::EngineTest {
-protected:
+  protected:
     Host& host = SceneObject::create("Host").addComponent<Host>();
     std::vector<std::string> log;
 };
@@ -158,8 +158,8 @@ TEST_F(Tasks, MisuseAndFailures) {
 
     host.sceneObject().setActive(false);
     EXPECT_FALSE(host.startTask(C_Frames(log)));
-    EXPECT_TRUE(capture.contains(LogLevel::Error,
-                                 "[TaskScheduler::start] Cannot start a task on 'Host': the object is inactive"));
+    EXPECT_TRUE(capture.contains(
+        LogLevel::Error, "[TaskScheduler::start] Cannot start a task on 'Host': the object is inactive"));
     ObjectId gone = host.id();
     Object::destroyImmediate(&host.sceneObject());
     try {
