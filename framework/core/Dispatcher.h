@@ -1,0 +1,191 @@
+#pragma once
+// Dispatcher: the process-wide publish/subscribe hub, a keep-alive singleton found through instance().
+//
+// Subscriptions are filed by event name (exact, case-sensitive), then by listener key (a scene object, or
+// the global key), each key holding one handler list of one payload type. Using one event name with two
+// payload types under the same key is refused at add and remove, and skipped at delivery, with an
+// information message naming the stored list's type; nothing throws for it.
+//
+//   dispatch(sender, event, false)  every listener of the name, in registration order, from a snapshot of
+//                                   the keys: keys added meanwhile are not visited, keys removed meanwhile
+//                                   are skipped
+//   dispatch(sender, event, true)   only the listener filed under `sender`
+//   propagate(sender, event)        sender's own listener, then each ancestor's in turn, until a handler
+//                                   sets stopPropagate; the global key never receives propagated events
+// Handlers may subscribe and unsubscribe, themselves included, while a delivery runs. A handler that throws
+// ends the delivery; the exception reaches the sender and the dispatcher stays usable. Local dispatch and
+// propagate allocate nothing; global dispatch reuses one snapshot buffer per nesting depth.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/core/Event.h"
+#include "framework/core/EventHandler.h"
+#include "framework/core/HandlerList.h"
+#include "framework/core/ListenerKey.h"
+#include "framework/core/ListenerMap.h"
+#include "framework/core/SingletonDontDestroy.h"
+
+namespace Morv {
+
+class Dispatcher : public SingletonDontDestroy<Dispatcher> {
+  public:
+    using Sender = platform::SceneObject*;
+
+    static ListenerKey globalListener() { return ListenerKey::global(); }
+
+    template <typename TEventData>
+    void add(const std::string& eventName, const EventHandler<TEventData>& handler) {
+        add(eventName, globalListener(), handler);
+    }
+    template <typename TEventData>
+    void add(const std::string& eventName, ListenerKey listener, const EventHandler<TEventData>& handler);
+
+    template <typename TEventData>
+    void remove(const std::string& eventName, const EventHandler<TEventData>& handler) {
+        remove(eventName, globalListener(), handler);
+    }
+    template <typename TEventData>
+    void remove(const std::string& eventName, ListenerKey listener, const EventHandler<TEventData>& handler);
+
+    template <typename TEventData>
+    void dispatch(Sender sender, Event<TEventData>& eventData, bool localPropagation);
+    template <typename TEventData>
+    void dispatch(Sender sender, Event<TEventData>&& eventData, bool localPropagation) {
+        dispatch(sender, eventData, localPropagation);
+    }
+
+    template <typename TEventData>
+    void propagate(Sender sender, Event<TEventData>& eventData);
+    template <typename TEventData>
+    void propagate(Sender sender, Event<TEventData>&& eventData) {
+        propagate(sender, eventData);
+    }
+
+    // Diagnostics: listener keys filed under an event name (0 when the name is unknown).
+    size_t listenerCount(const std::string& eventName) const;
+    bool hasEvent(const std::string& eventName) const { return _listeners.count(eventName) != 0; }
+
+  private:
+    ListenerMap& mapFor(const std::string& eventName);
+    static void requireListener(ListenerKey listener, const char* operation);
+    static void logMismatch(const char* prefix, const HandlerListBase& stored);
+
+    // Global delivery takes its key snapshot into a buffer kept per nesting depth, so a dispatch from
+    // inside a handler does not disturb the outer one and steady delivery allocates nothing.
+    class Snapshot {
+      public:
+        Snapshot(Dispatcher& dispatcher, const ListenerMap& map);
+        ~Snapshot() { --dispatcher_.snapshotDepth_; }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        const std::vector<ListenerMap::SnapshotKey>& keys() const { return *keys_; }
+
+      private:
+        Dispatcher& dispatcher_;
+        const std::vector<ListenerMap::SnapshotKey>* keys_;
+    };
+
+    // Inner maps are shared so that one being delivered outlives the removal of its event name.
+    std::unordered_map<std::string, std::shared_ptr<ListenerMap>> _listeners;
+    std::vector<std::unique_ptr<std::vector<ListenerMap::SnapshotKey>>> snapshotBuffers_;
+    size_t snapshotDepth_ = 0;
+};
+
+template <typename TEventData>
+void Dispatcher::add(const std::string& eventName, ListenerKey listener,
+                     const EventHandler<TEventData>& handler) {
+    requireListener(listener, "[Dispatcher::add] The listener is absent");
+    ListenerMap& map = mapFor(eventName);
+    HandlerListBase* stored = map.find(listener.id);
+    if (!stored) {
+        auto list = std::make_unique<HandlerList<TEventData>>();
+        list->add(handler);
+        map.insert(listener.id, std::move(list));
+    } else if (auto* typed = HandlerList<TEventData>::cast(stored)) {
+        typed->add(handler);
+    } else {
+        logMismatch("[Dispatcher::add<TEventData>]", *stored);
+    }
+}
+
+template <typename TEventData>
+void Dispatcher::remove(const std::string& eventName, ListenerKey listener,
+                        const EventHandler<TEventData>& handler) {
+    requireListener(listener, "[Dispatcher::remove] The listener is absent");
+    auto found = _listeners.find(eventName);
+    if (found == _listeners.end()) return;
+    ListenerMap& map = *found->second;
+    if (HandlerListBase* stored = map.find(listener.id)) {
+        if (auto* typed = HandlerList<TEventData>::cast(stored)) {
+            typed->remove(handler);
+            if (typed->empty()) map.erase(listener.id);
+        } else {
+            logMismatch("[Dispatcher::remove<TEventData>]", *stored);
+        }
+    }
+    if (map.empty()) _listeners.erase(found);
+}
+
+template <typename TEventData>
+void Dispatcher::dispatch(Sender sender, Event<TEventData>& eventData, bool localPropagation) {
+    auto found = _listeners.find(eventData.eventName());
+    if (found == _listeners.end()) return;
+    const std::shared_ptr<ListenerMap> map = found->second;
+
+    if (localPropagation) {
+        if (!sender) return;
+        HandlerListBase* stored = map->find(sender->id());
+        if (!stored) return;
+        if (auto* typed = HandlerList<TEventData>::cast(stored)) {
+            typed->invoke(sender, eventData);
+        } else {
+            logMismatch("[Dispatcher::dispatch]", *stored);
+        }
+        return;
+    }
+
+    Snapshot snapshot(*this, *map);
+    for (const ListenerMap::SnapshotKey& key : snapshot.keys()) {
+        HandlerListBase* stored = map->find(key);
+        if (!stored) continue;
+        if (auto* typed = HandlerList<TEventData>::cast(stored)) {
+            typed->invoke(sender, eventData);
+        } else {
+            logMismatch("[Dispatcher::dispatch]", *stored);
+        }
+    }
+}
+
+template <typename TEventData>
+void Dispatcher::propagate(Sender sender, Event<TEventData>& eventData) {
+    if (!sender) return;
+    auto found = _listeners.find(eventData.eventName());
+    if (found == _listeners.end()) return;
+    const std::shared_ptr<ListenerMap> map = found->second;
+
+    platform::ObjectId current = sender->id();
+    if (HandlerListBase* stored = map->find(current)) {
+        auto* typed = HandlerList<TEventData>::cast(stored);
+        if (!typed) {
+            logMismatch("[Dispatcher::propagate]", *stored);
+            return;
+        }
+        typed->invoke(sender, eventData);
+        if (eventData.stopPropagate()) return;
+    }
+    // Each step re-resolves the object it climbs from: a handler may have destroyed it.
+    while (auto* object = static_cast<platform::SceneObject*>(platform::Object::resolve(current))) {
+        platform::SceneObject* ancestor = object->parentObject();
+        if (!ancestor) return;
+        current = ancestor->id();
+        if (auto* typed = HandlerList<TEventData>::cast(map->find(current))) {
+            typed->invoke(sender, eventData);
+            if (eventData.stopPropagate()) return;
+        }
+    }
+}
+
+}  // namespace Morv

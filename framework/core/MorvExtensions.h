@@ -1,0 +1,82 @@
+#pragma once
+// MorvExtensions: component helpers over the Dispatcher. Every subscription is filed under the calling
+// component's scene object, and that scene object is the sender handlers receive, so all components of one
+// object share one listener key. Each helper does nothing when there is no dispatcher instance (for example
+// once the application has begun to quit), so components that unsubscribe during teardown need no checks.
+//
+//   MorvExtensions::addListener(this, "LEVEL_LOADED", &GameScreen::onLevelLoaded);
+//   MorvExtensions::dispatchEvent(this, Event<int>("SCORE", 3));
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "framework/core/Dispatcher.h"
+#include "framework/core/Event.h"
+#include "framework/core/EventHandler.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace Morv {
+
+class MorvExtensions {
+  public:
+    template <typename TEventData>
+    static void addListener(platform::Component& component, const std::string& eventName,
+                            const EventHandler<TEventData>& handler) {
+        if (Dispatcher* dispatcher = Dispatcher::instance())
+            dispatcher->add(eventName, ListenerKey(component.sceneObject()), handler);
+    }
+    // addListener(this, name, &Class::method): the component's own member function.
+    template <typename C, typename TEventData>
+    static void addListener(C* component, const std::string& eventName,
+                            void (C::*method)(platform::SceneObject*, Event<TEventData>&)) {
+        addListener(*component, eventName, EventHandler<TEventData>(component, method));
+    }
+
+    template <typename TEventData>
+    static void removeListener(platform::Component& component, const std::string& eventName,
+                               const EventHandler<TEventData>& handler) {
+        if (Dispatcher* dispatcher = Dispatcher::instance())
+            dispatcher->remove(eventName, ListenerKey(component.sceneObject()), handler);
+    }
+    template <typename C, typename TEventData>
+    static void removeListener(C* component, const std::string& eventName,
+                               void (C::*method)(platform::SceneObject*, Event<TEventData>&)) {
+        removeListener(*component, eventName, EventHandler<TEventData>(component, method));
+    }
+
+    // localPropagation false: every listener of the name; true: only this component's scene object.
+    template <typename TEventData>
+    static void dispatchEvent(platform::Component& component, Event<TEventData>& eventData,
+                              bool localPropagation = false) {
+        if (Dispatcher* dispatcher = Dispatcher::instance())
+            dispatcher->dispatch(&component.sceneObject(), eventData, localPropagation);
+    }
+    template <typename TEventData>
+    static void dispatchEvent(platform::Component& component, Event<TEventData>&& eventData,
+                              bool localPropagation = false) {
+        dispatchEvent(component, eventData, localPropagation);
+    }
+
+    template <typename TEventData>
+    static void propagateEvent(platform::Component& component, Event<TEventData>& eventData) {
+        if (Dispatcher* dispatcher = Dispatcher::instance())
+            dispatcher->propagate(&component.sceneObject(), eventData);
+    }
+    template <typename TEventData>
+    static void propagateEvent(platform::Component& component, Event<TEventData>&& eventData) {
+        propagateEvent(component, eventData);
+    }
+
+    // The T on the component's scene object, added there first when it has none.
+    template <typename T>
+    static T& GetOrAddComponent(platform::Component& component) {
+        if (T* existing = component.sceneObject().getComponent<T>()) return *existing;
+        return component.sceneObject().addComponent<T>();
+    }
+
+    // Uniform between range.x and range.y, both ends included (shared random generator).
+    static float random(const glm::vec2& range);
+};
+
+}  // namespace Morv
