@@ -1,0 +1,83 @@
+#pragma once
+// InputState: one frame's input, and the rules that turn raw events into it.
+//
+// Positions are screen pixels with y from the bottom edge. The primary pointer is the mouse's left
+// button, or on touch screens the first finger down while no pointer is held. A press and a release in
+// the same frame both show (pressed and released true, held false). Up to kMaxTouches fingers are
+// tracked; further ones are ignored until a slot frees.
+
+#include <array>
+#include <glm/glm.hpp>
+
+namespace platform {
+
+// Escape is also the Android back button.
+enum class Key { Escape, Space, Return, Count };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int id = 0;                     // stable while the finger is down
+    glm::vec2 position{0.0f};       // pixels, y from the bottom
+    glm::vec2 deltaPosition{0.0f};  // pixels moved since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+    enum class Type {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        KeyDown,
+        KeyUp
+    };
+    Type type = Type::PointerMove;
+    int id = 0;  // touch id
+    glm::vec2 position{0.0f};
+    Key key = Key::Escape;
+};
+
+class InputState {
+  public:
+    static constexpr int kMaxTouches = 10;
+
+    // Starts a new frame: clears this-frame flags, drops touches that ended, marks the rest stationary.
+    void beginFrame();
+    void apply(const InputEvent& event);
+
+    bool pointerPressed() const { return pointerPressed_; }
+    bool pointerReleased() const { return pointerReleased_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    glm::vec2 pointerPosition() const { return pointerPosition_; }
+
+    int touchCount() const { return touchCount_; }
+    // Throws std::logic_error for an index outside 0..touchCount()-1.
+    const Touch& touch(int index) const;
+
+    bool keyPressed(Key key) const { return keys_[index(key)].pressed; }
+    bool keyReleased(Key key) const { return keys_[index(key)].released; }
+    bool keyHeld(Key key) const { return keys_[index(key)].held; }
+
+  private:
+    struct KeyState {
+        bool pressed = false, released = false, held = false;
+    };
+    static int index(Key key) { return static_cast<int>(key); }
+    Touch* findTouch(int id);
+    void pointerDown(glm::vec2 position);
+    void pointerUp(glm::vec2 position);
+
+    bool pointerPressed_ = false, pointerReleased_ = false, pointerHeld_ = false;
+    glm::vec2 pointerPosition_{0.0f};
+    int primaryTouch_ = -1;  // id of the touch acting as primary pointer, -1 for none
+    bool primaryIsTouch_ = false;
+    std::array<Touch, kMaxTouches> touches_{};
+    int touchCount_ = 0;
+    std::array<KeyState, static_cast<int>(Key::Count)> keys_{};
+};
+
+}  // namespace platform

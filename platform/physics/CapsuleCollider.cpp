@@ -1,0 +1,16 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ColliderShape CapsuleCollider::worldShape(const glm::vec3& scale) const {
+    glm::vec3 s = glm::abs(scale);
+    const int axis = static_cast<int>(direction);
+    const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+    const float r = std::abs(radius) * across;
+    const float h = std::max(std::abs(height) * s[axis], 2.0f * r);
+    return {ColliderShape::Kind::Capsule, glm::vec3(r, h, static_cast<float>(axis))};
+}
+
+}  // namespace platform

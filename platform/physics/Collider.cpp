@@ -1,0 +1,21 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return sceneObject().getComponentInParent<Rigidbody>(true);
+}
+
+void Collider::onEnable() {
+    if (PhysicsSystem* system = PhysicsSystem::current()) system->add(*this);
+}
+
+void Collider::onDisable() {
+    if (PhysicsSystem* system = PhysicsSystem::current(); system && slot_ >= 0) system->remove(*this);
+}
+
+}  // namespace platform

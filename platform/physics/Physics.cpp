@@ -1,0 +1,35 @@
+#include "platform/physics/Physics.h"
+
+#include <stdexcept>
+
+#include "platform/physics/PhysicsSystem.h"
+
+namespace platform {
+
+namespace {
+
+PhysicsSystem& running(const char* operation) {
+    PhysicsSystem* system = PhysicsSystem::current();
+    if (!system)
+        throw std::logic_error(std::string("[Physics::") + operation + "] No physics system is running");
+    return *system;
+}
+
+}  // namespace
+
+int Physics::overlapSphere(const glm::vec3& center, float radius, std::vector<Ref<Collider>>& out,
+                           uint32_t layerMask, QueryTriggers triggers) {
+    return running("overlapSphere").overlapSphere(center, radius, out, layerMask, triggers);
+}
+
+int Physics::overlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
+                        std::vector<Ref<Collider>>& out, uint32_t layerMask, QueryTriggers triggers) {
+    return running("overlapBox").overlapBox(center, halfExtents, rotation, out, layerMask, triggers);
+}
+
+bool Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                      uint32_t layerMask, QueryTriggers triggers) {
+    return running("raycast").raycast(origin, direction, maxDistance, hit, layerMask, triggers);
+}
+
+}  // namespace platform

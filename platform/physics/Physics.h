@@ -1,0 +1,47 @@
+#pragma once
+// Physics: scene queries against the running PhysicsSystem's colliders.
+//
+// Each query first brings collider placements up to date with their transforms, so it sees objects
+// moved earlier in the frame. `layerMask` selects colliders by their object's layer (bit n = layer n;
+// default every layer); triggers take part unless QueryTriggers::Ignore is given. Calling a query with
+// no PhysicsSystem running is a programming error and throws std::logic_error.
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/PhysicsSettings.h"
+
+namespace platform {
+
+class Collider;
+
+enum class QueryTriggers { Collide, Ignore };
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    glm::vec3 point{0.0f};   // world position of the hit
+    glm::vec3 normal{0.0f};  // unit surface normal at the hit
+    float distance = 0.0f;   // from the ray's origin, world units
+};
+
+class Physics {
+  public:
+    // Colliders overlapping the sphere, in id order, written to `out` (cleared first). Returns the count.
+    static int overlapSphere(const glm::vec3& center, float radius, std::vector<Ref<Collider>>& out,
+                             uint32_t layerMask = PhysicsSettings::kAllLayers,
+                             QueryTriggers triggers = QueryTriggers::Collide);
+    // Colliders overlapping the box of `halfExtents` turned by `rotation`, as overlapSphere.
+    static int overlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
+                          std::vector<Ref<Collider>>& out, uint32_t layerMask = PhysicsSettings::kAllLayers,
+                          QueryTriggers triggers = QueryTriggers::Collide);
+    // The nearest collider hit by the ray within `maxDistance` world units. `direction` need not be unit
+    // length; a zero direction hits nothing. A collider that contains the origin is not hit.
+    static bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                        RaycastHit& hit, uint32_t layerMask = PhysicsSettings::kAllLayers,
+                        QueryTriggers triggers = QueryTriggers::Collide);
+};
+
+}  // namespace platform

@@ -1,0 +1,456 @@
+#include "platform/physics/PhysicsSystem.h"
+
+// Sections: shapes and placement; registration; the fixed step (sync, detect, diff, deliver); queries.
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+namespace {
+
+// Shape margin in world units: Bullet's default 0.04 rounds box corners visibly.
+constexpr float kMargin = 0.001f;
+// Rays longer than this many world units are cut to it.
+constexpr float kMaxRayLength = 1.0e6f;
+
+PhysicsSystem* g_current = nullptr;
+
+btVector3 toBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& form) {
+    std::unique_ptr<btCollisionShape> shape;
+    switch (form.kind) {
+        case ColliderShape::Kind::Box:
+            shape = std::make_unique<btBoxShape>(toBt(glm::max(form.dims, glm::vec3(kMargin))));
+            shape->setMargin(kMargin);
+            break;
+        case ColliderShape::Kind::Sphere:
+            shape = std::make_unique<btSphereShape>(form.dims.x);
+            break;
+        case ColliderShape::Kind::Capsule: {
+            const float r = form.dims.x;
+            const float cylinder = std::max(0.0f, form.dims.y - 2.0f * r);
+            const int axis = static_cast<int>(form.dims.z);
+            if (axis == 0)
+                shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            else if (axis == 2)
+                shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            else
+                shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            break;
+        }
+    }
+    return shape;
+}
+
+glm::vec3 unitOr(const glm::vec3& v, const glm::vec3& fallback) {
+    float length = glm::length(v);
+    return length > 1e-12f ? v / length : fallback;
+}
+
+// World placement of a collider's shape: its transform's rotation (scale removed) at the world centre.
+btTransform placement(const glm::mat4& world, const glm::vec3& center) {
+    glm::vec3 x = unitOr(glm::vec3(world[0]), {1, 0, 0});
+    glm::vec3 y = unitOr(glm::vec3(world[1]), {0, 1, 0});
+    glm::vec3 z = unitOr(glm::vec3(world[2]), {0, 0, 1});
+    btMatrix3x3 basis(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
+    return btTransform(basis, toBt(glm::vec3(world * glm::vec4(center, 1.0f))));
+}
+
+glm::vec3 scaleOf(const glm::mat4& world) {
+    return {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+            glm::length(glm::vec3(world[2]))};
+}
+
+}  // namespace
+
+// One registered collider and its Bullet object. A free slot has an empty `collider`.
+struct ColliderEntry {
+    Ref<Collider> collider;
+    std::unique_ptr<btCollisionObject> object;
+    std::unique_ptr<btCollisionShape> shape;
+    ColliderShape form;
+    glm::mat4 matrix{0.0f};
+    glm::vec3 center{0.0f};
+    int layer = 0;
+    bool trigger = false;
+};
+
+struct PhysicsSystem::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+    std::vector<ColliderEntry> entries;
+    std::vector<int> freeSlots;
+
+    const ColliderEntry* entryOf(const btCollisionObject* object) const {
+        int slot = object->getUserIndex();
+        return slot >= 0 && slot < static_cast<int>(entries.size()) ? &entries[slot] : nullptr;
+    }
+};
+
+// ---- shapes and placement -------------------------------------------------------------------------------
+
+namespace {
+
+void insert(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& settings) {
+    world.addCollisionObject(e.object.get(), static_cast<int>(1u << e.layer),
+                             static_cast<int>(settings.interactionMask(e.layer)));
+}
+
+// Brings an entry up to date with its collider. Returns false when nothing changed.
+bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& settings, bool inWorld) {
+    Collider& c = *e.collider.get();
+    const glm::mat4& m = c.transform().localToWorldMatrix();
+    const int layer = c.sceneObject().layer();
+    const bool moved = !inWorld || m != e.matrix || c.center != e.center;
+    ColliderShape form = c.worldShape(scaleOf(m));
+    const bool reshaped = !inWorld || !(form == e.form);
+    const bool refiltered = layer != e.layer || c.isTrigger != e.trigger;
+    if (!moved && !reshaped && !refiltered) return false;
+
+    // A new shape or filter re-inserts the object: the broadphase then drops its stale pairs and manifolds.
+    if (inWorld && (reshaped || refiltered)) world.removeCollisionObject(e.object.get());
+    if (reshaped) {
+        auto shape = makeShape(form);
+        e.object->setCollisionShape(shape.get());
+        e.shape = std::move(shape);
+        e.form = form;
+    }
+    e.matrix = m;
+    e.center = c.center;
+    e.layer = layer;
+    e.trigger = c.isTrigger;
+    e.object->setWorldTransform(placement(m, c.center));
+    if (!inWorld || reshaped || refiltered)
+        insert(world, e, settings);
+    else
+        world.updateSingleAabb(e.object.get());
+    return true;
+}
+
+}  // namespace
+
+// ---- registration ---------------------------------------------------------------------------------------
+
+PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
+    : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
+    if (g_current)
+        throw std::logic_error("[PhysicsSystem::PhysicsSystem] A physics system is already running");
+    g_current = this;
+    for (Collider* c : SceneObject::findObjectsOfType<Collider>())
+        if (c->isActiveAndEnabled()) add(*c);
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    for (ColliderEntry& e : impl_->entries) {
+        if (e.object) impl_->world.removeCollisionObject(e.object.get());
+        if (Collider* c = e.collider.get()) c->slot_ = -1;
+    }
+    g_current = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::current() {
+    return g_current;
+}
+
+void PhysicsSystem::setSettings(PhysicsSettings settings) {
+    settings_ = std::move(settings);
+    for (ColliderEntry& e : impl_->entries) {
+        if (!e.collider.get()) continue;
+        impl_->world.removeCollisionObject(e.object.get());
+        insert(impl_->world, e, settings_);
+    }
+}
+
+void PhysicsSystem::add(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    int slot;
+    if (!impl_->freeSlots.empty()) {
+        slot = impl_->freeSlots.back();
+        impl_->freeSlots.pop_back();
+    } else {
+        slot = static_cast<int>(impl_->entries.size());
+        impl_->entries.emplace_back();
+    }
+    ColliderEntry& e = impl_->entries[slot];
+    e.collider = &collider;
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setUserIndex(slot);
+    e.object->setActivationState(DISABLE_DEACTIVATION);
+    e.form = {};
+    refresh(impl_->world, e, settings_, false);
+    collider.slot_ = slot;
+    ++liveCount_;
+}
+
+void PhysicsSystem::remove(Collider& collider) {
+    const int slot = collider.slot_;
+    if (slot < 0) return;
+    ColliderEntry& e = impl_->entries[slot];
+    impl_->world.removeCollisionObject(e.object.get());
+    e.object.reset();
+    e.shape.reset();
+    e.collider.reset();
+    impl_->freeSlots.push_back(slot);
+    collider.slot_ = -1;
+    --liveCount_;
+    // A collider that goes away sends no exit: forget its pairs.
+    const ObjectId id = collider.id();
+    std::erase_if(previous_, [id](const Pair& p) { return p.a == id || p.b == id; });
+}
+
+// ---- the fixed step -------------------------------------------------------------------------------------
+
+void PhysicsSystem::syncTransforms() {
+    for (ColliderEntry& e : impl_->entries)
+        if (e.collider.get()) refresh(impl_->world, e, settings_, true);
+}
+
+void PhysicsSystem::fixedStep(float /*dt*/) {
+    syncTransforms();
+    btCollisionDispatcher& dispatcher = impl_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+    impl_->world.computeOverlappingPairs();
+    dispatcher.dispatchAllCollisionPairs(impl_->broadphase.getOverlappingPairCache(),
+                                         impl_->world.getDispatchInfo(), &dispatcher);
+    gatherPairs();
+    diffPairs();
+    for (const Pair& p : entered_) {
+        deliverSide(p, true, true);
+        deliverSide(p, false, true);
+    }
+    for (const Pair& p : exited_) {
+        deliverSide(p, true, false);
+        deliverSide(p, false, false);
+    }
+}
+
+void PhysicsSystem::gatherPairs() {
+    current_.clear();
+    btCollisionDispatcher& dispatcher = impl_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const ColliderEntry* e0 = impl_->entryOf(m->getBody0());
+        const ColliderEntry* e1 = impl_->entryOf(m->getBody1());
+        if (!e0 || !e1) continue;
+        Pair pair;
+        for (int k = 0; k < m->getNumContacts() && pair.contactCount < Collision::kMaxContacts; ++k) {
+            const btManifoldPoint& cp = m->getContactPoint(k);
+            if (cp.getDistance() > 0.0f) continue;
+            pair.contacts[pair.contactCount++] = {
+                toGlm((cp.getPositionWorldOnA() + cp.getPositionWorldOnB()) * 0.5f),
+                toGlm(cp.m_normalWorldOnB), cp.getDistance()};
+        }
+        if (pair.contactCount == 0) continue;
+        if (!settings_.interacts(e0->layer, e1->layer)) continue;
+        Collider* c0 = e0->collider.get();
+        Collider* c1 = e1->collider.get();
+        if (!c0 || !c1) continue;
+        // At least one side needs a rigid body; colliders of one rigid body never touch each other.
+        Rigidbody* r0 = c0->attachedRigidbody();
+        Rigidbody* r1 = c1->attachedRigidbody();
+        if ((!r0 && !r1) || r0 == r1) continue;
+        pair.trigger = e0->trigger || e1->trigger;
+        pair.a = c0->id();
+        pair.b = c1->id();
+        pair.slotA = m->getBody0()->getUserIndex();
+        pair.slotB = m->getBody1()->getUserIndex();
+        if (pair.b < pair.a) {
+            std::swap(pair.a, pair.b);
+            std::swap(pair.slotA, pair.slotB);
+            for (int k = 0; k < pair.contactCount; ++k) pair.contacts[k].normal = -pair.contacts[k].normal;
+        }
+        current_.push_back(pair);
+    }
+    std::sort(current_.begin(), current_.end());
+    current_.erase(std::unique(current_.begin(), current_.end(),
+                               [](const Pair& x, const Pair& y) { return x.sameKey(y); }),
+                   current_.end());
+}
+
+void PhysicsSystem::diffPairs() {
+    entered_.clear();
+    exited_.clear();
+    size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && previous_[i] < current_[j])) {
+            exited_.push_back(previous_[i++]);
+        } else if (i == previous_.size() || current_[j] < previous_[i]) {
+            entered_.push_back(current_[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    previous_.swap(current_);
+}
+
+bool PhysicsSystem::pairLive(const Pair& pair) const {
+    const auto& entries = impl_->entries;
+    return entries[pair.slotA].collider.id() == pair.a && entries[pair.slotA].collider.get() &&
+           entries[pair.slotB].collider.id() == pair.b && entries[pair.slotB].collider.get();
+}
+
+void PhysicsSystem::deliverSide(const Pair& pair, bool sideA, bool enter) {
+    if (!pairLive(pair)) return;
+    const ObjectId selfId = sideA ? pair.a : pair.b;
+    const ObjectId otherId = sideA ? pair.b : pair.a;
+    Collider& self = *Ref<Collider>::fromId(selfId).get();
+    Collider& other = *Ref<Collider>::fromId(otherId).get();
+
+    receivers_.clear();
+    for (const auto& c : self.sceneObject().components()) receivers_.push_back(c->id());
+    Rigidbody* body = self.attachedRigidbody();
+    if (body && &body->sceneObject() != &self.sceneObject())
+        for (const auto& c : body->sceneObject().components()) receivers_.push_back(c->id());
+
+    Collision record;
+    if (!pair.trigger) {
+        Rigidbody* otherBody = other.attachedRigidbody();
+        record.collider = &other;
+        record.rigidbody = otherBody;
+        record.relativeVelocity =
+            (otherBody ? otherBody->velocity : glm::vec3(0.0f)) - (body ? body->velocity : glm::vec3(0.0f));
+        if (enter) {
+            record.contactCount = pair.contactCount;
+            for (int k = 0; k < pair.contactCount; ++k) {
+                record.contacts[k] = pair.contacts[k];
+                if (!sideA) record.contacts[k].normal = -record.contacts[k].normal;
+            }
+        }
+    }
+
+    Engine& engine = Engine::current();
+    for (ObjectId id : receivers_) {
+        // Every earlier callback may have destroyed or disabled either collider or the receiver.
+        if (!pairLive(pair)) return;
+        auto* receiver = dynamic_cast<Component*>(Object::resolve(id));
+        if (!receiver || !receiver->isActiveAndEnabled()) continue;
+        Collider* otherNow = Ref<Collider>::fromId(otherId).get();
+        if (pair.trigger && enter)
+            engine.invoke(*receiver, "onTriggerEnter", [&] { receiver->onTriggerEnter(*otherNow); });
+        else if (pair.trigger)
+            engine.invoke(*receiver, "onTriggerExit", [&] { receiver->onTriggerExit(*otherNow); });
+        else if (enter)
+            engine.invoke(*receiver, "onCollisionEnter", [&] { receiver->onCollisionEnter(record); });
+        else
+            engine.invoke(*receiver, "onCollisionExit", [&] { receiver->onCollisionExit(record); });
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------------------------
+
+namespace {
+
+bool selected(const ColliderEntry* e, uint32_t layerMask, QueryTriggers triggers) {
+    return e && e->collider.get() && ((layerMask >> e->layer) & 1u) &&
+           (triggers == QueryTriggers::Collide || !e->trigger);
+}
+
+}  // namespace
+
+int PhysicsSystem::overlap(btCollisionShape& shape, const glm::vec3& center, const glm::quat& rotation,
+                           std::vector<Ref<Collider>>& out, uint32_t layerMask, QueryTriggers triggers) {
+    syncTransforms();
+    out.clear();
+    btCollisionObject probe;  // user index -1: not a registered collider
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(
+        btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), toBt(center)));
+
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const Impl* impl;
+        uint32_t mask;
+        QueryTriggers triggers;
+        std::vector<Ref<Collider>>* out;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return selected(impl->entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
+                            triggers);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                                 const btCollisionObjectWrapper* w1, int, int) override {
+            if (cp.getDistance() > 0.0f) return 0;
+            const btCollisionObject* hit = w0->getCollisionObject()->getUserIndex() >= 0
+                                               ? w0->getCollisionObject()
+                                               : w1->getCollisionObject();
+            const ColliderEntry* e = impl->entryOf(hit);
+            if (!selected(e, mask, triggers)) return 0;
+            if (std::find(out->begin(), out->end(), e->collider) == out->end()) out->push_back(e->collider);
+            return 0;
+        }
+    } callback;
+    callback.impl = impl_.get();
+    callback.mask = layerMask;
+    callback.triggers = triggers;
+    callback.out = &out;
+    impl_->world.contactTest(&probe, callback);
+    std::sort(out.begin(), out.end(),
+              [](const Ref<Collider>& x, const Ref<Collider>& y) { return x.id() < y.id(); });
+    return static_cast<int>(out.size());
+}
+
+int PhysicsSystem::overlapSphere(const glm::vec3& center, float radius, std::vector<Ref<Collider>>& out,
+                                 uint32_t layerMask, QueryTriggers triggers) {
+    btSphereShape sphere(std::abs(radius));
+    return overlap(sphere, center, glm::quat(1, 0, 0, 0), out, layerMask, triggers);
+}
+
+int PhysicsSystem::overlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                              const glm::quat& rotation, std::vector<Ref<Collider>>& out, uint32_t layerMask,
+                              QueryTriggers triggers) {
+    btBoxShape box(toBt(glm::max(glm::abs(halfExtents), glm::vec3(kMargin))));
+    box.setMargin(kMargin);
+    return overlap(box, center, glm::normalize(rotation), out, layerMask, triggers);
+}
+
+bool PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                            RaycastHit& hit, uint32_t layerMask, QueryTriggers triggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    syncTransforms();
+    const float reach = std::min(maxDistance, kMaxRayLength);
+    const btVector3 from = toBt(origin);
+    const btVector3 to = toBt(origin + direction / length * reach);
+
+    struct Callback : btCollisionWorld::ClosestRayResultCallback {
+        using ClosestRayResultCallback::ClosestRayResultCallback;
+        const Impl* impl = nullptr;
+        uint32_t mask = 0;
+        QueryTriggers triggers = QueryTriggers::Collide;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return selected(impl->entryOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), mask,
+                            triggers);
+        }
+    } callback(from, to);
+    callback.impl = impl_.get();
+    callback.mask = layerMask;
+    callback.triggers = triggers;
+    impl_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return false;
+    const ColliderEntry* e = impl_->entryOf(callback.m_collisionObject);
+    hit.collider = e->collider;
+    hit.point = toGlm(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(toGlm(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * reach;
+    return true;
+}
+
+}  // namespace platform

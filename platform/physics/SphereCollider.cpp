@@ -1,0 +1,12 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ColliderShape SphereCollider::worldShape(const glm::vec3& scale) const {
+    glm::vec3 s = glm::abs(scale);
+    return {ColliderShape::Kind::Sphere, glm::vec3(std::abs(radius) * std::max({s.x, s.y, s.z}), 0.0f, 0.0f)};
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// Spline: a path through authored control points, sampled by arc length.
+//
+// Interpolation:
+//   CatmullRom  a uniform Catmull-Rom curve through every point (at least 2); the ends continue the first
+//               and last chord, so collinear points give a straight line.
+//   Bezier      piecewise cubic Bézier: p0, c0, c1, p1, c2, c3, p2, ... (3n + 1 points, n >= 1); the curve
+//               passes through every third point and is pulled towards the others.
+// Points are in the spline object's local space (default) or in world space. build() fixes the world
+// shape and fills an arc-length table accurate to well under 0.001 units; moving the object afterwards
+// needs another build(). A RoadGenerator builds its splines on its first update; each build, the first and
+// any later one, emits built().
+// Distances are world units along the curve from the first point; samples beyond either end clamp.
+
+#include <array>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Signal.h"
+
+namespace platform {
+
+class Spline : public Component {
+  public:
+    enum class Interpolation { CatmullRom, Bezier };
+    enum class Space { Local, World };
+
+    std::vector<glm::vec3> points;
+    Interpolation interpolation = Interpolation::CatmullRom;
+    Space space = Space::Local;
+
+    // Builds the curve from the points. An authoring error (too few points, a Bézier count that is not
+    // 3n + 1) is logged and leaves the spline as it was; returns whether it built.
+    bool build();
+    bool isInitialized() const { return initialized_; }
+    // Emitted after every successful build.
+    Signal<>& built() { return built_; }
+
+    // Total arc length in world units; 0 before the first build.
+    float length() const { return length_; }
+    // World position and unit world tangent at `distance`, clamped to [0, length]. Before the first build
+    // these are a programming error (std::logic_error).
+    glm::vec3 positionAtDistance(float distance) const;
+    glm::vec3 tangentAtDistance(float distance) const;
+
+  private:
+    struct Sample {
+        float distance;  // arc length at the start of this piece
+        int segment;
+        float t0, t1;  // parameter range of the piece within its segment
+    };
+    using Segment = std::array<glm::vec3, 4>;  // cubic Bézier control points, world space
+
+    void locate(float distance, int& segment, float& t) const;
+    void checkBuilt(const char* operation) const;
+
+    std::vector<Segment> segments_;
+    std::vector<Sample> table_;
+    float length_ = 0.0f;
+    bool initialized_ = false;
+    Signal<> built_;
+};
+
+}  // namespace platform
