@@ -1,0 +1,42 @@
+#include "platform/graphics/Light.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Transform.h"
+#include "platform/graphics/RenderSettings.h"
+
+namespace platform {
+
+namespace {
+std::vector<Light*>& registry() {
+    static std::vector<Light*> lights;
+    return lights;
+}
+}  // namespace
+
+void Light::onEnable() {
+    registry().push_back(this);
+}
+void Light::onDisable() {
+    std::erase(registry(), this);
+}
+
+Light* Light::current() {
+    return registry().empty() ? nullptr : registry().back();
+}
+
+LightData Light::frameData() {
+    LightData d;
+    d.ambient = glm::vec3(RenderSettings::ambientLight);
+    if (Light* light = current()) {
+        d.direction = light->transform().forward();
+        d.colour = glm::vec3(light->color);
+        d.intensity = light->intensity;
+    } else {
+        d.intensity = 0.0f;
+    }
+    return d;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/graphics/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "platform/graphics/RenderSystem.h"
+
+namespace platform {
+
+namespace {
+std::vector<MeshRenderer*>& registry() {
+    static std::vector<MeshRenderer*> renderers;
+    return renderers;
+}
+}  // namespace
+
+void MeshRenderer::setCustomMesh(std::shared_ptr<const MeshData> data) {
+    custom_ = std::move(data);
+    shape = PrimitiveShape::Custom;
+    uploadPending_ = true;
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::all() {
+    return registry();
+}
+
+void MeshRenderer::onEnable() {
+    registry().push_back(this);
+}
+void MeshRenderer::onDisable() {
+    std::erase(registry(), this);
+}
+
+void MeshRenderer::onDestroy() {
+    if (RenderSystem* system = RenderSystem::current()) system->release(*this);
+}
+
+}  // namespace platform

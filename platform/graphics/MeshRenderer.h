@@ -1,0 +1,53 @@
+#pragma once
+// MeshRenderer: draws a primitive shape (or a mesh built in code, such as a road ribbon) with a simple
+// material at its object's world placement. Scale the object to size the shape.
+//
+// Materials are shared by value: renderers with equal material fields share one device material, so
+// repeated props draw instanced. A renderer whose material changes every frame (a scrolling conveyor band,
+// a fading colour) should set `sharedMaterial` to false so that it updates a material of its own.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/RenderHandle.h"
+
+namespace platform {
+
+enum class PrimitiveShape { Box, Sphere, Cylinder, Cone, Capsule, Torus, Plane, Custom };
+enum class SurfaceTexture { None, Stripes, Checks };
+
+class MeshRenderer : public Component {
+  public:
+    PrimitiveShape shape = PrimitiveShape::Box;
+    glm::vec4 color{1.0f};
+    SurfaceTexture texture = SurfaceTexture::None;
+    glm::vec2 textureOffset{0.0f};  // uv offset; scroll it to move the pattern
+    glm::vec2 textureScale{1.0f};
+    bool lit = true;
+    bool transparent = false;
+    bool sharedMaterial = true;
+    float blendWeight = 0.0f;  // 0..100, for custom meshes that carry a second shape
+
+    // Uses `data` as the shape (shape becomes Custom). The mesh is uploaded at the next draw.
+    void setCustomMesh(std::shared_ptr<const MeshData> data);
+    const std::shared_ptr<const MeshData>& customMesh() const { return custom_; }
+
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<MeshRenderer*>& all();
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    friend class RenderSystem;
+    std::shared_ptr<const MeshData> custom_;
+    Mesh uploaded_{};  // the custom mesh on the render device
+    bool uploadPending_ = false;
+    Material ownMaterial_{};  // when not sharing
+};
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/graphics/RenderSystem.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Light.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/render/Primitives.h"
+
+namespace platform {
+
+namespace {
+RenderSystem* g_current = nullptr;
+
+MeshData shapeData(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Box:
+            return Primitives::box();
+        case PrimitiveShape::Sphere:
+            return Primitives::sphere();
+        case PrimitiveShape::Cylinder:
+            return Primitives::cylinder();
+        case PrimitiveShape::Cone:
+            return Primitives::cone();
+        case PrimitiveShape::Capsule:
+            return Primitives::capsule();
+        case PrimitiveShape::Torus:
+            return Primitives::torus();
+        case PrimitiveShape::Plane:
+            return Primitives::plane();
+        case PrimitiveShape::Custom:
+            break;
+    }
+    return Primitives::box();
+}
+}  // namespace
+
+RenderSystem::RenderSystem(RenderDevice& device) : device_(device) {
+    g_current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+RenderSystem* RenderSystem::current() {
+    return g_current;
+}
+
+Texture RenderSystem::textureFor(int kind) {
+    if (kind == 0) return {};
+    Texture& slot = textures_[kind];
+    if (!device_.hasTexture(slot))
+        slot = device_.createTexture(kind == 1 ? ProceduralTexture::stripes() : ProceduralTexture::checks());
+    return slot;
+}
+
+Mesh RenderSystem::meshFor(MeshRenderer& r) {
+    if (r.shape == PrimitiveShape::Custom) {
+        if (r.uploadPending_ && r.custom_) {
+            if (r.uploaded_) device_.destroyMesh(r.uploaded_);
+            r.uploaded_ = device_.createMesh(*r.custom_);
+            r.uploadPending_ = false;
+        }
+        return r.uploaded_;
+    }
+    Mesh& slot = shapes_[static_cast<size_t>(r.shape)];
+    if (!device_.hasMesh(slot)) slot = device_.createMesh(shapeData(r.shape));
+    return slot;
+}
+
+Material RenderSystem::sharedMaterial(const MaterialData& d, int textureKind) {
+    MaterialKey key{d.colour.r,        d.colour.g,        d.colour.b,       d.colour.a,       textureKind,
+                    d.textureOffset.x, d.textureOffset.y, d.textureScale.x, d.textureScale.y, d.lit,
+                    d.transparent};
+    auto it = materials_.find(key);
+    if (it != materials_.end()) return it->second;
+    Material m = device_.createMaterial(d);
+    materials_.emplace(key, m);
+    return m;
+}
+
+Material RenderSystem::materialFor(MeshRenderer& r) {
+    int kind = static_cast<int>(r.texture);
+    MaterialData d;
+    d.colour = r.color;
+    d.texture = textureFor(kind);
+    d.textureOffset = r.textureOffset;
+    d.textureScale = r.textureScale;
+    d.lit = r.lit;
+    d.transparent = r.transparent || r.color.a < 0.999f;
+    if (r.sharedMaterial) return sharedMaterial(d, kind);
+    if (!device_.material(r.ownMaterial_))
+        r.ownMaterial_ = device_.createMaterial(d);
+    else
+        device_.setMaterial(r.ownMaterial_, d);
+    return r.ownMaterial_;
+}
+
+void RenderSystem::release(MeshRenderer& r) {
+    if (r.uploaded_) device_.destroyMesh(r.uploaded_);
+    if (r.ownMaterial_) device_.destroyMaterial(r.ownMaterial_);
+    r.uploaded_ = {};
+    r.ownMaterial_ = {};
+}
+
+void RenderSystem::submitScene() {
+    for (MeshRenderer* r : MeshRenderer::all()) {
+        Mesh mesh = meshFor(*r);
+        if (!mesh) continue;
+        device_.submit(DrawItem{mesh, materialFor(*r), r->transform().localToWorldMatrix(), r->blendWeight});
+    }
+    if (!device_.hasMesh(particleMesh_)) particleMesh_ = device_.createMesh(Primitives::sphere({0.5f, 8, 6}));
+    for (ParticleSystem* ps : ParticleSystem::all()) {
+        for (const ParticleSystem::Particle& p : ps->particles()) {
+            // Colours are rounded to 1/16 steps so that particles share a few materials and batch.
+            glm::vec4 c = glm::round(ps->colorOf(p) * 16.0f) / 16.0f;
+            MaterialData d;
+            d.colour = c;
+            d.lit = false;
+            d.transparent = c.a < 0.999f;
+            float s = ps->sizeOf(p);
+            glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), ps->worldPosition(p)), glm::vec3(s));
+            device_.submit(DrawItem{particleMesh_, sharedMaterial(d, 0), world, 0.0f});
+        }
+    }
+}
+
+void RenderSystem::render() {
+    std::vector<Camera*>& cameras = cameras_;
+    Camera::allCameras(cameras);
+    LightData light = Light::frameData();
+    const RenderSettingsData& settings = RenderSettings::settings;
+    int lastScreen = -1;
+    for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
+        if (!cameras[i]->targetTexture) lastScreen = i;
+    for (int i = 0; i < static_cast<int>(cameras.size()); ++i) {
+        Camera& camera = *cameras[i];
+        glm::ivec2 size = device_.targetSize(camera.targetTexture);
+        if (size.x > 0 && size.y > 0)
+            camera.aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
+        device_.beginFrame(camera.data(), light, settings);
+        submitScene();
+        if (i == lastScreen && overlay) overlay(device_);
+        device_.endFrame();
+    }
+    if (lastScreen < 0) {
+        // No camera draws to the screen: show the sky and the overlay, as an empty scene would.
+        device_.beginFrame(CameraData{}, light, settings);
+        if (overlay) overlay(device_);
+        device_.endFrame();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/render/DrawQueue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+namespace platform {
+
+namespace {
+// Grows geometrically, so that a slowly rising item count reallocates only now and then.
+template <typename Vector>
+void reserveFor(Vector& vector, size_t count) {
+    if (vector.capacity() < count) vector.reserve(std::max(count, vector.capacity() * 2));
+}
+}  // namespace
+
+void DrawQueue::clear() {
+    queued_.clear();
+    order_.clear();
+    sorted_.clear();
+    batches_.clear();
+}
+
+void DrawQueue::add(const DrawItem& item, bool transparent, float depth) {
+    const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
+    queued_.push_back({item, transparent, mirrored, depth, static_cast<uint32_t>(queued_.size())});
+}
+
+void DrawQueue::build() {
+    reserveFor(order_, queued_.size());
+    order_.resize(queued_.size());
+    for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [this](uint32_t l, uint32_t r) {
+        const Entry& a = queued_[l];
+        const Entry& b = queued_[r];
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.order < b.order;
+        }
+        // Within a batch nearest first, so that depth testing rejects hidden pixels before shading them.
+        return std::tie(a.item.material.index, a.item.material.generation, a.item.mesh.index,
+                        a.item.mesh.generation, a.mirrored, a.depth, a.order) <
+               std::tie(b.item.material.index, b.item.material.generation, b.item.mesh.index,
+                        b.item.mesh.generation, b.mirrored, b.depth, b.order);
+    });
+
+    sorted_.clear();
+    batches_.clear();
+    // At most one batch per item: reserving that once per frame size keeps later frames allocation-free
+    // however the batches split.
+    reserveFor(sorted_, queued_.size());
+    reserveFor(batches_, queued_.size());
+    for (uint32_t index : order_) {
+        const Entry& entry = queued_[index];
+        const uint32_t position = static_cast<uint32_t>(sorted_.size());
+        sorted_.push_back(entry.item);
+        if (!batches_.empty()) {
+            Batch& last = batches_.back();
+            if (last.mesh == entry.item.mesh && last.material == entry.item.material &&
+                last.transparent == entry.transparent && last.mirrored == entry.mirrored) {
+                ++last.count;
+                continue;
+            }
+        }
+        batches_.push_back(
+            {entry.item.mesh, entry.item.material, position, 1, entry.transparent, entry.mirrored});
+    }
+}
+
+}  // namespace platform

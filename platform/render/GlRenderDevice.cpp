@@ -1,0 +1,644 @@
+// GlRenderDevice
+//
+// Sections:
+//   1. Shader sources
+//   2. Construction
+//   3. Meshes, textures and render textures
+//   4. Frames: target, sky, batches, overlay
+//   5. Read-back
+
+#include "platform/render/GlRenderDevice.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+// ---- 1. Shader sources ------------------------------------------------------------------------------------
+
+namespace {
+
+// Vertex attribute locations. The model matrix takes four consecutive locations.
+constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorphNormal = 4, kModel = 5,
+                 kInstanceExtra = 9;
+
+// Variants switch features off at compile time (TEXTURED, LIT, FOG, BLEND_SHAPE): a software rasteriser
+// pays for every instruction of every fragment, sampled white textures included.
+constexpr const char* kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aMorphPosition;
+layout(location = 4) in vec3 aMorphNormal;
+layout(location = 5) in mat4 aModel;
+layout(location = 9) in vec4 aExtra;
+uniform mat4 uViewProjection;
+uniform mat4 uView;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec2 vUv;
+out float vDepth;
+void main() {
+#ifdef BLEND_SHAPE
+    vec3 position = mix(aPosition, aMorphPosition, aExtra.x);
+    vec3 normal = mix(aNormal, aMorphNormal, aExtra.x);
+#else
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#endif
+    vec4 world = aModel * vec4(position, 1.0);
+#ifdef LIT
+    // Cofactor matrix: transforms normals correctly under non-uniform scale without an inverse.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * normal * sign(dot(m[0], cross(m[1], m[2])));
+#else
+    vNormal = normal;
+#endif
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vDepth = (uView * world).z;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kSceneFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in float vDepth;
+uniform sampler2D uTexture;
+uniform vec4 uColour;
+uniform int uOpaque;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uFogColour;
+uniform vec2 uFog;  // start, end
+layout(location = 0) out vec4 fragColour;
+void main() {
+#ifdef TEXTURED
+    vec4 colour = uColour * texture(uTexture, vUv);
+#else
+    vec4 colour = uColour;
+#endif
+#ifdef LIT
+    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
+    colour.rgb *= uAmbient + uLightColour * diffuse;
+#endif
+#ifdef FOG
+    float visible = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+    colour.rgb = mix(uFogColour, colour.rgb, visible);
+#endif
+    if (uOpaque != 0) colour.a = 1.0;
+    fragColour = colour;
+}
+)";
+
+constexpr const char* kSkyVertex = R"(
+out float vHeight;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vHeight = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in float vHeight;
+uniform vec4 uTop;
+uniform vec4 uBottom;
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform vec2 uScreen;  // target size, pixels
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = vColour * texture(uTexture, vUv); }
+)";
+
+void vertexAttribute(GLuint location, GLint components, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset));
+}
+
+// Straight alpha for colour; destination alpha accumulates towards 1 so read-backs stay opaque.
+void enableBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+// ---- 2. Construction --------------------------------------------------------------------------------------
+
+GlRenderDevice::GlRenderDevice(Window& window) : window_(window) {
+    const GraphicsApi api = window.api();
+    sky_ = std::make_unique<ShaderProgram>(api, "sky", kSkyVertex, kSkyFragment);
+    overlay_ = std::make_unique<ShaderProgram>(api, "overlay", kOverlayVertex, kOverlayFragment);
+    skyTop_ = sky_->uniform("uTop");
+    skyBottom_ = sky_->uniform("uBottom");
+    glUseProgram(overlay_->id());
+    glUniform1i(overlay_->uniform("uTexture"), 0);
+    overlayScreen_ = overlay_->uniform("uScreen");
+    glUseProgram(0);
+
+    glGenVertexArrays(1, &emptyVertexArray_);
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenVertexArrays(1, &overlayVertexArray_);
+    glGenBuffers(1, &overlayBuffer_);
+    glBindVertexArray(overlayVertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+    vertexAttribute(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
+    vertexAttribute(1, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
+    vertexAttribute(2, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, colour));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    white_ = createTexture(ProceduralTexture::solid(glm::vec4(1.0f)));
+    instances_.reserve(1024);
+    overlayVertices_.reserve(256 * 6);
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    texts_.clear(*this);
+    targets_.forEach([](RenderTexture, GlTarget& t) {
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteRenderbuffers(1, &t.depth);
+    });
+    meshes_.forEach([](Mesh, GlMesh& m) {
+        glDeleteVertexArrays(1, &m.vertexArray);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    });
+    textures_.forEach([](Texture, GlTexture& t) { glDeleteTextures(1, &t.id); });
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+    glDeleteVertexArrays(1, &overlayVertexArray_);
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &overlayBuffer_);
+}
+
+// ---- 3. Meshes, textures and render textures
+// ---------------------------------------------------------------
+
+Mesh GlRenderDevice::createMesh(const MeshData& data) {
+    data.validate();
+    const bool blend = data.hasBlendShape();
+    const size_t floatsPerVertex = blend ? 14 : 8;
+    std::vector<float> packed;
+    packed.reserve(data.vertexCount() * floatsPerVertex);
+    for (size_t i = 0; i < data.vertexCount(); ++i) {
+        const glm::vec3 &p = data.positions[i], &n = data.normals[i];
+        packed.insert(packed.end(), {p.x, p.y, p.z, n.x, n.y, n.z, data.uvs[i].x, data.uvs[i].y});
+        if (blend) {
+            const glm::vec3 &mp = data.morphPositions[i], &mn = data.morphNormals[i];
+            packed.insert(packed.end(), {mp.x, mp.y, mp.z, mn.x, mn.y, mn.z});
+        }
+    }
+
+    GlMesh mesh;
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.blendShape = blend;
+    mesh.bounds = data.boundingSphere();
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertices);
+    glGenBuffers(1, &mesh.indices);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(float)), packed.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = static_cast<GLsizei>(floatsPerVertex * sizeof(float));
+    vertexAttribute(kPosition, 3, stride, 0);
+    vertexAttribute(kNormal, 3, stride, 3 * sizeof(float));
+    vertexAttribute(kUv, 2, stride, 6 * sizeof(float));
+    if (blend) {
+        vertexAttribute(kMorphPosition, 3, stride, 8 * sizeof(float));
+        vertexAttribute(kMorphNormal, 3, stride, 11 * sizeof(float));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Per-instance attributes: four model matrix columns, then the extra vector. Their pointers are set
+    // per batch (pointInstances).
+    for (GLuint location = kModel; location <= kInstanceExtra; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return meshes_.add(mesh);
+}
+
+void GlRenderDevice::destroyMesh(Mesh handle) {
+    std::optional<GlMesh> mesh = meshes_.remove(handle);
+    if (!mesh) return;
+    glDeleteVertexArrays(1, &mesh->vertexArray);
+    glDeleteBuffers(1, &mesh->vertices);
+    glDeleteBuffers(1, &mesh->indices);
+}
+
+Texture GlRenderDevice::createTexture(const TextureData& data) {
+    data.validate();
+    GlTexture texture;
+    glGenTextures(1, &texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, data.width, data.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 data.rgba.data());
+    const GLint filter = data.smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = data.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return textures_.add(texture);
+}
+
+void GlRenderDevice::destroyTexture(Texture handle) {
+    const GlTexture* texture = textures_.find(handle);
+    if (!texture || texture->ownedByTarget) return;
+    glDeleteTextures(1, &texture->id);
+    textures_.remove(handle);
+}
+
+RenderTexture GlRenderDevice::createRenderTexture(const RenderTextureDef& def) {
+    def.validate();
+    GlTarget target;
+    target.size = {def.width, def.height};
+    GlTexture colour;
+    colour.ownedByTarget = true;
+    glGenTextures(1, &colour.id);
+    glBindTexture(GL_TEXTURE_2D, colour.id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, def.width, def.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glGenRenderbuffers(1, &target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, def.width, def.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour.id, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &target.framebuffer);
+        glDeleteRenderbuffers(1, &target.depth);
+        glDeleteTextures(1, &colour.id);
+        Log::error("[GlRenderDevice::createRenderTexture] Framebuffer {0} x {1} is incomplete (status {2})",
+                   def.width, def.height, status);
+        return {};
+    }
+    target.colour = textures_.add(colour);
+    return targets_.add(target);
+}
+
+void GlRenderDevice::destroyRenderTexture(RenderTexture handle) {
+    std::optional<GlTarget> target = targets_.remove(handle);
+    if (!target) return;
+    glDeleteFramebuffers(1, &target->framebuffer);
+    glDeleteRenderbuffers(1, &target->depth);
+    if (std::optional<GlTexture> colour = textures_.remove(target->colour)) glDeleteTextures(1, &colour->id);
+}
+
+glm::ivec2 GlRenderDevice::targetSize(RenderTexture target) const {
+    if (target.empty()) return window_.drawableSize();
+    const GlTarget* t = targets_.find(target);
+    return t ? t->size : glm::ivec2(0);
+}
+
+const glm::vec4* GlRenderDevice::meshBounds(Mesh mesh) const {
+    const GlMesh* m = meshes_.find(mesh);
+    return m ? &m->bounds : nullptr;
+}
+
+Texture GlRenderDevice::colourTexture(RenderTexture target) const {
+    const GlTarget* t = targets_.find(target);
+    return t ? t->colour : Texture{};
+}
+
+GLuint GlRenderDevice::textureId(Texture texture) const {
+    const GlTexture* t = textures_.find(texture);
+    return t ? t->id : textures_.find(white_)->id;
+}
+
+Texture GlRenderDevice::textTexture(const Font& font, std::string_view text, int size,
+                                    glm::ivec2& pixelSize) {
+    return texts_.get(*this, font, text, size, pixelSize);
+}
+
+// ---- 4. Frames: target, sky, batches, overlay
+// --------------------------------------------------------------
+
+bool GlRenderDevice::bindTarget(RenderTexture target, glm::ivec2& size) {
+    if (target.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        size = window_.drawableSize();
+        return size.x > 0 && size.y > 0;
+    }
+    const GlTarget* t = targets_.find(target);
+    if (!t) {
+        Log::warning("[GlRenderDevice::render] Camera target {0} no longer exists; frame not drawn",
+                     target.index);
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, t->framebuffer);
+    size = t->size;
+    return true;
+}
+
+void GlRenderDevice::render(const Frame& frame, RenderStats& stats) {
+    glm::ivec2 size(0);
+    if (bindTarget(frame.camera.target, size)) {
+        glViewport(0, 0, size.x, size.y);
+        clearTarget(frame);
+        drawScene(frame, size, stats);
+        drawOverlay(frame, size, stats);
+        glBindVertexArray(0);
+        glUseProgram(0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    texts_.endFrame(*this);
+}
+
+void GlRenderDevice::clearTarget(const Frame& frame) {
+    const RenderSettingsData& settings = frame.settings;
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    switch (frame.camera.clear) {
+        case CameraClear::Nothing:
+            return;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            return;
+        case CameraClear::Sky:
+            break;
+    }
+    if (settings.sky == SkyMode::Colour) {
+        const glm::vec4& c = settings.skyColour;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderDevice::drawGradientSky(const Frame& frame, RenderStats& stats) {
+    const RenderSettingsData& settings = frame.settings;
+    // At the far plane with depth testing: only pixels no opaque item covered are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(sky_->id());
+    glUniform4fv(skyTop_, 1, glm::value_ptr(settings.skyTop));
+    glUniform4fv(skyBottom_, 1, glm::value_ptr(settings.skyBottom));
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats.drawCalls;
+}
+
+void GlRenderDevice::pointInstances(uint32_t first) {
+    const size_t base = static_cast<size_t>(first) * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(kInstanceExtra, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(base + offsetof(Instance, extra)));
+}
+
+void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats) {
+    const std::span<const DrawQueue::Batch> batches = frame.queue.batches();
+    const auto firstTransparent =
+        std::find_if(batches.begin(), batches.end(), [](const DrawQueue::Batch& b) { return b.transparent; });
+    if (!batches.empty()) uploadFrame(frame, size);
+    drawBatches({batches.begin(), firstTransparent}, stats);
+    if (frame.camera.clear == CameraClear::Sky && frame.settings.sky == SkyMode::Gradient)
+        drawGradientSky(frame, stats);
+    if (firstTransparent != batches.end()) {
+        enableBlending();
+        glDepthMask(GL_FALSE);
+        drawBatches({firstTransparent, batches.end()}, stats);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
+    // Every item of the frame goes into the instance buffer in draw order.
+    const std::span<const DrawItem> items = frame.queue.items();
+    instances_.clear();
+    for (const DrawQueue::Batch& batch : frame.queue.batches()) {
+        const GlMesh* mesh = meshes_.find(batch.mesh);
+        const bool blend = mesh && mesh->blendShape;
+        for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const float weight = blend ? std::clamp(items[i].blendWeight, 0.0f, 100.0f) / 100.0f : 0.0f;
+            instances_.push_back({items[i].world, glm::vec4(weight, 0.0f, 0.0f, 0.0f)});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                    instances_.data());
+
+    const CameraData& camera = frame.camera;
+    FrameUniforms& u = frameUniforms_;
+    u.view = camera.view();
+    u.viewProjection = camera.projection(static_cast<float>(size.x) / size.y) * u.view;
+    const LightData& light = frame.light;
+    u.toLight = glm::dot(light.direction, light.direction) > 0.0f ? -glm::normalize(light.direction)
+                                                                  : glm::vec3(0.0f, 1.0f, 0.0f);
+    u.lightColour = light.colour * light.intensity;
+    u.ambient = light.ambient;
+    u.fog = frame.settings.fog;
+    ++frameNumber_;
+}
+
+GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
+    std::unique_ptr<SceneProgram>& slot = scenePrograms_[features];
+    if (!slot) {
+        // Compiled on first use: a one-off cost in the first frame that needs the variant.
+        std::string defines;
+        if (features & kTextured) defines += "#define TEXTURED\n";
+        if (features & kLit) defines += "#define LIT\n";
+        if (features & kFog) defines += "#define FOG\n";
+        if (features & kBlendShape) defines += "#define BLEND_SHAPE\n";
+        slot = std::make_unique<SceneProgram>();
+        slot->program =
+            std::make_unique<ShaderProgram>(window_.api(), "scene", kSceneVertex, kSceneFragment, defines);
+        const ShaderProgram& p = *slot->program;
+        slot->viewProjection = p.uniform("uViewProjection");
+        slot->view = p.uniform("uView");
+        slot->colour = p.uniform("uColour");
+        slot->uvTransform = p.uniform("uUvTransform");
+        slot->opaque = p.uniform("uOpaque");
+        slot->toLight = p.uniform("uToLight");
+        slot->lightColour = p.uniform("uLightColour");
+        slot->ambient = p.uniform("uAmbient");
+        slot->fogColour = p.uniform("uFogColour");
+        slot->fog = p.uniform("uFog");
+        glUseProgram(p.id());
+        glUniform1i(p.uniform("uTexture"), 0);
+    }
+    SceneProgram& program = *slot;
+    glUseProgram(program.program->id());
+    if (program.frame != frameNumber_) {
+        program.frame = frameNumber_;
+        const FrameUniforms& u = frameUniforms_;
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(u.viewProjection));
+        glUniformMatrix4fv(program.view, 1, GL_FALSE, glm::value_ptr(u.view));
+        glUniform3fv(program.toLight, 1, glm::value_ptr(u.toLight));
+        glUniform3fv(program.lightColour, 1, glm::value_ptr(u.lightColour));
+        glUniform3fv(program.ambient, 1, glm::value_ptr(u.ambient));
+        glUniform3fv(program.fogColour, 1, glm::value_ptr(glm::vec3(u.fog.colour)));
+        glUniform2f(program.fog, u.fog.start, u.fog.end);
+    }
+    return program;
+}
+
+void GlRenderDevice::drawBatches(std::span<const DrawQueue::Batch> batches, RenderStats& stats) {
+    if (batches.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const DrawQueue::Batch& batch : batches) {
+        // Both were checked at submit; a mesh or material destroyed since then drops its batch.
+        const MaterialData* material = materials_.find(batch.material);
+        const GlMesh* mesh = meshes_.find(batch.mesh);
+        if (!material || !mesh) continue;
+        const GlTexture* texture = textures_.find(material->texture);
+        const unsigned features = (texture ? kTextured : 0u) | (material->lit ? kLit : 0u) |
+                                  (frameUniforms_.fog.enabled ? kFog : 0u) |
+                                  (mesh->blendShape ? kBlendShape : 0u);
+        const SceneProgram& program = sceneProgram(features);
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glUniform4fv(program.colour, 1, glm::value_ptr(material->colour));
+        glUniform4f(program.uvTransform, material->textureScale.x, material->textureScale.y,
+                    material->textureOffset.x, material->textureOffset.y);
+        glUniform1i(program.opaque, batch.transparent ? 0 : 1);
+        if (texture) glBindTexture(GL_TEXTURE_2D, texture->id);
+        glBindVertexArray(mesh->vertexArray);
+        pointInstances(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++stats.drawCalls;
+    }
+}
+
+void GlRenderDevice::drawOverlay(const Frame& frame, glm::ivec2 size, RenderStats& stats) {
+    if (frame.overlay.empty()) return;
+    overlayVertices_.clear();
+    for (const OverlayQuad& q : frame.overlay) {
+        const glm::vec2 a = q.position, b = q.position + q.size;
+        const glm::vec4& uv = q.uvRect;
+        const OverlayVertex corners[4] = {
+            {{a.x, a.y}, {uv.x, uv.y}, q.colour},
+            {{b.x, a.y}, {uv.z, uv.y}, q.colour},
+            {{a.x, b.y}, {uv.x, uv.w}, q.colour},
+            {{b.x, b.y}, {uv.z, uv.w}, q.colour},
+        };
+        for (int corner : {0, 1, 2, 1, 3, 2}) overlayVertices_.push_back(corners[corner]);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+    if (overlayVertices_.size() > overlayCapacity_) {
+        overlayCapacity_ = std::max(overlayVertices_.size(), overlayCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(overlayCapacity_ * sizeof(OverlayVertex)),
+                     nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(overlayVertices_.size() * sizeof(OverlayVertex)),
+                    overlayVertices_.data());
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    enableBlending();
+    glUseProgram(overlay_->id());
+    glUniform2f(overlayScreen_, static_cast<float>(size.x), static_cast<float>(size.y));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlayVertexArray_);
+    // Neighbouring quads with the same texture are one draw call; submission order is kept.
+    size_t first = 0;
+    while (first < frame.overlay.size()) {
+        const GLuint texture = textureId(frame.overlay[first].texture);
+        size_t end = first + 1;
+        while (end < frame.overlay.size() && textureId(frame.overlay[end].texture) == texture) ++end;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
+        ++stats.drawCalls;
+        first = end;
+    }
+    glDisable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// ---- 5. Read-back -----------------------------------------------------------------------------------------
+
+bool GlRenderDevice::readPixels(RenderTexture target, PixelImage& out) {
+    glm::ivec2 size(0);
+    GLuint framebuffer = 0;
+    if (!target.empty()) {
+        const GlTarget* t = targets_.find(target);
+        if (!t) {
+            Log::warning("[GlRenderDevice::readPixels] Render texture {0} no longer exists", target.index);
+            return false;
+        }
+        framebuffer = t->framebuffer;
+        size = t->size;
+    } else {
+        size = window_.drawableSize();
+    }
+    if (size.x <= 0 || size.y <= 0) {
+        Log::warning("[GlRenderDevice::readPixels] The target has no pixels");
+        return false;
+    }
+    out.width = size.x;
+    out.height = size.y;
+    out.rgba.resize(static_cast<size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+// GlRenderDevice: the RenderDevice that draws with OpenGL 3.3 core or OpenGL ES 3.0 on the context of a
+// Window, which must stay current and outlive the device.
+//
+// Each batch of the frame's DrawQueue is one instanced draw call: the model matrices and blend weights
+// of its items go to one instance buffer shared by the frame. Lit materials use a Lambert term of the
+// directional light plus ambient; fog is linear in view depth; the gradient sky is a full-screen
+// triangle at the far plane drawn after the opaque items, so it shades only the pixels they left. Back faces
+// are culled (front faces appear clockwise on screen, see MeshData).
+
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "platform/render/RenderDevice.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextTextureCache.h"
+#include "platform/render/Window.h"
+
+namespace platform {
+
+class GlRenderDevice : public RenderDevice {
+  public:
+    explicit GlRenderDevice(Window& window);
+    ~GlRenderDevice() override;
+    GlRenderDevice(const GlRenderDevice&) = delete;
+    GlRenderDevice& operator=(const GlRenderDevice&) = delete;
+
+    Mesh createMesh(const MeshData& data) override;
+    void destroyMesh(Mesh mesh) override;
+    bool hasMesh(Mesh mesh) const override { return meshes_.find(mesh) != nullptr; }
+    Texture createTexture(const TextureData& data) override;
+    void destroyTexture(Texture texture) override;
+    bool hasTexture(Texture texture) const override { return textures_.find(texture) != nullptr; }
+    RenderTexture createRenderTexture(const RenderTextureDef& def) override;
+    void destroyRenderTexture(RenderTexture target) override;
+    glm::ivec2 targetSize(RenderTexture target) const override;
+    bool readPixels(RenderTexture target, PixelImage& out) override;
+
+    // The colour texture of a render texture, for materials and overlay quads; empty when stale.
+    Texture colourTexture(RenderTexture target) const;
+
+  protected:
+    void render(const Frame& frame, RenderStats& stats) override;
+    Texture textTexture(const Font& font, std::string_view text, int size, glm::ivec2& pixelSize) override;
+    const glm::vec4* meshBounds(Mesh mesh) const override;
+
+  private:
+    struct GlMesh {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLsizei indexCount = 0;
+        bool blendShape = false;
+        glm::vec4 bounds{0.0f};  // local bounding sphere
+    };
+    struct GlTexture {
+        GLuint id = 0;
+        bool ownedByTarget = false;  // a render texture's colour, destroyed with it
+    };
+    struct GlTarget {
+        GLuint framebuffer = 0;
+        GLuint depth = 0;
+        Texture colour;
+        glm::ivec2 size{0};
+    };
+    struct Instance {
+        glm::mat4 world;
+        glm::vec4 extra;  // x: blend weight 0..1
+    };
+    struct OverlayVertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 colour;
+    };
+
+    bool bindTarget(RenderTexture target, glm::ivec2& size);
+    void clearTarget(const Frame& frame);
+    void drawGradientSky(const Frame& frame, RenderStats& stats);
+    void drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats);
+    void uploadFrame(const Frame& frame, glm::ivec2 size);
+    void drawBatches(std::span<const DrawQueue::Batch> batches, RenderStats& stats);
+    void drawOverlay(const Frame& frame, glm::ivec2 size, RenderStats& stats);
+    void pointInstances(uint32_t first);
+    GLuint textureId(Texture texture) const;
+
+    Window& window_;
+    // Scene shader variants by feature bits, compiled on first use.
+    enum Feature : unsigned { kTextured = 1, kLit = 2, kFog = 4, kBlendShape = 8 };
+    struct SceneProgram {
+        std::unique_ptr<ShaderProgram> program;
+        GLint viewProjection, view, colour, uvTransform, opaque, toLight, lightColour, ambient, fogColour,
+            fog;
+        uint64_t frame = 0;  // frame whose camera, light and fog uniforms it holds
+    };
+    struct FrameUniforms {
+        glm::mat4 view{1.0f}, viewProjection{1.0f};
+        glm::vec3 toLight{0.0f}, lightColour{0.0f}, ambient{0.0f};
+        FogData fog;
+    };
+    SceneProgram& sceneProgram(unsigned features);
+
+    std::unique_ptr<SceneProgram> scenePrograms_[16];
+    FrameUniforms frameUniforms_;
+    uint64_t frameNumber_ = 0;
+    std::unique_ptr<ShaderProgram> sky_;
+    std::unique_ptr<ShaderProgram> overlay_;
+    GLint skyTop_ = -1, skyBottom_ = -1, overlayScreen_ = -1;
+
+    GLuint emptyVertexArray_ = 0;  // core profiles need a bound vertex array for the sky triangle
+    GLuint instanceBuffer_ = 0;
+    size_t instanceCapacity_ = 0;  // instances
+    GLuint overlayVertexArray_ = 0;
+    GLuint overlayBuffer_ = 0;
+    size_t overlayCapacity_ = 0;  // vertices
+    Texture white_;
+
+    ResourcePool<Mesh, GlMesh> meshes_;
+    ResourcePool<Texture, GlTexture> textures_;
+    ResourcePool<RenderTexture, GlTarget> targets_;
+    TextTextureCache texts_;
+
+    std::vector<Instance> instances_;
+    std::vector<OverlayVertex> overlayVertices_;
+};
+
+}  // namespace platform

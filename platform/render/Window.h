@@ -1,0 +1,71 @@
+#pragma once
+// Window: an SDL2 window with a GL context made current on it.
+//
+// Desktop builds ask for OpenGL 3.3 core, phone builds for OpenGL ES 3.0; shaders are written once for
+// both (ShaderProgram). With SDL_VIDEODRIVER=offscreen the window has no display and renders through
+// EGL, which is how tests and headless screenshots run.
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace platform {
+
+enum class GraphicsApi {
+    Gl33,    // OpenGL 3.3 core profile
+    Gles30,  // OpenGL ES 3.0
+};
+
+#if defined(__ANDROID__) || defined(GELATOWER_GLES)
+inline constexpr GraphicsApi kDefaultGraphicsApi = GraphicsApi::Gles30;
+#else
+inline constexpr GraphicsApi kDefaultGraphicsApi = GraphicsApi::Gl33;
+#endif
+
+struct WindowDef {
+    std::string title = "Gelatower";
+    int width = 540;   // pixels
+    int height = 960;  // pixels
+    bool resizable = true;
+    bool hidden = false;  // for off-screen work under a real display server
+    bool vsync = false;   // frame pacing is the engine's job
+    GraphicsApi api = kDefaultGraphicsApi;
+};
+
+class Window;
+
+// Either a window or a one-line error saying whether the window or its GL context failed.
+struct WindowResult {
+    std::unique_ptr<Window> window;
+    std::string error;
+};
+
+class Window {
+  public:
+    static WindowResult create(const WindowDef& def = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    glm::ivec2 size() const;          // window size in pixels
+    glm::ivec2 drawableSize() const;  // GL framebuffer size, pixels (larger on high-density screens)
+    void swap();
+    // Makes this window's GL context current again (after another window's was made current).
+    void makeCurrent();
+    GraphicsApi api() const { return api_; }
+    // The SDL window, for event handling; valid while this Window lives.
+    SDL_Window* sdlWindow() const { return window_; }
+
+  private:
+    Window(SDL_Window* window, void* context, GraphicsApi api)
+        : window_(window), context_(context), api_(api) {}
+
+    SDL_Window* window_;
+    void* context_;  // SDL_GLContext
+    GraphicsApi api_;
+};
+
+}  // namespace platform

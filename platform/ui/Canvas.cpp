@@ -1,0 +1,18 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+float Canvas::scaleFactor() const {
+    const CanvasScaler* scaler = getComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
+}
+
+glm::vec2 Canvas::size() const {
+    return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) /
+           scaleFactor();
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Canvas: the root of a tree of widgets drawn as a screen-space overlay over the 3D scene.
+//
+// The canvas covers the whole screen. Its size in canvas units is the screen size divided by the scale
+// factor, which comes from a CanvasScaler on the same object (1 without one): widgets are laid out in
+// canvas units and drawn at canvas units x scale factor pixels. Canvases draw in ascending sortingOrder;
+// equal orders draw in hierarchy order. A canvas below another canvas is a root of its own: it covers the
+// whole screen and sorts by its own order. A disabled Canvas component hides its widgets.
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class Canvas final : public Component {
+  public:
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Pixels per canvas unit.
+    float scaleFactor() const;
+    // The screen size in canvas units.
+    glm::vec2 size() const;
+    // Screen pixels (y from the bottom) to canvas units and back.
+    glm::vec2 screenToCanvas(glm::vec2 pixels) const { return pixels / scaleFactor(); }
+    glm::vec2 canvasToScreen(glm::vec2 units) const { return units * scaleFactor(); }
+
+  private:
+    int sortingOrder_ = 0;
+};
+
+}  // namespace platform

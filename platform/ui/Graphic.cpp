@@ -1,0 +1,11 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+RectTransform* Graphic::rectTransform() const {
+    return getComponent<RectTransform>();
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Image: a rectangle of plain colour or of a sprite, optionally filled only in part from the left.
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/render/RenderHandle.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// A rectangle of a texture.
+struct Sprite {
+    Texture texture{};                         // empty: no sprite, the image is plain colour
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0 (bottom-left), u1, v1 (top-right)
+    glm::vec2 pixelSize{0.0f};                 // size of the rectangle in texture pixels (for aspect ratios)
+    bool operator==(const Sprite&) const = default;
+};
+
+enum class ImageFillMethod { None, Horizontal };
+
+class Image final : public Graphic {
+  public:
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(const Sprite& sprite) { sprite_ = sprite; }
+    // Horizontal: only the left fillAmount of the rectangle (and of the sprite) is drawn. Default None.
+    ImageFillMethod fillMethod() const { return fillMethod_; }
+    void setFillMethod(ImageFillMethod method) { fillMethod_ = method; }
+    // 0 to 1, default 1; clamped. Read only with a fill method.
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+
+    void appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
+                         float alpha) const override;
+
+  private:
+    Sprite sprite_;
+    ImageFillMethod fillMethod_ = ImageFillMethod::None;
+    float fillAmount_ = 1.0f;
+};
+
+}  // namespace platform
