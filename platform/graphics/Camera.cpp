@@ -45,8 +45,9 @@ Camera* Camera::main() {
 
 void Camera::allCameras(std::vector<Camera*>& out) {
     out.assign(registry().begin(), registry().end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A stable insertion sort: a scene has a handful of cameras, and std::stable_sort would allocate.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && out[k]->depth < out[k - 1]->depth; --k) std::swap(out[k], out[k - 1]);
 }
 
 }  // namespace platform

@@ -1,10 +1,6 @@
-// Steady frames must not touch the heap: this program replaces the global operator new and counts.
+// Steady frames must not touch the heap.
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "platform/animation/Animations.h"
 #include "platform/animation/Tween.h"
@@ -12,23 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tasks/TaskScheduler.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 using namespace platform;
 
@@ -65,11 +45,9 @@ TEST(SteadyFrames, HundredFramesWithComponentsAnimationsAndTasksAllocateNothing)
     }
     for (int i = 0; i < 10; ++i) engine.step(1.0f / 60.0f);  // warm-up: starts, first resumes
 
-    g_allocations = 0;
-    g_counting = true;
+    testing_support::startCountingAllocations();
     for (int i = 0; i < 100; ++i) engine.step(1.0f / 60.0f);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 0);
     EXPECT_EQ(engine.animations().runningCount(), 100u);
     EXPECT_EQ(engine.tasks().runningCount(), 50u);
 }
