@@ -1,0 +1,7 @@
+#include "game/data/DataSO.h"
+
+#include "platform/reflection/Reflect.h"
+
+DataSO::~DataSO() = default;
+
+GELATOWER_REFLECT(DataSO, Morv::BaseDataSO) {}

@@ -1,0 +1,50 @@
+#include "game/data/Database.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <variant>
+
+#include "framework/data/SaveFile.h"
+#include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/storage/AtomicFile.h"
+
+DataSO& Database::dataSO() {
+    auto* data = saveData().empty() ? nullptr : dynamic_cast<DataSO*>(saveData().front().get());
+    if (!data) throw std::logic_error("[Database::getDatabaseSO] DataSO could not be found!");
+    return *data;
+}
+
+Morv::BaseDataAsset& Database::getDatabaseSO() {
+    return dataSO();
+}
+
+int32_t Database::getDBVersion() {
+    return dataSO().version;
+}
+
+void Database::setDBVersion(int version) {
+    dataSO().version = version;
+}
+
+int32_t Database::getPreviousVersionNumber() {
+    DataSO fresh;
+    const std::string path = Morv::SaveFile::path(fresh.className(), 0);
+    try {
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored)) {
+            std::string error;
+            const auto bytes = platform::AtomicFile::read(path, &error);
+            if (!bytes) throw std::runtime_error(error);
+            if (bytes->empty())
+                platform::Log::info("[Database::getPreviousVersionNumber] file.Length = 0 ");
+            else
+                applySaveText(fresh, path, Morv::SaveFile::decode(path, *bytes));
+        }
+    } catch (const std::exception& e) {
+        platform::Log::info("[Database::getPreviousVersionNumber] Error: " + std::string(e.what()));
+    }
+    return std::get<int32_t>(platform::FieldValue(fresh["version"]));
+}
+
+GELATOWER_REFLECT(Database, Morv::BaseDatabase) {}

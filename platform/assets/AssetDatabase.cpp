@@ -1,0 +1,189 @@
+#include "platform/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/assets/Template.h"
+#include "platform/assets/TemplateParser.h"
+#include "platform/reflection/FieldInfo.h"
+#include "platform/reflection/JsonParse.h"
+#include "platform/reflection/TypeInfo.h"
+#include "platform/storage/Resources.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+AssetDatabase::AssetDatabase(std::string root) : root_(std::move(root)) {}
+
+AssetDatabase::~AssetDatabase() {
+    unloadAll();
+}
+
+AssetDatabase& AssetDatabase::shared() {
+    // Never destroyed: onDisable hooks must not run during static destruction, after services they may
+    // use are gone. The app unloads the assets itself when it quits.
+    static AssetDatabase* database = new AssetDatabase(Resources::assetsRoot());
+    if (database->root() != Resources::assetsRoot()) database->setRoot(Resources::assetsRoot());
+    return *database;
+}
+
+void AssetDatabase::setRoot(std::string root) {
+    unloadAll();
+    std::lock_guard lock(templatesMutex_);
+    templates_.clear();
+    root_ = std::move(root);
+}
+
+std::string AssetDatabase::fullPath(std::string_view assetPath) const {
+    return root_ + "/" + std::string(assetPath);
+}
+
+bool AssetDatabase::exists(std::string_view assetPath) const {
+    std::error_code ec;
+    return fs::is_regular_file(fullPath(assetPath), ec);
+}
+
+std::string AssetDatabase::readText(std::string_view assetPath) const {
+    std::ifstream in(fullPath(assetPath), std::ios::binary);
+    if (!in || !exists(assetPath))
+        throw ContentError(std::string(assetPath), "", "an existing, readable file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> AssetDatabase::list(std::string_view folder) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path base = fs::path(root_);
+    for (fs::recursive_directory_iterator it(base / folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".json")
+            out.push_back(fs::relative(it->path(), base, ec).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void AssetDatabase::checkPath(std::string_view path, ReadContext& ctx, bool mustExist) {
+    fs::path p(path);
+    bool climbs = std::any_of(p.begin(), p.end(), [](const fs::path& part) { return part == ".."; });
+    if (path.empty() || p.is_absolute() || climbs || path.find('\0') != std::string_view::npos ||
+        p.extension() != ".json")
+        ctx.fail("a relative \".json\" asset path inside the assets folder (not '" + std::string(path) +
+                 "')");
+    if (mustExist && ctx.assets && !ctx.assets->exists(path))
+        ctx.fail("the path of an existing asset file (no file '" + std::string(path) + "')");
+}
+
+std::shared_ptr<DataAsset> AssetDatabase::loadDataAsset(std::string_view path) {
+    if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second;
+    std::string file(path);
+    ReadContext ctx;
+    ctx.file = file;
+    ctx.assets = this;
+    checkPath(path, ctx, false);
+    Json json = parseJson(readText(path), file);
+    if (!json.is_object()) ctx.fail("an object with \"type\" and \"fields\"");
+    for (const auto& [key, value] : json.items())
+        if (key != "type" && key != "fields") {
+            PointerScope at(ctx, key);
+            ctx.fail("only the members type and fields");
+        }
+    const TypeInfo* type = nullptr;
+    {
+        PointerScope at(ctx, "type");
+        auto name = json.find("type");
+        if (name == json.end() || !name->is_string()) ctx.fail("a data asset type name");
+        type = TypeRegistry::find(name->get<std::string>());
+        if (!type || type->kind() != TypeKind::DataAsset || !type->creatable())
+            ctx.fail("a registered, concrete data asset type (not '" + name->get<std::string>() + "')");
+    }
+    std::shared_ptr<DataAsset> asset = type->createDataAsset();
+    asset->path_ = file;
+    // In the cache before its fields are read, so that assets referring to each other share instances.
+    dataAssets_.emplace(file, asset);
+    try {
+        auto fields = json.find("fields");
+        PointerScope at(ctx, "fields");
+        if (fields != json.end()) {
+            if (!fields->is_object()) ctx.fail("an object of field values");
+            for (const auto& [name, value] : fields->items()) {
+                PointerScope field(ctx, name);
+                const FieldInfo* info = type->findField(name);
+                if (!info) ctx.fail("a field of " + type->name());
+                info->read(TypeInfo::root(*asset), value, ctx);
+            }
+        }
+    } catch (...) {
+        dataAssets_.erase(file);
+        throw;
+    }
+    loadOrder_.push_back(file);
+    asset->onEnable();
+    return asset;
+}
+
+bool AssetDatabase::isLoaded(std::string_view path) const {
+    return dataAssets_.find(path) != dataAssets_.end();
+}
+
+void AssetDatabase::unloadDataAsset(std::string_view path) {
+    auto it = dataAssets_.find(path);
+    if (it == dataAssets_.end()) return;
+    std::shared_ptr<DataAsset> asset = it->second;
+    dataAssets_.erase(it);
+    std::erase(loadOrder_, std::string(path));
+    asset->onDisable();
+}
+
+void AssetDatabase::unloadAll() {
+    // Latest first, so that an asset is disabled before the assets it was loaded through.
+    while (!loadOrder_.empty()) unloadDataAsset(std::string(loadOrder_.back()));
+    dataAssets_.clear();
+}
+
+std::vector<std::string> AssetDatabase::loadedDataAssets() const {
+    return loadOrder_;
+}
+
+std::shared_ptr<const Template> AssetDatabase::loadTemplate(std::string_view path) {
+    std::vector<std::string> chain;
+    return loadTemplate(path, chain);
+}
+
+std::shared_ptr<const Template> AssetDatabase::loadTemplate(std::string_view path,
+                                                            std::vector<std::string>& chain) {
+    {
+        std::lock_guard lock(templatesMutex_);
+        if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+    }
+    std::string file(path);
+    ReadContext ctx;
+    ctx.file = file;
+    checkPath(path, ctx, false);
+    std::string text = readText(path);
+    chain.push_back(file);
+    std::shared_ptr<const Template> parsed;
+    try {
+        parsed = TemplateParser::parse(*this, file, text, false, chain);
+    } catch (...) {
+        chain.pop_back();
+        throw;
+    }
+    chain.pop_back();
+    std::lock_guard lock(templatesMutex_);
+    return templates_.emplace(file, std::move(parsed)).first->second;
+}
+
+std::shared_ptr<const Template> AssetDatabase::parseScene(std::string_view path) {
+    std::string file(path);
+    ReadContext ctx;
+    ctx.file = file;
+    checkPath(path, ctx, false);
+    std::vector<std::string> chain;
+    return TemplateParser::parse(*this, file, readText(path), true, chain);
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+// AssetDatabase: authored content below one assets folder, by asset path. An asset path is relative to
+// that folder, uses "/" and names the file with its extension ("data/Levels/Level1.json",
+// "templates/Coin.json"); absolute paths and ".." are refused so that content cannot reach outside.
+//
+// Data assets: one shared instance per path, loaded on first use (fields read, then onEnable) and kept
+// until unloaded (onDisable). A data asset file is {"type": "ClassName", "fields": {...}}; every field of
+// the class may be authored, public or not. Main thread only.
+// Templates: parsed once per path and shared; safe to load from a worker thread (scene loading).
+// shared() is the game's database; its folder follows Resources::assetsRoot(). It lives until the process
+// ends without being destroyed; unloadAll() disables its assets.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/core/TypeName.h"
+#include "platform/reflection/ContentError.h"
+#include "platform/reflection/FieldContext.h"
+
+namespace platform {
+
+class Template;
+
+class AssetDatabase {
+  public:
+    explicit AssetDatabase(std::string root);
+    ~AssetDatabase();
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+    static AssetDatabase& shared();
+
+    const std::string& root() const { return root_; }
+    // Unloads every data asset and forgets every template, then uses `root`.
+    void setRoot(std::string root);
+
+    std::string fullPath(std::string_view assetPath) const;
+    bool exists(std::string_view assetPath) const;
+    // The file's text; ContentError naming the path when it is missing or unreadable.
+    std::string readText(std::string_view assetPath) const;
+    // Asset paths of every ".json" file below `folder` ("data", "scenes"), recursively, sorted by path.
+    std::vector<std::string> list(std::string_view folder) const;
+    // Fails `ctx` for a path that is not a relative ".json" path inside the folder, or (with mustExist)
+    // names no file.
+    static void checkPath(std::string_view path, ReadContext& ctx, bool mustExist);
+
+    // Throws ContentError for a missing or malformed file, an unknown or non-data-asset type, an unknown
+    // field or a value of the wrong type; nothing stays loaded from a failed load.
+    std::shared_ptr<DataAsset> loadDataAsset(std::string_view path);
+    // As loadDataAsset, and a ContentError when the asset is not a T.
+    template <typename T>
+    std::shared_ptr<T> load(std::string_view path) {
+        auto typed = std::dynamic_pointer_cast<T>(loadDataAsset(path));
+        if (!typed) throw ContentError(std::string(path), "/type", "a " + typeName<T>() + " data asset");
+        return typed;
+    }
+    bool isLoaded(std::string_view path) const;
+    void unloadDataAsset(std::string_view path);
+    void unloadAll();
+    std::vector<std::string> loadedDataAssets() const;
+
+    // A template file, parsed with its nested templates. Throws ContentError (see Template.h).
+    std::shared_ptr<const Template> loadTemplate(std::string_view path);
+    // A scene file, parsed afresh each time (scenes are not shared).
+    std::shared_ptr<const Template> parseScene(std::string_view path);
+
+  private:
+    friend class TemplateParser;
+    std::shared_ptr<const Template> loadTemplate(std::string_view path, std::vector<std::string>& chain);
+
+    std::string root_;
+    std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> dataAssets_;
+    std::vector<std::string> loadOrder_;
+    mutable std::mutex templatesMutex_;
+    std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// validateContent: loads every data asset ("data/**.json"), template ("templates/**.json") and scene
+// ("scenes/*.json") of an assets folder into a database of its own, builds every template and scene
+// without activating it (every reference resolved, no component hook run) and destroys it again. Returns
+// one line per problem, "file: JSON pointer: expected ...", in file order; empty when there is none.
+// Nothing outside is changed: no file is written, and the scene graph is as before (a scratch engine is
+// made when none exists).
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+std::vector<std::string> validateContent(const std::string& assetsDir);
+
+}  // namespace platform

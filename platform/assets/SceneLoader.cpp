@@ -1,0 +1,127 @@
+#include "platform/assets/SceneLoader.h"
+
+#include "platform/assets/Instantiator.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace platform {
+
+SceneLoader::SceneLoader(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {
+    engine_.addSystem(*this);
+}
+
+SceneLoader::~SceneLoader() {
+    engine_.removeSystem(*this);
+    // Futures of std::async wait for their worker when destroyed.
+    pending_.clear();
+}
+
+std::vector<std::string> SceneLoader::scenesInBuild() const {
+    std::vector<std::string> names;
+    for (const std::string& path : assets_.list("scenes")) {
+        std::string_view rest = std::string_view(path).substr(std::string_view("scenes/").size());
+        if (rest.find('/') != std::string_view::npos) continue;
+        names.emplace_back(rest.substr(0, rest.size() - std::string_view(".json").size()));
+    }
+    return names;
+}
+
+int SceneLoader::sceneCountInBuild() const {
+    return static_cast<int>(scenesInBuild().size());
+}
+
+int SceneLoader::buildIndexOf(std::string_view name) const {
+    std::vector<std::string> names = scenesInBuild();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::shared_ptr<AsyncOperation> SceneLoader::loadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    int index = buildIndexOf(name);
+    if (index < 0) {
+        Log::error("[SceneLoader::loadSceneAsync] The build has no scene '{0}'", name);
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->sceneName_ = std::string(name);
+    std::string path = "scenes/" + std::string(name) + ".json";
+    AssetDatabase* assets = &assets_;
+    pending_.push_back({operation, mode, index,
+                        std::async(std::launch::async, [assets, path] { return assets->parseScene(path); }),
+                        nullptr});
+    return operation;
+}
+
+Scene* SceneLoader::loadScene(std::string_view name, LoadSceneMode mode) {
+    int index = buildIndexOf(name);
+    if (index < 0) {
+        Log::error("[SceneLoader::loadScene] The build has no scene '{0}'", name);
+        return nullptr;
+    }
+    std::string error;
+    Scene* scene = nullptr;
+    try {
+        auto parsed = assets_.parseScene("scenes/" + std::string(name) + ".json");
+        scene = activate(*parsed, std::string(name), index, mode, error);
+    } catch (const ContentError& e) {
+        error = e.what();
+    }
+    if (!scene) Log::error("[SceneLoader::loadScene] {0}", error);
+    return scene;
+}
+
+void SceneLoader::beginFrame() {
+    while (!pending_.empty()) {
+        Pending& front = pending_.front();
+        AsyncOperation& op = *front.operation;
+        if (!front.parsed) {
+            if (front.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            try {
+                front.parsed = front.parsing.get();
+                op.progress_ = 0.9f;
+            } catch (const std::exception& e) {
+                op.error_ = e.what();
+            }
+        }
+        if (front.parsed) {
+            if (!op.allowActivation_) return;
+            Scene* scene = activate(*front.parsed, op.sceneName_, front.buildIndex, front.mode, op.error_);
+            if (scene) {
+                op.sceneHandle_ = scene->handle();
+                op.progress_ = 1.0f;
+            }
+        }
+        if (!op.error_.empty()) Log::error("[SceneLoader::loadSceneAsync] {0}", op.error_);
+        op.done_ = true;
+        pending_.erase(pending_.begin());
+    }
+}
+
+Scene* SceneLoader::activate(const Template& parsed, const std::string& name, int buildIndex,
+                             LoadSceneMode mode, std::string& error) {
+    Scene& scene = engine_.createScene(name, buildIndex);
+    int handle = scene.handle();
+    auto replaceOthers = [&] {
+        if (mode != LoadSceneMode::Single) return;
+        engine_.setActiveScene(scene);
+        std::vector<Scene*> others;
+        for (Scene* s : engine_.loadedScenes())
+            if (s != &scene && !s->isKeepAlive()) others.push_back(s);
+        for (Scene* s : others) engine_.unloadScene(*s);
+    };
+    try {
+        Instantiator::instantiateScene(parsed, scene, assets_, replaceOthers);
+    } catch (const ContentError& e) {
+        error = e.what();
+        engine_.unloadScene(scene);
+        return nullptr;
+    }
+    Scene* loaded = Scene::fromHandle(handle);
+    if (loaded) Application::sceneLoaded().emit(*loaded, mode);
+    return loaded;
+}
+
+}  // namespace platform

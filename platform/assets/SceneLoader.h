@@ -1,0 +1,71 @@
+#pragma once
+// SceneLoader: loads scenes by name from "scenes/NAME.json" of an asset database.
+//
+// The scenes in the build are the files of the scenes folder, sorted by name; a scene's build index is
+// its position in that list. Single mode replaces every loaded scene except the keep-alive area; additive
+// mode adds the scene beside them. The objects of the new scene are built inactive; in single mode the new
+// scene then becomes the active one and the old scenes are unloaded; then the objects are activated
+// (awake, onEnable) and Application::sceneLoaded(scene, mode) is sent. Engine::setActiveScene and
+// unloadScene send activeSceneChanged and sceneUnloaded.
+//
+// Asynchronous loads parse on a worker thread; the loader, an engine system, polls them at the start of
+// each frame and activates finished ones in request order. A scene that fails to load logs the
+// ContentError as an error and changes no scene. The loader adds itself to the engine and removes itself
+// when destroyed; it must not outlive the engine or the asset database.
+
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AsyncOperation.h"
+#include "platform/core/Application.h"
+#include "platform/core/EngineSystem.h"
+
+namespace platform {
+
+class Engine;
+class Scene;
+class Template;
+
+class SceneLoader final : public EngineSystem {
+  public:
+    explicit SceneLoader(Engine& engine, AssetDatabase& assets = AssetDatabase::shared());
+    ~SceneLoader() override;
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // Starts a load; nullptr, with an error logged, when the build has no scene of that name.
+    std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads now; nullptr, with an error logged, when the scene is missing or fails to load.
+    Scene* loadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    int sceneCountInBuild() const;
+    // The scene names in build order ("Boot", "Game").
+    std::vector<std::string> scenesInBuild() const;
+    // -1 for a name that is not in the build.
+    int buildIndexOf(std::string_view name) const;
+
+    void beginFrame() override;
+
+  private:
+    struct Pending {
+        std::shared_ptr<AsyncOperation> operation;
+        LoadSceneMode mode;
+        int buildIndex;
+        std::future<std::shared_ptr<const Template>> parsing;
+        std::shared_ptr<const Template> parsed;
+    };
+
+    Scene* activate(const Template& scene, const std::string& name, int buildIndex, LoadSceneMode mode,
+                    std::string& error);
+
+    Engine& engine_;
+    AssetDatabase& assets_;
+    std::vector<Pending> pending_;
+};
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/assets/TemplateParser.h"
+
+#include <algorithm>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/ContentError.h"
+#include "platform/reflection/FieldCodec.h"
+#include "platform/reflection/JsonParse.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kObjectMembers[] = {"name",       "tag",      "layer",    "active",   "transform",
+                                               "components", "children", "template", "overrides"};
+constexpr std::string_view kOverrideMembers[] = {"path",   "name",      "tag",        "layer",
+                                                 "active", "transform", "components", "children"};
+
+template <size_t N>
+std::string listOf(const std::string_view (&names)[N]) {
+    std::string out;
+    for (std::string_view n : names) out += (out.empty() ? "" : ", ") + std::string(n);
+    return out;
+}
+
+}  // namespace
+
+TemplateParser::TemplateParser(AssetDatabase& assets, Template& result, std::vector<std::string>& chain)
+    : assets_(assets), result_(result), chain_(chain) {
+    ctx_.file = result.path_;
+    ctx_.assets = &assets;
+    ctx_.loadAssets = false;
+}
+
+std::shared_ptr<Template> TemplateParser::parse(AssetDatabase& assets, const std::string& path,
+                                                std::string_view text, bool scene,
+                                                std::vector<std::string>& chain) {
+    Json document = parseJson(text, path);
+    auto result = std::make_shared<Template>(path, std::move(document));
+    result->scene_ = scene;
+    TemplateParser parser(assets, *result, chain);
+    const Json& doc = result->document_;
+    if (scene) {
+        if (!doc.is_object()) parser.ctx_.fail("an object with \"objects\"");
+        for (const auto& [key, value] : doc.items())
+            if (key != "objects") {
+                PointerScope at(parser.ctx_, key);
+                parser.ctx_.fail("only the member \"objects\"");
+            }
+        auto objects = doc.find("objects");
+        if (objects != doc.end()) {
+            PointerScope at(parser.ctx_, "objects");
+            if (!objects->is_array()) parser.ctx_.fail("an array of objects");
+            for (size_t i = 0; i < objects->size(); ++i) {
+                PointerScope item(parser.ctx_, i);
+                result->roots_.push_back(parser.parseObject((*objects)[i], false));
+            }
+        }
+    } else {
+        result->roots_.push_back(parser.parseObject(doc, false));
+    }
+    for (const ObjectSpec& root : result->roots_) result->objectCount_ += count(root);
+    return result;
+}
+
+int TemplateParser::count(const ObjectSpec& spec) {
+    int n = spec.nested ? spec.nested->objectCount() : 1;
+    for (const ObjectSpec& child : spec.children) n += count(child);
+    for (const OverrideSpec& o : spec.overrides)
+        for (const ObjectSpec& child : o.changes.children) n += count(child);
+    return n;
+}
+
+ObjectSpec TemplateParser::parseObject(const Json& json, bool isOverride) {
+    if (!json.is_object()) ctx_.fail("an object");
+    ObjectSpec spec;
+    spec.pointer = ctx_.pointer;
+    parseMembers(json, spec, isOverride);
+    return spec;
+}
+
+void TemplateParser::parseMembers(const Json& json, ObjectSpec& spec, bool isOverride) {
+    for (const auto& [key, value] : json.items()) {
+        const bool known = isOverride ? std::ranges::find(kOverrideMembers, key) != std::end(kOverrideMembers)
+                                      : std::ranges::find(kObjectMembers, key) != std::end(kObjectMembers);
+        PointerScope at(ctx_, key);
+        if (!known)
+            ctx_.fail("one of the members " +
+                      (isOverride ? listOf(kOverrideMembers) : listOf(kObjectMembers)));
+        if (key == "name" || key == "tag") {
+            std::string text;
+            codec::read(text, value, ctx_);
+            (key == "name" ? spec.name : spec.tag) = std::move(text);
+        } else if (key == "layer") {
+            int32_t layer = 0;
+            codec::read(layer, value, ctx_);
+            if (layer < 0 || layer > 31) ctx_.fail("a layer from 0 to 31");
+            spec.layer = layer;
+        } else if (key == "active") {
+            bool active = true;
+            codec::read(active, value, ctx_);
+            spec.active = active;
+        } else if (key == "transform") {
+            parseTransform(value, spec);
+        } else if (key == "components") {
+            if (!value.is_array()) ctx_.fail("an array of components");
+            for (size_t i = 0; i < value.size(); ++i) {
+                PointerScope item(ctx_, i);
+                spec.components.push_back(parseComponent(value[i]));
+            }
+        } else if (key == "children") {
+            if (!value.is_array()) ctx_.fail("an array of objects");
+            for (size_t i = 0; i < value.size(); ++i) {
+                PointerScope item(ctx_, i);
+                spec.children.push_back(parseObject(value[i], false));
+            }
+        } else if (key == "template") {
+            std::string path;
+            codec::read(path, value, ctx_);
+            AssetDatabase::checkPath(path, ctx_, true);
+            if (std::ranges::find(chain_, path) != chain_.end()) {
+                std::string cycle;
+                for (const std::string& p : chain_) cycle += p + " -> ";
+                ctx_.fail("a template that does not nest itself (" + cycle + path + ")");
+            }
+            spec.nested = assets_.loadTemplate(path, chain_);
+        } else if (key == "overrides") {
+            if (!json.contains("template")) ctx_.fail("overrides only on an object that nests a template");
+            if (!value.is_array()) ctx_.fail("an array of overrides");
+            for (size_t i = 0; i < value.size(); ++i) {
+                PointerScope item(ctx_, i);
+                const Json& o = value[i];
+                if (!o.is_object() || !o.contains("path") || !o["path"].is_string())
+                    ctx_.fail("an override object with a \"path\" string");
+                OverrideSpec override;
+                override.path = o["path"].get<std::string>();
+                override.changes.pointer = ctx_.pointer;
+                parseMembers(o, override.changes, true);
+                spec.overrides.push_back(std::move(override));
+            }
+        }
+    }
+}
+
+void TemplateParser::parseTransform(const Json& json, ObjectSpec& spec) {
+    if (!json.is_object()) ctx_.fail("an object with position, rotation and scale");
+    for (const auto& [key, value] : json.items()) {
+        PointerScope at(ctx_, key);
+        if (key == "position" || key == "scale") {
+            glm::vec3 v{};
+            codec::read(v, value, ctx_);
+            (key == "position" ? spec.position : spec.scale) = v;
+        } else if (key == "rotation") {
+            glm::quat q{};
+            codec::read(q, value, ctx_);
+            spec.rotation = q;
+        } else {
+            ctx_.fail("one of the members position, rotation, scale");
+        }
+    }
+}
+
+ComponentSpec TemplateParser::parseComponent(const Json& json) {
+    if (!json.is_object()) ctx_.fail("a component object with \"type\"");
+    ComponentSpec spec;
+    for (const auto& [key, value] : json.items()) {
+        PointerScope at(ctx_, key);
+        if (key != "type" && key != "enabled" && key != "fields")
+            ctx_.fail("one of the members type, enabled, fields");
+    }
+    {
+        PointerScope at(ctx_, "type");
+        auto type = json.find("type");
+        if (type == json.end() || !type->is_string()) ctx_.fail("a component type name");
+        const std::string& name = type->get_ref<const std::string&>();
+        spec.type = TypeRegistry::find(name);
+        if (!spec.type || spec.type->kind() != TypeKind::Component)
+            ctx_.fail("a registered component type (no component type '" + name + "')");
+        if (!spec.type->creatable()) ctx_.fail("a concrete component type ('" + name + "' is abstract)");
+    }
+    if (auto enabled = json.find("enabled"); enabled != json.end()) {
+        PointerScope at(ctx_, "enabled");
+        bool on = true;
+        codec::read(on, *enabled, ctx_);
+        spec.enabled = on;
+    }
+    auto fields = json.find("fields");
+    PointerScope at(ctx_, "fields");
+    spec.pointer = ctx_.pointer;
+    if (fields == json.end()) return spec;
+    if (!fields->is_object()) ctx_.fail("an object of field values");
+    spec.fields = &*fields;
+    for (const auto& [name, value] : fields->items()) {
+        PointerScope field(ctx_, name);
+        const FieldInfo* info = spec.type->findField(name);
+        if (!info) {
+            std::string names;
+            for (const FieldInfo* f : spec.type->fields()) names += (names.empty() ? "" : ", ") + f->name();
+            ctx_.fail("a field of " + spec.type->name() + " (" + (names.empty() ? "it has none" : names) +
+                      ")");
+        }
+        info->check(value, ctx_);
+    }
+    return spec;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "TestContent.h"
+#include "platform/assets/ContentValidator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+using namespace platform;
+using namespace content_test;
+
+namespace {
+
+TEST(ContentValidator, ReportsEveryProblemOnceAndRunsNoHook) {
+    AssetsFolder folder;
+    folder.put("data/Good.json", R"({"type":"ProgressRecord","fields":{"level":2}})");
+    folder.put("data/Typo.json", R"({"type":"ProgressRecord","fields":{"levle":2}})");
+    folder.put("templates/Good.json", R"({"components":[{"type":"Mover","fields":{"target":""}}]})");
+    folder.put("templates/Dangling.json",
+               R"({"children":[{"components":[{"type":"Mover","fields":{"target":"X"}}]}]})");
+    folder.put("templates/Nests.json", R"({"children":[{"template":"templates/Broken.json"}]})");
+    folder.put("templates/Broken.json", R"({"name": 5})");
+    folder.put("scenes/Level.json",
+               R"({"objects":[{"template":"templates/Good.json"},{"components":[{"type":"Ghost"}]}]})");
+    Mover::calls.clear();
+    EXPECT_EQ(
+        validateContent(folder.path()),
+        (std::vector<std::string>{
+            "data/Typo.json: /fields/levle: a field of ProgressRecord",
+            "templates/Broken.json: /name: a string",
+            "templates/Dangling.json: /children/0/components/0/fields/target: the path of an object in the "
+            "same "
+            "template or scene (no object at 'X')",
+            "scenes/Level.json: /objects/1/components/0/type: a registered component type (no component type "
+            "'Ghost')",
+        }));
+    EXPECT_TRUE(Mover::calls.empty());
+    EXPECT_FALSE(Engine::exists());
+}
+
+TEST(ContentValidator, LeavesALiveSceneGraphAsItWas) {
+    AssetsFolder folder;
+    folder.put("templates/Good.json", R"({"components":[{"type":"Mover"}],"children":[{"name":"A"}]})");
+    Engine engine;
+    SceneObject::create("Existing");
+    const std::vector<SceneObject*> before = engine.activeScene().rootObjects();
+    Mover::calls.clear();
+    EXPECT_TRUE(validateContent(folder.path()).empty());
+    EXPECT_EQ(engine.activeScene().rootObjects(), before);
+    EXPECT_TRUE(Mover::calls.empty());
+    EXPECT_EQ(validateContent(folder.path() + "/missing"),
+              (std::vector<std::string>{folder.path() + "/missing: (document): expected an assets folder"}));
+}
+
+TEST(ContentValidator, TheProjectsOwnAssetsHaveNoProblem) {
+    EXPECT_EQ(validateContent(GELATOWER_SOURCE_DIR "/assets"), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A first start on a fresh data directory writes the reset progress record: savedata/DataSO_0.sdata is the
+# 141-byte string record of the 117-character JSON text. A second start finds it, loads it and leaves it as
+# it was. Usage: first_start.sh <gelatower> <assets dir>
+set -euo pipefail
+
+game=$1
+assets=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+json='{"level":1,"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,"disableHaptic":false,"sound":true}'
+# Header (RootId 1, HeaderId -1, version 1.0), string record 1 of 117 (0x75) bytes, the text, MessageEnd.
+{
+    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00'
+    printf '\x06\x01\x00\x00\x00\x75'
+    printf '%s' "$json"
+    printf '\x0b'
+} >"$work/expected.sdata"
+
+fail() {
+    echo "first_start: $*" >&2
+    exit 1
+}
+
+run() {
+    "$game" --headless --frames 3 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
+        fail "gelatower exited with status $? (log: $(cat "$work/log.txt"))"
+}
+
+run
+saved="$work/data/savedata/DataSO_0.sdata"
+[[ -f $saved ]] || fail "no $saved after the first start"
+[[ $(stat -c %s "$saved") -eq 141 ]] || fail "DataSO_0.sdata holds $(stat -c %s "$saved") bytes, expected 141"
+cmp "$work/expected.sdata" "$saved" || fail "DataSO_0.sdata differs from the reset record"
+[[ $(ls "$work/data/savedata") == "DataSO_0.sdata" ]] || fail "unexpected files: $(ls "$work/data/savedata")"
+grep -qxF '[Info] [Database::versionCheck] First Installation.' "$work/log.txt" ||
+    fail "no first-installation line in the log"
+grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" || fail "the record was not reset"
+
+# A reset writes version 0, so the next start counts as a first installation again; it loads the file and
+# rewrites nothing.
+touch -d '2000-01-01' "$saved"
+run
+cmp "$work/expected.sdata" "$saved" || fail "the second start changed DataSO_0.sdata"
+[[ $(stat -c %Y "$saved") -eq $(date -d '2000-01-01' +%s) ]] || fail "the second start rewrote DataSO_0.sdata"
+grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" && fail "the second start reset the record"
+echo "first_start: ok"
