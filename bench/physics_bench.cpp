@@ -36,6 +36,9 @@ void bulletFree(void* p) {
 }
 }  // namespace
 
+// GCC 12 flags free() in a replaced operator delete as mismatched once it sees both in one file; the pair
+// is matched by construction (both go through malloc and free).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     count();
     if (void* p = std::malloc(size ? size : 1)) return p;
