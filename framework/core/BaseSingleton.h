@@ -8,30 +8,11 @@
 // else the whole object. Subclasses that override awake() call BaseSingleton<T>::awake() first and stop
 // when isRegisteredInstance() is false.
 
-#include "framework/core/SingletonSupport.h"
+#include "framework/core/SingletonComponent.h"
 
 namespace Morv {
 
 template <typename T>
-class BaseSingleton : public platform::Component {
-  public:
-    static T* instance() { return singleton_detail::lookup<T, singleton_detail::Kind::Scene>(state()); }
-
-  protected:
-    void awake() override {
-        registered_ =
-            singleton_detail::create<T, singleton_detail::Kind::Scene>(state(), static_cast<T&>(*this));
-    }
-    void onApplicationQuit() override { state().isDestroyed = true; }
-
-    bool isRegisteredInstance() const { return registered_; }
-
-  private:
-    static singleton_detail::State<T>& state() {
-        static singleton_detail::State<T> s;
-        return s;
-    }
-    bool registered_ = false;
-};
+class BaseSingleton : public SingletonComponent<T, singleton_detail::Kind::Scene> {};
 
 }  // namespace Morv

@@ -9,30 +9,11 @@
 // override awake() call SingletonDontDestroy<T>::awake() first and stop when isRegisteredInstance() is
 // false; onDestroy() is the destruction step.
 
-#include "framework/core/SingletonSupport.h"
+#include "framework/core/SingletonComponent.h"
 
 namespace Morv {
 
 template <typename T>
-class SingletonDontDestroy : public platform::Component {
-  public:
-    static T* instance() { return singleton_detail::lookup<T, singleton_detail::Kind::KeepAlive>(state()); }
-
-  protected:
-    void awake() override {
-        registered_ =
-            singleton_detail::create<T, singleton_detail::Kind::KeepAlive>(state(), static_cast<T&>(*this));
-    }
-    void onApplicationQuit() override { state().isDestroyed = true; }
-
-    bool isRegisteredInstance() const { return registered_; }
-
-  private:
-    static singleton_detail::State<T>& state() {
-        static singleton_detail::State<T> s;
-        return s;
-    }
-    bool registered_ = false;
-};
+class SingletonDontDestroy : public SingletonComponent<T, singleton_detail::Kind::KeepAlive> {};
 
 }  // namespace Morv
