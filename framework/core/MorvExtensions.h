@@ -6,6 +6,8 @@
 //
 //   MorvExtensions::addListener(this, "LEVEL_LOADED", &GameScreen::onLevelLoaded);
 //   MorvExtensions::dispatchEvent(this, Event<int>("SCORE", 3));
+//
+// Also small widget helpers for the user interface and transitions.
 
 #include <glm/vec2.hpp>
 #include <string>
@@ -15,6 +17,10 @@
 #include "framework/core/EventHandler.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/TextureData.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Morv {
 
@@ -77,6 +83,19 @@ class MorvExtensions {
 
     // Uniform between range.x and range.y, both ends included (shared random generator).
     static float random(const glm::vec2& range);
+
+    // A sprite over the whole of `texture` (uv 0..1, its pixel size), made on the running render device;
+    // the caller destroys sprite.texture (RenderDevice::destroyTexture) when it is done with it. Without a
+    // running device the refusal is logged and the sprite has no texture.
+    static platform::Sprite convertToSprite(const platform::TextureData& texture);
+    // Keeps the widget's red, green and blue and sets its alpha (images and texts alike).
+    static void setAlpha(platform::Graphic& widget, float alpha);
+    // Local scale (scale, scale, scale).
+    static void setScale(platform::RectTransform& rect, float scale);
+    // Replaces one coordinate of the world position, keeping the other two; returns its previous value.
+    static float setX(platform::RectTransform& rect, float x);
+    static float setY(platform::RectTransform& rect, float y);
+    static float setZ(platform::RectTransform& rect, float z);
 };
 
 }  // namespace Morv

@@ -9,6 +9,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/RenderSystem.h"
+#include "platform/render/PngWriter.h"
+#include "platform/storage/PersistentData.h"
+
 namespace Morv::Utility {
 
 namespace {
@@ -104,6 +111,89 @@ std::string Utils::MemoryAddress::Get(const void* a) {
     char text[2 + 2 * sizeof(uintptr_t) + 1];
     std::snprintf(text, sizeof text, "0x%" PRIXPTR, reinterpret_cast<uintptr_t>(a));
     return text;
+}
+
+namespace {
+
+// Sides of the square image, pixels.
+constexpr int kSquareSize = 512;
+
+platform::RenderSystem* runningRenderSystem(const char* operation) {
+    platform::RenderSystem* system = platform::RenderSystem::current();
+    if (!system) platform::Log::warning("[Utils::{0}] No render device is running", operation);
+    return system;
+}
+
+}  // namespace
+
+platform::TextureData Utils::getScreenshot(const platform::Camera& camera) {
+    platform::TextureData out;
+    platform::RenderSystem* system = runningRenderSystem("getScreenshot");
+    platform::PixelImage pixels;
+    if (!system || !system->device().readPixels(camera.targetTexture, pixels)) return out;
+    out.width = pixels.width;
+    out.height = pixels.height;
+    out.rgba = std::move(pixels.rgba);
+    return out;
+}
+
+std::string Utils::OurTempSquareImageLocation() {
+    return platform::PersistentData::path() + "/p.png";
+}
+
+bool Utils::makeSquarePngFromOurVirtualThingy(platform::Camera& camera) {
+    platform::RenderSystem* system = runningRenderSystem("makeSquarePngFromOurVirtualThingy");
+    if (!system) return false;
+    if (!camera.isActiveAndEnabled()) {
+        platform::Log::warning(
+            "[Utils::makeSquarePngFromOurVirtualThingy] Camera {0} is not active and enabled",
+            camera.sceneObject().name());
+        return false;
+    }
+    platform::RenderDevice& device = system->device();
+    const platform::RenderTexture square = device.createRenderTexture({kSquareSize, kSquareSize});
+    const platform::RenderTexture own = camera.targetTexture;
+    // One pass of every camera, as in a frame; this one draws into the square texture (aspect 1).
+    camera.targetTexture = square;
+    system->render();
+    camera.targetTexture = own;
+    platform::PixelImage pixels;
+    const bool read = device.readPixels(square, pixels);
+    device.destroyRenderTexture(square);
+    if (!read) return false;
+    // RGB: the colour as drawn, without the target's alpha.
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
+    if (!platform::PersistentData::ensureDirectory(platform::PersistentData::path())) return false;
+    return platform::PngWriter::write(OurTempSquareImageLocation(), pixels.width, pixels.height, pixels.rgba);
+}
+
+platform::TextureData Utils::textureFromSprite(const platform::TextureData& texture,
+                                               const platform::Sprite& sprite) {
+    texture.validate();
+    const glm::vec4 uv = sprite.uvRect;
+    auto edge = [](float fraction, int size) {
+        const float pixel = std::round(fraction * static_cast<float>(size));
+        return std::isnan(pixel) ? 0 : static_cast<int>(std::clamp(pixel, 0.0f, static_cast<float>(size)));
+    };
+    const int x0 = edge(std::min(uv.x, uv.z), texture.width), x1 = edge(std::max(uv.x, uv.z), texture.width);
+    const int y0 = edge(std::min(uv.y, uv.w), texture.height),
+              y1 = edge(std::max(uv.y, uv.w), texture.height);
+    // The whole texture only when the rectangle covers both its width and its height.
+    if (x0 == 0 && y0 == 0 && x1 == texture.width && y1 == texture.height) return texture;
+    platform::TextureData out;
+    out.repeat = texture.repeat;
+    out.smooth = texture.smooth;
+    if (x1 <= x0 || y1 <= y0) return out;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    const size_t rowBytes = static_cast<size_t>(out.width) * 4;
+    for (int y = 0; y < out.height; ++y) {
+        const auto from = texture.rgba.begin() + ((static_cast<ptrdiff_t>(y0 + y) * texture.width + x0) * 4);
+        std::copy(from, from + static_cast<ptrdiff_t>(rowBytes),
+                  out.rgba.begin() + static_cast<ptrdiff_t>(y * rowBytes));
+    }
+    return out;
 }
 
 }  // namespace Morv::Utility

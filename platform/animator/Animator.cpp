@@ -2,15 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "platform/animator/StringHash.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Animator, Component) {
+    type.field("speed", &Animator::speed).field("controller", &Animator::controllerPath);
+}
+
+namespace {
+
+// The controller of the file at `fullPath`, loaded once while any animator holds it.
+std::shared_ptr<const AnimatorController> sharedController(const std::string& fullPath) {
+    static std::map<std::string, std::weak_ptr<const AnimatorController>, std::less<>> loaded;
+    if (auto it = loaded.find(fullPath); it != loaded.end())
+        if (auto controller = it->second.lock()) return controller;
+    std::shared_ptr<const AnimatorController> controller = AnimatorController::loadFile(fullPath);
+    if (controller) loaded[fullPath] = controller;
+    return controller;
+}
+
+}  // namespace
+
+void Animator::awake() {
+    if (controllerPath.empty() || controller_) return;
+    AssetDatabase& assets = AssetDatabase::shared();
+    ReadContext ctx;
+    ctx.file = "Animator of " + sceneObject().name();
+    ctx.pointer = "/controller";
+    ctx.assets = &assets;
+    try {
+        AssetDatabase::checkPath(controllerPath, ctx, true);
+    } catch (const ContentError& e) {
+        Log::error("[Animator::awake] {0}", std::string(e.what()));
+        return;
+    }
+    if (auto controller = sharedController(assets.fullPath(controllerPath)))
+        setController(std::move(controller));
+}
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Animator : public Component {
 
     // Playback speed multiplier. Default 1.
     float speed = 1.0f;
+    // Asset path of the controller taken on awake ("animators/Character.json"); empty: code sets one.
+    // Animators naming the same file share one loaded controller.
+    std::string controllerPath;
 
     // Takes the controller, binds its properties below this object and enters each layer's default state.
     void setController(std::shared_ptr<const AnimatorController> controller);
@@ -78,6 +82,9 @@ class Animator : public Component {
 
     // Advances every layer by `deltaTime` seconds (before speed) and applies the pose.
     void evaluate(float deltaTime);
+    // Takes the controller named by controllerPath unless one is set already; a path outside the assets
+    // folder, a missing file or a malformed controller is logged as an error and leaves none.
+    void awake() override;
     void lateUpdate() override;
 
   private:

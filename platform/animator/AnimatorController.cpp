@@ -1,13 +1,12 @@
 #include "platform/animator/AnimatorController.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/animator/StringHash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/JsonParse.h"
 
 namespace platform {
 
@@ -255,22 +254,6 @@ void readLayers(Reader& r, const json& doc, AnimatorController& c) {
     }
 }
 
-std::optional<json> readJson(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(path + ": cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    json document = json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        problems.push_back(path + ": expected well-formed JSON");
-        return std::nullopt;
-    }
-    return document;
-}
-
 }  // namespace
 
 int AnimatorController::Layer::findState(int hash) const {
@@ -303,7 +286,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const jso
 std::shared_ptr<const AnimatorController> AnimatorController::loadFile(const std::string& path) {
     std::vector<std::string> problems;
     std::shared_ptr<const AnimatorController> controller;
-    if (auto document = readJson(path, problems)) controller = fromJson(*document, path, problems);
+    if (auto document = readJsonFile(path, problems)) controller = fromJson(json(*document), path, problems);
     for (const std::string& p : problems) Log::error("[AnimatorController::loadFile] {0}", p);
     return controller;
 }
@@ -316,7 +299,8 @@ std::vector<std::string> validateAnimatorController(const json& document, const 
 
 std::vector<std::string> validateAnimatorControllerFile(const std::string& path) {
     std::vector<std::string> problems;
-    if (auto document = readJson(path, problems)) AnimatorController::fromJson(*document, path, problems);
+    if (auto document = readJsonFile(path, problems))
+        AnimatorController::fromJson(json(*document), path, problems);
     return problems;
 }
 

@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/reflection/Reflect.h"
+
 namespace platform {
+
+GELATOWER_REFLECT(SkinnedMeshRenderer, Component) {
+    type.field("mesh", &SkinnedMeshRenderer::mesh).field("blendShapeWeights", &SkinnedMeshRenderer::weights_);
+}
+
+void SkinnedMeshRenderer::awake() {
+    for (float& weight : weights_) weight = std::clamp(weight, 0.0f, 100.0f);
+}
 
 void SkinnedMeshRenderer::setBlendShapeCount(int count) {
     weights_.resize(static_cast<size_t>(std::max(count, 0)), 0.0f);

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 
 namespace platform {
 
 class SkinnedMeshRenderer : public Component {
+    GELATOWER_REFLECTED(SkinnedMeshRenderer)
+
   public:
     // Name of the mesh asset to draw.
     std::string mesh;
@@ -21,6 +24,9 @@ class SkinnedMeshRenderer : public Component {
     void setBlendShapeWeight(int index, float weight);
     float blendShapeWeight(int index) const;
     const std::vector<float>& blendShapeWeights() const { return weights_; }
+
+    // Clamps authored weights ("blendShapeWeights", one per blend shape) to 0..100.
+    void awake() override;
 
   private:
     void checkIndex(const char* operation, int index) const;

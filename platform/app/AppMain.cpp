@@ -1,12 +1,10 @@
 #include "platform/app/AppMain.h"
 
+#include <filesystem>
 #include <iostream>
 
-#include "platform/assets/AssetDatabase.h"
+#include "platform/app/AppRunner.h"
 #include "platform/assets/ContentValidator.h"
-#include "platform/assets/SceneLoader.h"
-#include "platform/core/Application.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Resources.h"
@@ -19,10 +17,7 @@ namespace {
 const char* needsTheGame(const Options& o) {
     if (o.autoplay) return "--autoplay";
     if (o.levels) return "--levels";
-    if (!o.summaryFile.empty()) return "--summary";
-    if (!o.screenshotFile.empty()) return "--screenshot";
     if (!o.levelFile.empty()) return "--level-file";
-    if (!o.headless) return "playing in a window";
     return nullptr;
 }
 
@@ -33,6 +28,12 @@ int appMain(const Options& options) {
     if (!options.dataDir.empty()) PersistentData::setPath(options.dataDir);
     if (options.seed) Random::seed(*options.seed);
 
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {
+        std::cerr << "gelatower: no assets folder '" << Resources::assetsRoot()
+                  << "' (give one with --assets DIR)\n";
+        return 2;
+    }
     if (options.validate) {
         std::vector<std::string> problems = validateContent(Resources::assetsRoot());
         for (const std::string& line : problems) std::cout << line << '\n';
@@ -42,19 +43,7 @@ int appMain(const Options& options) {
         std::cerr << "gelatower: " << option << " needs the game, which this build does not have yet\n";
         return 2;
     }
-
-    Engine engine;
-    SceneLoader loader(engine, AssetDatabase::shared());
-    std::vector<std::string> scenes = loader.scenesInBuild();
-    if (!scenes.empty() && !loader.loadScene(scenes.front())) return 1;
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine.step(kFrame);
-        if (Application::quitRequested()) break;
-    }
-    engine.sendApplicationQuit();
-    AssetDatabase::shared().unloadAll();
-    return 0;
+    return AppRunner::run(options);
 }
 
 }  // namespace platform

@@ -4,12 +4,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/animator/AnimatorController.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsSettings.h"
 
 namespace platform {
+
+namespace {
+constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
+}  // namespace
 
 std::vector<std::string> validateContent(const std::string& assetsDir) {
     std::vector<std::string> problems;
@@ -40,6 +46,17 @@ std::vector<std::string> validateContent(const std::string& assetsDir) {
         attempt(path, [&] { Instantiator::check(*assets.loadTemplate(path), assets); });
     for (const std::string& path : assets.list("scenes"))
         attempt(path, [&] { Instantiator::check(*assets.parseScene(path), assets); });
+    // These readers name the file by the path they are given: give the full path, report the asset path.
+    const std::string prefix = assets.fullPath("");
+    auto reportFileProblems = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            report(line.starts_with(prefix) ? line.substr(prefix.size()) : line);
+    };
+    // Without a settings file the physics layers keep their defaults.
+    if (assets.exists(kPhysicsSettingsPath))
+        reportFileProblems(validatePhysicsSettingsFile(assets.fullPath(kPhysicsSettingsPath)));
+    for (const std::string& path : assets.list("animators"))
+        reportFileProblems(validateAnimatorControllerFile(assets.fullPath(path)));
     return problems;
 }
 

@@ -5,8 +5,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Camera, Component) {
+    type.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("depth", &Camera::depth)
+        .field("clear", &Camera::clear);
+}
 
 namespace {
 std::vector<Camera*>& registry() {

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/EnumNames.h"
 #include "platform/render/CameraData.h"
 
 namespace platform {
+
+GELATOWER_ENUM_NAMES(CameraClear, {CameraClear::Sky, "Sky"}, {CameraClear::DepthOnly, "DepthOnly"},
+                     {CameraClear::Nothing, "Nothing"})
 
 class Camera : public Component {
   public:

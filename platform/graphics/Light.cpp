@@ -5,8 +5,13 @@
 
 #include "platform/core/Transform.h"
 #include "platform/graphics/RenderSettings.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Light, Component) {
+    type.field("color", &Light::color).field("intensity", &Light::intensity);
+}
 
 namespace {
 std::vector<Light*>& registry() {

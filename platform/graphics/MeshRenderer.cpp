@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "platform/graphics/RenderSystem.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(MeshRenderer, Component) {
+    type.field("shape", &MeshRenderer::shape)
+        .field("color", &MeshRenderer::color)
+        .field("texture", &MeshRenderer::texture)
+        .field("textureOffset", &MeshRenderer::textureOffset)
+        .field("textureScale", &MeshRenderer::textureScale)
+        .field("lit", &MeshRenderer::lit)
+        .field("transparent", &MeshRenderer::transparent)
+        .field("sharedMaterial", &MeshRenderer::sharedMaterial)
+        .field("blendWeight", &MeshRenderer::blendWeight);
+}
 
 namespace {
 std::vector<MeshRenderer*>& registry() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/EnumNames.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderHandle.h"
 
@@ -18,6 +19,12 @@ namespace platform {
 
 enum class PrimitiveShape { Box, Sphere, Cylinder, Cone, Capsule, Torus, Plane, Custom };
 enum class SurfaceTexture { None, Stripes, Checks };
+GELATOWER_ENUM_NAMES(PrimitiveShape, {PrimitiveShape::Box, "Box"}, {PrimitiveShape::Sphere, "Sphere"},
+                     {PrimitiveShape::Cylinder, "Cylinder"}, {PrimitiveShape::Cone, "Cone"},
+                     {PrimitiveShape::Capsule, "Capsule"}, {PrimitiveShape::Torus, "Torus"},
+                     {PrimitiveShape::Plane, "Plane"}, {PrimitiveShape::Custom, "Custom"})
+GELATOWER_ENUM_NAMES(SurfaceTexture, {SurfaceTexture::None, "None"}, {SurfaceTexture::Stripes, "Stripes"},
+                     {SurfaceTexture::Checks, "Checks"})
 
 class MeshRenderer : public Component {
   public:

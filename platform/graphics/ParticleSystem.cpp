@@ -6,8 +6,27 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(ParticleSystem, Component) {
+    type.field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("looping", &ParticleSystem::looping)
+        .field("duration", &ParticleSystem::duration)
+        .field("rate", &ParticleSystem::rate)
+        .field("burst", &ParticleSystem::burst)
+        .field("lifetime", &ParticleSystem::lifetime)
+        .field("speed", &ParticleSystem::speed)
+        .field("spread", &ParticleSystem::spread)
+        .field("size", &ParticleSystem::size)
+        .field("endSize", &ParticleSystem::endSize)
+        .field("startColor", &ParticleSystem::startColor)
+        .field("endColor", &ParticleSystem::endColor)
+        .field("gravity", &ParticleSystem::gravity)
+        .field("worldSpace", &ParticleSystem::worldSpace)
+        .field("maxParticles", &ParticleSystem::maxParticles);
+}
 
 namespace {
 std::vector<ParticleSystem*>& registry() {

@@ -1,8 +1,15 @@
 #include "platform/physics/CapsuleCollider.h"
 
 #include <algorithm>
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(CapsuleCollider, Collider) {
+    type.field("radius", &CapsuleCollider::radius)
+        .field("height", &CapsuleCollider::height)
+        .field("direction", &CapsuleCollider::direction);
+}
 
 ColliderShape CapsuleCollider::worldShape(const glm::vec3& scale) const {
     glm::vec3 s = glm::abs(scale);

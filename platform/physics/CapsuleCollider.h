@@ -5,6 +5,7 @@
 // axis's own scale.
 
 #include "platform/physics/Collider.h"
+#include "platform/reflection/EnumNames.h"
 
 namespace platform {
 
@@ -18,5 +19,8 @@ class CapsuleCollider : public Collider {
 
     ColliderShape worldShape(const glm::vec3& scale) const override;
 };
+
+GELATOWER_ENUM_NAMES(CapsuleCollider::Axis, {CapsuleCollider::Axis::X, "X"}, {CapsuleCollider::Axis::Y, "Y"},
+                     {CapsuleCollider::Axis::Z, "Z"})
 
 }  // namespace platform

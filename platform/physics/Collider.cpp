@@ -3,8 +3,13 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Collider, Component) {
+    type.field("center", &Collider::center).field("isTrigger", &Collider::isTrigger);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     return sceneObject().getComponentInParent<Rigidbody>(true);

@@ -1,11 +1,10 @@
 #include "platform/physics/PhysicsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/reflection/JsonParse.h"
 
 namespace platform {
 
@@ -148,38 +147,19 @@ std::optional<PhysicsSettings> PhysicsSettings::fromJson(const nlohmann::json& d
     return settings;
 }
 
-namespace {
-
-// Reads and parses a JSON file; on failure appends one problem naming the file and returns nullopt.
-std::optional<nlohmann::json> readJson(const std::string& path, std::vector<std::string>& problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problems.push_back(path + ": cannot be read");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        problems.push_back(path + ": expected well-formed JSON");
-        return std::nullopt;
-    }
-    return document;
-}
-
-}  // namespace
-
 std::optional<PhysicsSettings> PhysicsSettings::loadFile(const std::string& path) {
     std::vector<std::string> problems;
     std::optional<PhysicsSettings> settings;
-    if (auto document = readJson(path, problems)) settings = fromJson(*document, path, problems);
+    if (auto document = readJsonFile(path, problems))
+        settings = fromJson(nlohmann::json(*document), path, problems);
     for (const std::string& p : problems) Log::error("[PhysicsSettings::loadFile] {0}", p);
     return settings;
 }
 
 std::vector<std::string> validatePhysicsSettingsFile(const std::string& path) {
     std::vector<std::string> problems;
-    if (auto document = readJson(path, problems)) PhysicsSettings::fromJson(*document, path, problems);
+    if (auto document = readJsonFile(path, problems))
+        PhysicsSettings::fromJson(nlohmann::json(*document), path, problems);
     return problems;
 }
 

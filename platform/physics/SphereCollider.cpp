@@ -1,8 +1,13 @@
 #include "platform/physics/SphereCollider.h"
 
 #include <algorithm>
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(SphereCollider, Collider) {
+    type.field("radius", &SphereCollider::radius);
+}
 
 ColliderShape SphereCollider::worldShape(const glm::vec3& scale) const {
     glm::vec3 s = glm::abs(scale);

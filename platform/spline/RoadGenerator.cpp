@@ -1,9 +1,13 @@
 #include "platform/spline/RoadGenerator.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/reflection/Reflect.h"
 #include "platform/spline/Spline.h"
 
 namespace platform {
+
+// No authored fields: the road is the splines below it.
+GELATOWER_REFLECT(RoadGenerator, Component) {}
 
 std::vector<Spline*> RoadGenerator::splines() const {
     return sceneObject().getComponentsInChildren<Spline>();

@@ -6,8 +6,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Spline, Component) {
+    type.field("points", &Spline::points)
+        .field("interpolation", &Spline::interpolation)
+        .field("space", &Spline::space);
+}
 
 namespace {
 

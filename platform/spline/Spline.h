@@ -18,6 +18,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Signal.h"
+#include "platform/reflection/EnumNames.h"
 
 namespace platform {
 
@@ -61,5 +62,9 @@ class Spline : public Component {
     bool initialized_ = false;
     Signal<> built_;
 };
+
+GELATOWER_ENUM_NAMES(Spline::Interpolation, {Spline::Interpolation::CatmullRom, "CatmullRom"},
+                     {Spline::Interpolation::Bezier, "Bezier"})
+GELATOWER_ENUM_NAMES(Spline::Space, {Spline::Space::Local, "Local"}, {Spline::Space::World, "World"})
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/reflection/Reflect.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Canvas, Component) {
+    type.field("sortingOrder", &Canvas::sortingOrder_);
+}
 
 float Canvas::scaleFactor() const {
     const CanvasScaler* scaler = getComponent<CanvasScaler>();

@@ -10,10 +10,13 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 
 namespace platform {
 
 class Canvas final : public Component {
+    GELATOWER_REFLECTED(Canvas)
+
   public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }

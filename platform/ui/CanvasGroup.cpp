@@ -3,8 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(CanvasGroup, Component) {
+    type.field("alpha", &CanvasGroup::alpha_)
+        .field("interactable", &CanvasGroup::interactable_)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts_);
+}
+
+void CanvasGroup::awake() {
+    setAlpha(alpha_);
+}
 
 void CanvasGroup::setAlpha(float alpha) {
     alpha_ = std::clamp(alpha, 0.0f, 1.0f);

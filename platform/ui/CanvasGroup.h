@@ -7,10 +7,13 @@
 // lets presses fall through its widgets to whatever lies below.
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 
 namespace platform {
 
 class CanvasGroup final : public Component {
+    GELATOWER_REFLECTED(CanvasGroup)
+
   public:
     // 0 to 1, default 1; clamped.
     float alpha() const { return alpha_; }
@@ -27,6 +30,9 @@ class CanvasGroup final : public Component {
     };
     // The combined values of the groups on `object` and its ancestors.
     static Effective effective(const SceneObject& object);
+
+    // Clamps an authored alpha as setAlpha does.
+    void awake() override;
 
   private:
     float alpha_ = 1.0f;

@@ -5,9 +5,26 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflection/Reflect.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(CanvasScaler, Component) {
+    type.field("referenceResolution", &CanvasScaler::referenceResolution_)
+        .field("matchWidthOrHeight", &CanvasScaler::match_);
+}
+
+void CanvasScaler::awake() {
+    setMatchWidthOrHeight(match_);
+    if (referenceResolution_.x >= 1.0f && referenceResolution_.y >= 1.0f) return;
+    Log::error("[CanvasScaler::awake] Reference resolution {0} x {1} of {2} is below 1 x 1; using {3} x {4}",
+               referenceResolution_.x, referenceResolution_.y, sceneObject().name(),
+               kDefaultReferenceResolution.x, kDefaultReferenceResolution.y);
+    referenceResolution_ = kDefaultReferenceResolution;
+}
 
 void CanvasScaler::setReferenceResolution(glm::vec2 resolution) {
     if (!(resolution.x >= 1.0f && resolution.y >= 1.0f))

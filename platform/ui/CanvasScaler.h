@@ -9,11 +9,17 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 
 namespace platform {
 
 class CanvasScaler final : public Component {
+    GELATOWER_REFLECTED(CanvasScaler)
+
   public:
+    // Canvas units: a portrait phone.
+    static constexpr glm::vec2 kDefaultReferenceResolution{1080.0f, 1920.0f};
+
     // Canvas units; default 1080 x 1920 (portrait phone).
     glm::vec2 referenceResolution() const { return referenceResolution_; }
     // Sides below 1 are a programming error: "[CanvasScaler::setReferenceResolution] ...".
@@ -25,8 +31,12 @@ class CanvasScaler final : public Component {
     // Pixels per canvas unit for the current screen size.
     float scaleFactor() const;
 
+    // Authored values as the setters take them: the match clamped; a reference resolution below 1 x 1 is
+    // logged as an error and replaced by the default.
+    void awake() override;
+
   private:
-    glm::vec2 referenceResolution_{1080.0f, 1920.0f};
+    glm::vec2 referenceResolution_ = kDefaultReferenceResolution;
     float match_ = 0.0f;
 };
 

@@ -1,8 +1,19 @@
 #include "platform/ui/Dropdown.h"
 
 #include <algorithm>
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Dropdown, Selectable) {
+    type.field("options", &Dropdown::options_)
+        .field("value", &Dropdown::value_)
+        .field("caption", &Dropdown::caption_);
+}
+
+void Dropdown::awake() {
+    setValueWithoutNotify(value_);
+}
 
 void Dropdown::setOptions(std::vector<std::string> options) {
     options_ = std::move(options);

@@ -8,12 +8,15 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 
 class Dropdown final : public Selectable {
+    GELATOWER_REFLECTED(Dropdown)
+
   public:
     const std::vector<std::string>& options() const { return options_; }
     // Keeps the value when it is still in range, else clamps it (with a notification when it changes).
@@ -26,6 +29,10 @@ class Dropdown final : public Selectable {
     Signal<int>& onValueChanged() { return onValueChanged_; }
 
     void setCaption(Ref<Text> caption);
+
+    // Clamps the authored value to the authored options and shows it in the caption, without a
+    // notification.
+    void awake() override;
 
   protected:
     void onClick(const PointerEventData& data) override;

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/UIDrawItem.h"
 
 namespace platform {
@@ -17,6 +18,8 @@ namespace platform {
 class RectTransform;
 
 class Graphic : public Component {
+    GELATOWER_REFLECTED(Graphic)
+
   public:
     // RGBA 0..1, default opaque white.
     const glm::vec4& color() const { return color_; }

@@ -1,8 +1,18 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+// The sprite is set by code: textures are made at run time.
+GELATOWER_REFLECT(Image, Graphic) {
+    type.field("fillMethod", &Image::fillMethod_).field("fillAmount", &Image::fillAmount_);
+}
+
+void Image::awake() {
+    setFillAmount(fillAmount_);
+}
 
 void Image::setFillAmount(float amount) {
     fillAmount_ = std::clamp(amount, 0.0f, 1.0f);

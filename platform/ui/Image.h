@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/reflection/EnumNames.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/render/RenderHandle.h"
 #include "platform/ui/Graphic.h"
 
@@ -18,8 +20,12 @@ struct Sprite {
 };
 
 enum class ImageFillMethod { None, Horizontal };
+GELATOWER_ENUM_NAMES(ImageFillMethod, {ImageFillMethod::None, "None"},
+                     {ImageFillMethod::Horizontal, "Horizontal"})
 
 class Image final : public Graphic {
+    GELATOWER_REFLECTED(Image)
+
   public:
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& sprite) { sprite_ = sprite; }
@@ -32,6 +38,9 @@ class Image final : public Graphic {
 
     void appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
                          float alpha) const override;
+
+    // Clamps an authored fill amount as setFillAmount does.
+    void awake() override;
 
   private:
     Sprite sprite_;

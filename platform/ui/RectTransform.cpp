@@ -4,10 +4,19 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(RectTransform, Component) {
+    type.field("anchorMin", &RectTransform::anchorMin_)
+        .field("anchorMax", &RectTransform::anchorMax_)
+        .field("pivot", &RectTransform::pivot_)
+        .field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .field("sizeDelta", &RectTransform::sizeDelta_);
+}
 namespace {
 
 RectTransform::Layout canvasLayout(Canvas& canvas) {

@@ -23,6 +23,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/UIRect.h"
 
 namespace platform {
@@ -30,6 +31,8 @@ namespace platform {
 class Canvas;
 
 class RectTransform final : public Component {
+    GELATOWER_REFLECTED(RectTransform)
+
   public:
     // A new active object under `parent` (a root of the active scene if none) carrying a RectTransform.
     static RectTransform& create(std::string name, Transform* parent = nullptr);

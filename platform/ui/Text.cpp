@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reflection/Reflect.h"
 #include "platform/render/Font.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFont.h"
 
 namespace platform {
+
+// The font is set by code; content uses the default font.
+GELATOWER_REFLECT(Text, Graphic) {
+    type.field("text", &Text::text_)
+        .field("fontSize", &Text::fontSize_)
+        .field("bestFit", &Text::bestFit_)
+        .field("minSize", &Text::minSize_)
+        .field("maxSize", &Text::maxSize_)
+        .field("alignment", &Text::alignment_);
+}
+
+void Text::awake() {
+    setFontSize(fontSize_);
+    setBestFitRange(minSize_, maxSize_);
+}
 
 void Text::setText(std::string_view text) {
     if (text == text_) return;

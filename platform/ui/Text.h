@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/reflection/EnumNames.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -29,8 +31,15 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight,
 };
+GELATOWER_ENUM_NAMES(TextAnchor, {TextAnchor::UpperLeft, "UpperLeft"},
+                     {TextAnchor::UpperCenter, "UpperCenter"}, {TextAnchor::UpperRight, "UpperRight"},
+                     {TextAnchor::MiddleLeft, "MiddleLeft"}, {TextAnchor::MiddleCenter, "MiddleCenter"},
+                     {TextAnchor::MiddleRight, "MiddleRight"}, {TextAnchor::LowerLeft, "LowerLeft"},
+                     {TextAnchor::LowerCenter, "LowerCenter"}, {TextAnchor::LowerRight, "LowerRight"})
 
 class Text final : public Graphic {
+    GELATOWER_REFLECTED(Text)
+
   public:
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
@@ -58,6 +67,10 @@ class Text final : public Graphic {
 
     void appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
                          float alpha) const override;
+
+    // Authored sizes as the setters take them (font size at least 1, best-fit range ordered), and the
+    // measurements redone.
+    void awake() override;
 
   private:
     void changed() { ++version_; }

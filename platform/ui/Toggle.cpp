@@ -1,6 +1,15 @@
 #include "platform/ui/Toggle.h"
+#include "platform/reflection/Reflect.h"
 
 namespace platform {
+
+GELATOWER_REFLECT(Toggle, Selectable) {
+    type.field("isOn", &Toggle::isOn_).field("checkmark", &Toggle::checkmark_);
+}
+
+void Toggle::awake() {
+    showCheckmark();
+}
 
 void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;

@@ -5,12 +5,15 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
+#include "platform/reflection/Reflected.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
 namespace platform {
 
 class Toggle final : public Selectable {
+    GELATOWER_REFLECTED(Toggle)
+
   public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);
@@ -19,6 +22,9 @@ class Toggle final : public Selectable {
 
     void setCheckmark(Ref<Graphic> graphic);
     Ref<Graphic> checkmark() const { return checkmark_; }
+
+    // Shows the authored check mark for the authored value, without a notification.
+    void awake() override;
 
   protected:
     void onClick(const PointerEventData& data) override;

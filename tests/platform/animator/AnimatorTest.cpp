@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/animator/SkinnedMeshRenderer.h"
@@ -185,7 +187,23 @@ TEST(AnimatorControllerFileTest, ShippedControllersAreSound) {
     LogCapture capture;
     EXPECT_FALSE(AnimatorController::loadFile("/nonexistent/x.json"));
     EXPECT_THAT(capture.texts(),
-                testing::ElementsAre("[AnimatorController::loadFile] /nonexistent/x.json: cannot be read"));
+                testing::ElementsAre("[AnimatorController::loadFile] /nonexistent/x.json: (document): an "
+                                     "existing, readable file"));
+}
+
+// The parser throws on a number too large for a double even when asked not to; that must stay one
+// problem line, not end the program.
+TEST(AnimatorControllerFileTest, ANumberTooLargeToHoldIsOneProblemNamingTheFile) {
+    const std::string path = testing::TempDir() + "/controller_huge.json";
+    std::ofstream(path) << R"({"clips": [{"name": "a", "length": 1e999}]})";
+    const std::string problem = path +
+                                ": (document): well-formed JSON ([json.exception.out_of_range.406] number "
+                                "overflow parsing '1e999')";
+    EXPECT_THAT(validateAnimatorControllerFile(path), testing::ElementsAre(problem));
+    LogCapture capture;
+    EXPECT_FALSE(AnimatorController::loadFile(path));
+    EXPECT_THAT(capture.texts(), testing::ElementsAre("[AnimatorController::loadFile] " + problem));
+    std::remove(path.c_str());
 }
 
 TEST(SkinnedMeshRendererTest, WeightsByIndexClampTo0To100) {

@@ -52,6 +52,24 @@ TEST(ContentValidator, LeavesALiveSceneGraphAsItWas) {
               (std::vector<std::string>{folder.path() + "/missing: (document): expected an assets folder"}));
 }
 
+TEST(ContentValidator, ChecksThePhysicsSettingsAndEveryAnimatorController) {
+    AssetsFolder folder;
+    folder.put("settings/physics.json", R"({"layers": ["Default"], "ignoredPairs": []})");
+    folder.put("animators/Good.json", R"({"layers":[{"defaultState":"a","states":[{"name":"a"}]}]})");
+    folder.put("animators/Typed.json", R"({"parameters":[{"name":"p","type":"vector"}],
+        "layers":[{"defaultState":"a","states":[{"name":"a"}]}]})");
+    folder.put("animators/Nested/Huge.json", R"({"clips":[{"name":"a","length":1e999}]})");
+    EXPECT_EQ(
+        validateContent(folder.path()),
+        (std::vector<std::string>{
+            "settings/physics.json: /layers: expected an array of 32 layer names",
+            "animators/Nested/Huge.json: (document): well-formed JSON ([json.exception.out_of_range.406] "
+            "number overflow parsing '1e999')",
+            "animators/Typed.json: /parameters/0/type: expected \"float\", \"int\", \"bool\" or "
+            "\"trigger\"",
+        }));
+}
+
 TEST(ContentValidator, TheProjectsOwnAssetsHaveNoProblem) {
     EXPECT_EQ(validateContent(GELATOWER_SOURCE_DIR "/assets"), std::vector<std::string>{});
 }

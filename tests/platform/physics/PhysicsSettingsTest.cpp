@@ -101,13 +101,34 @@ TEST(PhysicsSettingsTest, LoadingAMalformedFileLogsOneErrorNamingIt) {
     std::ofstream(path) << "{ \"layers\": [";
     LogCapture capture;
     EXPECT_FALSE(PhysicsSettings::loadFile(path));
-    EXPECT_THAT(capture.entries(),
-                ElementsAre(LogEntry{LogLevel::Error,
-                                     "[PhysicsSettings::loadFile] " + path + ": expected well-formed JSON"}));
+    EXPECT_THAT(
+        capture.entries(),
+        ElementsAre(LogEntry{LogLevel::Error, "[PhysicsSettings::loadFile] " + path +
+                                                  ": (document): well-formed JSON "
+                                                  "([json.exception.parse_error.101] parse error at "
+                                                  "line 1, column 14: syntax error while parsing value "
+                                                  "- unexpected end of input; expected '[', '{', or a "
+                                                  "literal)"}));
     std::remove(path.c_str());
     capture.clear();
     EXPECT_FALSE(PhysicsSettings::loadFile(path));
-    EXPECT_THAT(capture.texts(), ElementsAre("[PhysicsSettings::loadFile] " + path + ": cannot be read"));
+    EXPECT_THAT(capture.texts(), ElementsAre("[PhysicsSettings::loadFile] " + path +
+                                             ": (document): an existing, readable file"));
+}
+
+// The parser throws on a number too large for a double even when asked not to; that must stay one
+// problem line, not end the program.
+TEST(PhysicsSettingsTest, ANumberTooLargeToHoldIsOneProblemNamingTheFile) {
+    const std::string path = testing::TempDir() + "/physics_huge.json";
+    std::ofstream(path) << R"({"layers": [1e999]})";
+    const std::string problem = path +
+                                ": (document): well-formed JSON ([json.exception.out_of_range.406] number "
+                                "overflow parsing '1e999')";
+    EXPECT_THAT(validatePhysicsSettingsFile(path), ElementsAre(problem));
+    LogCapture capture;
+    EXPECT_FALSE(PhysicsSettings::loadFile(path));
+    EXPECT_THAT(capture.texts(), ElementsAre("[PhysicsSettings::loadFile] " + problem));
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "platform/graphics/SceneAtmosphere.h"
+
+#include "platform/graphics/RenderSettings.h"
+#include "platform/reflection/Reflect.h"
+
+namespace platform {
+
+GELATOWER_REFLECT(SceneAtmosphere, Component) {
+    type.field("skyGradient", &SceneAtmosphere::skyGradient)
+        .field("skyColor", &SceneAtmosphere::skyColor)
+        .field("skyTop", &SceneAtmosphere::skyTop)
+        .field("skyBottom", &SceneAtmosphere::skyBottom)
+        .field("fog", &SceneAtmosphere::fog)
+        .field("fogColor", &SceneAtmosphere::fogColor)
+        .field("fogStart", &SceneAtmosphere::fogStart)
+        .field("fogEnd", &SceneAtmosphere::fogEnd)
+        .field("ambientLight", &SceneAtmosphere::ambientLight);
+}
+
+void SceneAtmosphere::onEnable() {
+    if (skyGradient)
+        RenderSettings::setSkyGradient(skyTop, skyBottom);
+    else
+        RenderSettings::setSkyColor(skyColor);
+    RenderSettings::setFog(fog, fogColor, fogStart, fogEnd);
+    RenderSettings::ambientLight = ambientLight;
+}
+
+}  // namespace platform
