@@ -21,8 +21,8 @@ Animations::Animations() {
     free_.reserve(256);
 }
 
-AnimationHandle Animations::add(Spec spec) {
-    if (isTransformKind(spec.kind) && !dynamic_cast<Transform*>(Object::resolve(spec.target)))
+AnimationHandle Animations::add(Definition def) {
+    if (isTransformKind(def.kind) && !dynamic_cast<Transform*>(Object::resolve(def.target)))
         throw std::logic_error("[Animations::add] The target transform has been destroyed");
     uint32_t index;
     if (!free_.empty()) {
@@ -36,7 +36,7 @@ AnimationHandle Animations::add(Spec spec) {
     uint32_t generation = slot.generation;
     slot = Slot{};
     slot.generation = generation;
-    slot.spec = std::move(spec);
+    slot.def = std::move(def);
     slot.used = true;
     slot.createdFrame = Engine::current().clock().frameCount;
     ++running_;
@@ -76,14 +76,14 @@ void Animations::setRealtime(AnimationHandle handle, bool realtime) {
 }
 void Animations::setFrom(AnimationHandle handle, const glm::vec4& from) {
     if (Slot* s = find(handle)) {
-        s->spec.from = from;
-        s->spec.hasFrom = true;
+        s->def.from = from;
+        s->def.hasFrom = true;
     }
 }
 void Animations::setFromRotation(AnimationHandle handle, const glm::quat& from) {
     if (Slot* s = find(handle)) {
-        s->spec.fromRotation = from;
-        s->spec.hasFrom = true;
+        s->def.fromRotation = from;
+        s->def.hasFrom = true;
     }
 }
 
@@ -92,12 +92,12 @@ bool Animations::isRunning(AnimationHandle handle) const {
 }
 
 bool Animations::targetAlive(const Slot& slot) const {
-    return !slot.spec.target || Object::resolve(slot.spec.target);
+    return !slot.def.target || Object::resolve(slot.def.target);
 }
 
 void Animations::begin(Slot& slot) {
     slot.started = true;
-    Spec& s = slot.spec;
+    Definition& s = slot.def;
     if (s.hasFrom || s.kind == Kind::Call) return;
     switch (s.kind) {
         case Kind::Position:
@@ -128,7 +128,7 @@ void Animations::begin(Slot& slot) {
 }
 
 void Animations::apply(Slot& slot, float progress) {
-    const Spec& s = slot.spec;
+    const Definition& s = slot.def;
     float e = evaluate(slot.ease, slot.reverse ? 1.0f - progress : progress);
     glm::vec4 v = s.from + (s.to - s.from) * e;
     switch (s.kind) {
@@ -174,7 +174,7 @@ void Animations::release(uint32_t index, bool complete) {
 void Animations::stop(AnimationHandle handle, bool complete) {
     Slot* slot = find(handle);
     if (!slot) return;
-    if (complete && targetAlive(*slot) && slot->spec.kind != Kind::Call) {
+    if (complete && targetAlive(*slot) && slot->def.kind != Kind::Call) {
         if (!slot->started) begin(*slot);
         slot->reverse = slot->loopType == LoopType::PingPong && slot->reverse;
         apply(*slot, 1.0f);
@@ -189,7 +189,7 @@ int Animations::stopAll(ObjectId target, bool complete) {
     size_t count = slots_.size();
     for (uint32_t i = 0; i < count; ++i) {
         const Slot& s = slots_[i];
-        if (!s.used || s.spec.target != target) continue;
+        if (!s.used || s.def.target != target) continue;
         stop(AnimationHandle{i, s.generation}, complete);
         ++stopped;
     }
@@ -214,12 +214,12 @@ void Animations::tick() {
             s->delay = 0.0f;
         }
         if (!s->started) begin(*s);
-        if (s->spec.kind == Kind::Call) {
+        if (s->def.kind == Kind::Call) {
             release(i, true);
             continue;
         }
         s->elapsed += dt;
-        float duration = s->spec.duration;
+        float duration = s->def.duration;
         float t = duration > 0.0f ? std::min(s->elapsed / duration, 1.0f) : 1.0f;
         uint32_t generation = s->generation;
         apply(*s, t);

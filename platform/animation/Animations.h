@@ -27,7 +27,7 @@ class Animations {
   public:
     enum class Kind { Position, LocalPosition, Rotation, LocalRotation, LocalEuler, Scale, Value, Call };
 
-    struct Spec {
+    struct Definition {
         Kind kind = Kind::Value;
         ObjectId target;  // the transform, or the owner for values and calls; empty: no target
         glm::vec4 from{0.0f};
@@ -42,7 +42,7 @@ class Animations {
 
     Animations();
 
-    AnimationHandle add(Spec spec);
+    AnimationHandle add(Definition def);
 
     void setEase(AnimationHandle handle, Ease ease);
     void setDelay(AnimationHandle handle, float seconds);
@@ -63,7 +63,7 @@ class Animations {
 
   private:
     struct Slot {
-        Spec spec;
+        Definition def;
         uint32_t generation = 1;
         bool used = false;
         bool started = false;

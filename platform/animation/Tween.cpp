@@ -13,34 +13,34 @@ Animations& animations() {
 }
 
 AnimationHandle addVector(Animations::Kind kind, Transform& target, const glm::vec3& to, float duration) {
-    Animations::Spec spec;
-    spec.kind = kind;
-    spec.target = target.id();
-    spec.to = glm::vec4(to, 0.0f);
-    spec.duration = duration;
-    return animations().add(std::move(spec));
+    Animations::Definition def;
+    def.kind = kind;
+    def.target = target.id();
+    def.to = glm::vec4(to, 0.0f);
+    def.duration = duration;
+    return animations().add(std::move(def));
 }
 
 AnimationHandle addRotation(Animations::Kind kind, Transform& target, const glm::quat& to, float duration) {
-    Animations::Spec spec;
-    spec.kind = kind;
-    spec.target = target.id();
-    spec.toRotation = to;
-    spec.duration = duration;
-    return animations().add(std::move(spec));
+    Animations::Definition def;
+    def.kind = kind;
+    def.target = target.id();
+    def.toRotation = to;
+    def.duration = duration;
+    return animations().add(std::move(def));
 }
 
 AnimationHandle addValue(const glm::vec4& from, const glm::vec4& to, float duration,
                          std::function<void(const glm::vec4&)> setter, Object* owner) {
-    Animations::Spec spec;
-    spec.kind = Animations::Kind::Value;
-    spec.target = owner ? owner->id() : ObjectId{};
-    spec.from = from;
-    spec.to = to;
-    spec.hasFrom = true;
-    spec.duration = duration;
-    spec.setter = std::move(setter);
-    return animations().add(std::move(spec));
+    Animations::Definition def;
+    def.kind = Animations::Kind::Value;
+    def.target = owner ? owner->id() : ObjectId{};
+    def.from = from;
+    def.to = to;
+    def.hasFrom = true;
+    def.duration = duration;
+    def.setter = std::move(setter);
+    return animations().add(std::move(def));
 }
 
 }  // namespace
@@ -119,10 +119,10 @@ AnimationBuilder Tween::value(const glm::vec4& from, const glm::vec4& to, float 
 }
 
 AnimationBuilder Tween::delayedCall(float seconds, std::function<void()> action, Object* owner) {
-    Animations::Spec spec;
-    spec.kind = Animations::Kind::Call;
-    spec.target = owner ? owner->id() : ObjectId{};
-    AnimationHandle handle = animations().add(std::move(spec));
+    Animations::Definition def;
+    def.kind = Animations::Kind::Call;
+    def.target = owner ? owner->id() : ObjectId{};
+    AnimationHandle handle = animations().add(std::move(def));
     animations().setDelay(handle, seconds);
     animations().setOnComplete(handle, std::move(action));
     return AnimationBuilder(handle);

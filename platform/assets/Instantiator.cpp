@@ -46,7 +46,7 @@ class InstanceResolver final : public ObjectResolver {
 
 struct FieldJob {
     Component* component;
-    const ComponentSpec* spec;
+    const ComponentSpec* entry;
     const Template* file;
     const ObjectResolver* resolver;
 };
@@ -68,8 +68,8 @@ class Build {
     std::vector<SceneObject*> scene(const Template& source, Scene& into) {
         InstanceResolver& resolver = resolvers_.emplace_back();
         std::vector<SceneObject*> roots;
-        for (const ObjectSpec& spec : source.roots())
-            roots.push_back(&object(spec, source, resolver, nullptr, &into));
+        for (const ObjectSpec& entry : source.roots())
+            roots.push_back(&object(entry, source, resolver, nullptr, &into));
         resolver.setRoots(roots);
         return roots;
     }
@@ -77,16 +77,16 @@ class Build {
     // Reads every field and sets the active flags below the roots. No hook runs: the roots are inactive.
     void finish() {
         for (const FieldJob& job : jobs_) {
-            if (!job.spec->fields) continue;
+            if (!job.entry->fields) continue;
             ReadContext ctx;
             ctx.file = job.file->path();
-            ctx.pointer = job.spec->pointer;
+            ctx.pointer = job.entry->pointer;
             ctx.assets = &assets_;
             ctx.objects = job.resolver;
             void* target = TypeInfo::root(*job.component);
-            for (const auto& [name, value] : job.spec->fields->items()) {
+            for (const auto& [name, value] : job.entry->fields->items()) {
                 PointerScope at(ctx, name);
-                job.spec->type->findField(name)->read(target, value, ctx);
+                job.entry->type->findField(name)->read(target, value, ctx);
             }
         }
         for (auto& [object, active] : desiredActive_)
@@ -111,49 +111,50 @@ class Build {
         return false;
     }
 
-    SceneObject& object(const ObjectSpec& spec, const Template& file, const ObjectResolver& resolver,
+    SceneObject& object(const ObjectSpec& entry, const Template& file, const ObjectResolver& resolver,
                         Transform* parent, Scene* scene) {
-        if (!spec.nested) {
-            SceneObject& created = SceneObject::create(spec.name.value_or("SceneObject"), parent, scene);
+        if (!entry.nested) {
+            SceneObject& created = SceneObject::create(entry.name.value_or("SceneObject"), parent, scene);
             // Inactive until the whole hierarchy is built and read; see finish().
             created.setActive(false);
             desiredActive_[&created] = true;
             if (!parent) built_.push_back(&created);
-            apply(created, spec, file, resolver, false);
+            apply(created, entry, file, resolver, false);
             return created;
         }
         InstanceResolver& nestedResolver = resolvers_.emplace_back();
-        SceneObject& root = object(spec.nested->roots().front(), *spec.nested, nestedResolver, parent, scene);
+        SceneObject& root =
+            object(entry.nested->roots().front(), *entry.nested, nestedResolver, parent, scene);
         nestedResolver.setRoot(&root);
-        apply(root, spec, file, resolver, true);
-        for (const OverrideSpec& override : spec.overrides) {
+        apply(root, entry, file, resolver, true);
+        for (const OverrideSpec& override : entry.overrides) {
             SceneObject* target = nestedResolver.resolve(override.path);
             if (!target)
                 throw ContentError(file.path(), override.changes.pointer + "/path",
-                                   "the path of an object in " + spec.nested->path() + " (no object at '" +
+                                   "the path of an object in " + entry.nested->path() + " (no object at '" +
                                        override.path + "')");
             apply(*target, override.changes, file, resolver, true);
         }
         return root;
     }
 
-    void apply(SceneObject& object, const ObjectSpec& spec, const Template& file,
+    void apply(SceneObject& object, const ObjectSpec& entry, const Template& file,
                const ObjectResolver& resolver, bool merge) {
-        if (merge && spec.name) object.setName(*spec.name);
-        if (spec.tag) object.setTag(*spec.tag);
-        if (spec.layer) object.setLayer(*spec.layer);
-        if (spec.active) desiredActive_[&object] = *spec.active;
+        if (merge && entry.name) object.setName(*entry.name);
+        if (entry.tag) object.setTag(*entry.tag);
+        if (entry.layer) object.setLayer(*entry.layer);
+        if (entry.active) desiredActive_[&object] = *entry.active;
         Transform& transform = object.transform();
-        if (spec.position) transform.setLocalPosition(*spec.position);
-        if (spec.rotation) transform.setLocalRotation(*spec.rotation);
-        if (spec.scale) transform.setLocalScale(*spec.scale);
-        for (const ComponentSpec& cs : spec.components) {
+        if (entry.position) transform.setLocalPosition(*entry.position);
+        if (entry.rotation) transform.setLocalRotation(*entry.rotation);
+        if (entry.scale) transform.setLocalScale(*entry.scale);
+        for (const ComponentSpec& cs : entry.components) {
             Component* component = merge ? firstOfType(object, *cs.type) : nullptr;
             if (!component) component = &object.addComponent(cs.type->createComponent());
             if (cs.enabled) component->setEnabled(*cs.enabled);
             jobs_.push_back({component, &cs, &file, &resolver});
         }
-        for (const ObjectSpec& child : spec.children)
+        for (const ObjectSpec& child : entry.children)
             this->object(child, file, resolver, &transform, nullptr);
     }
 

@@ -63,23 +63,23 @@ std::shared_ptr<Template> TemplateParser::parse(AssetDatabase& assets, const std
     return result;
 }
 
-int TemplateParser::count(const ObjectSpec& spec) {
-    int n = spec.nested ? spec.nested->objectCount() : 1;
-    for (const ObjectSpec& child : spec.children) n += count(child);
-    for (const OverrideSpec& o : spec.overrides)
+int TemplateParser::count(const ObjectSpec& entry) {
+    int n = entry.nested ? entry.nested->objectCount() : 1;
+    for (const ObjectSpec& child : entry.children) n += count(child);
+    for (const OverrideSpec& o : entry.overrides)
         for (const ObjectSpec& child : o.changes.children) n += count(child);
     return n;
 }
 
 ObjectSpec TemplateParser::parseObject(const Json& json, bool isOverride) {
     if (!json.is_object()) ctx_.fail("an object");
-    ObjectSpec spec;
-    spec.pointer = ctx_.pointer;
-    parseMembers(json, spec, isOverride);
-    return spec;
+    ObjectSpec entry;
+    entry.pointer = ctx_.pointer;
+    parseMembers(json, entry, isOverride);
+    return entry;
 }
 
-void TemplateParser::parseMembers(const Json& json, ObjectSpec& spec, bool isOverride) {
+void TemplateParser::parseMembers(const Json& json, ObjectSpec& entry, bool isOverride) {
     for (const auto& [key, value] : json.items()) {
         const bool known = isOverride ? std::ranges::find(kOverrideMembers, key) != std::end(kOverrideMembers)
                                       : std::ranges::find(kObjectMembers, key) != std::end(kObjectMembers);
@@ -90,29 +90,29 @@ void TemplateParser::parseMembers(const Json& json, ObjectSpec& spec, bool isOve
         if (key == "name" || key == "tag") {
             std::string text;
             codec::read(text, value, ctx_);
-            (key == "name" ? spec.name : spec.tag) = std::move(text);
+            (key == "name" ? entry.name : entry.tag) = std::move(text);
         } else if (key == "layer") {
             int32_t layer = 0;
             codec::read(layer, value, ctx_);
             if (layer < 0 || layer > 31) ctx_.fail("a layer from 0 to 31");
-            spec.layer = layer;
+            entry.layer = layer;
         } else if (key == "active") {
             bool active = true;
             codec::read(active, value, ctx_);
-            spec.active = active;
+            entry.active = active;
         } else if (key == "transform") {
-            parseTransform(value, spec);
+            parseTransform(value, entry);
         } else if (key == "components") {
             if (!value.is_array()) ctx_.fail("an array of components");
             for (size_t i = 0; i < value.size(); ++i) {
                 PointerScope item(ctx_, i);
-                spec.components.push_back(parseComponent(value[i]));
+                entry.components.push_back(parseComponent(value[i]));
             }
         } else if (key == "children") {
             if (!value.is_array()) ctx_.fail("an array of objects");
             for (size_t i = 0; i < value.size(); ++i) {
                 PointerScope item(ctx_, i);
-                spec.children.push_back(parseObject(value[i], false));
+                entry.children.push_back(parseObject(value[i], false));
             }
         } else if (key == "template") {
             std::string path;
@@ -123,7 +123,7 @@ void TemplateParser::parseMembers(const Json& json, ObjectSpec& spec, bool isOve
                 for (const std::string& p : chain_) cycle += p + " -> ";
                 ctx_.fail("a template that does not nest itself (" + cycle + path + ")");
             }
-            spec.nested = assets_.loadTemplate(path, chain_);
+            entry.nested = assets_.loadTemplate(path, chain_);
         } else if (key == "overrides") {
             if (!json.contains("template")) ctx_.fail("overrides only on an object that nests a template");
             if (!value.is_array()) ctx_.fail("an array of overrides");
@@ -136,24 +136,24 @@ void TemplateParser::parseMembers(const Json& json, ObjectSpec& spec, bool isOve
                 override.path = o["path"].get<std::string>();
                 override.changes.pointer = ctx_.pointer;
                 parseMembers(o, override.changes, true);
-                spec.overrides.push_back(std::move(override));
+                entry.overrides.push_back(std::move(override));
             }
         }
     }
 }
 
-void TemplateParser::parseTransform(const Json& json, ObjectSpec& spec) {
+void TemplateParser::parseTransform(const Json& json, ObjectSpec& entry) {
     if (!json.is_object()) ctx_.fail("an object with position, rotation and scale");
     for (const auto& [key, value] : json.items()) {
         PointerScope at(ctx_, key);
         if (key == "position" || key == "scale") {
             glm::vec3 v{};
             codec::read(v, value, ctx_);
-            (key == "position" ? spec.position : spec.scale) = v;
+            (key == "position" ? entry.position : entry.scale) = v;
         } else if (key == "rotation") {
             glm::quat q{};
             codec::read(q, value, ctx_);
-            spec.rotation = q;
+            entry.rotation = q;
         } else {
             ctx_.fail("one of the members position, rotation, scale");
         }
@@ -162,7 +162,7 @@ void TemplateParser::parseTransform(const Json& json, ObjectSpec& spec) {
 
 ComponentSpec TemplateParser::parseComponent(const Json& json) {
     if (!json.is_object()) ctx_.fail("a component object with \"type\"");
-    ComponentSpec spec;
+    ComponentSpec entry;
     for (const auto& [key, value] : json.items()) {
         PointerScope at(ctx_, key);
         if (key != "type" && key != "enabled" && key != "fields")
@@ -173,35 +173,35 @@ ComponentSpec TemplateParser::parseComponent(const Json& json) {
         auto type = json.find("type");
         if (type == json.end() || !type->is_string()) ctx_.fail("a component type name");
         const std::string& name = type->get_ref<const std::string&>();
-        spec.type = TypeRegistry::find(name);
-        if (!spec.type || spec.type->kind() != TypeKind::Component)
+        entry.type = TypeRegistry::find(name);
+        if (!entry.type || entry.type->kind() != TypeKind::Component)
             ctx_.fail("a registered component type (no component type '" + name + "')");
-        if (!spec.type->creatable()) ctx_.fail("a concrete component type ('" + name + "' is abstract)");
+        if (!entry.type->creatable()) ctx_.fail("a concrete component type ('" + name + "' is abstract)");
     }
     if (auto enabled = json.find("enabled"); enabled != json.end()) {
         PointerScope at(ctx_, "enabled");
         bool on = true;
         codec::read(on, *enabled, ctx_);
-        spec.enabled = on;
+        entry.enabled = on;
     }
     auto fields = json.find("fields");
     PointerScope at(ctx_, "fields");
-    spec.pointer = ctx_.pointer;
-    if (fields == json.end()) return spec;
+    entry.pointer = ctx_.pointer;
+    if (fields == json.end()) return entry;
     if (!fields->is_object()) ctx_.fail("an object of field values");
-    spec.fields = &*fields;
+    entry.fields = &*fields;
     for (const auto& [name, value] : fields->items()) {
         PointerScope field(ctx_, name);
-        const FieldInfo* info = spec.type->findField(name);
+        const FieldInfo* info = entry.type->findField(name);
         if (!info) {
             std::string names;
-            for (const FieldInfo* f : spec.type->fields()) names += (names.empty() ? "" : ", ") + f->name();
-            ctx_.fail("a field of " + spec.type->name() + " (" + (names.empty() ? "it has none" : names) +
+            for (const FieldInfo* f : entry.type->fields()) names += (names.empty() ? "" : ", ") + f->name();
+            ctx_.fail("a field of " + entry.type->name() + " (" + (names.empty() ? "it has none" : names) +
                       ")");
         }
         info->check(value, ctx_);
     }
-    return spec;
+    return entry;
 }
 
 }  // namespace platform

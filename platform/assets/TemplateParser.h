@@ -25,10 +25,10 @@ class TemplateParser {
     TemplateParser(AssetDatabase& assets, Template& result, std::vector<std::string>& chain);
 
     ObjectSpec parseObject(const Json& json, bool isOverride);
-    void parseMembers(const Json& json, ObjectSpec& spec, bool isOverride);
-    void parseTransform(const Json& json, ObjectSpec& spec);
+    void parseMembers(const Json& json, ObjectSpec& entry, bool isOverride);
+    void parseTransform(const Json& json, ObjectSpec& entry);
     ComponentSpec parseComponent(const Json& json);
-    static int count(const ObjectSpec& spec);
+    static int count(const ObjectSpec& entry);
 
     AssetDatabase& assets_;
     Template& result_;
