@@ -31,8 +31,8 @@ std::string NumberParser::parseNumber(double num) {
 void NumberParser::testParse() {
     double value = 8.0;
     for (int i = 0; i < 100; ++i) {
-        platform::Log::info("[NumberParser::testParse] Parsing : {0} - {1}",
-                            Utility::NumberFormat::defaultText(value), parseNumber(value));
+        platform::Log::info("Parsing : {0} - {1}", Utility::NumberFormat::defaultText(value),
+                            parseNumber(value));
         value *= 8.0;
     }
 }

@@ -21,8 +21,8 @@ class NumberParser {
     // next place (999999 is "1,00M"). "ERR" past the last suffix (10^96 and up).
     static std::string parseNumber(double num);
 
-    // Logs "[NumberParser::testParse] Parsing : <value> - <parseNumber(value)>" for 8, 64, 512, ...,
-    // 8^100 (each value 8 times the last, 100 lines).
+    // Logs "Parsing : <value> - <parseNumber(value)>" for 8, 64, 512, ..., 8^100 (each value 8 times the
+    // last, 100 lines).
     static void testParse();
 };
 

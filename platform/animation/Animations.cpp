@@ -118,9 +118,7 @@ void Animations::begin(Slot& slot) {
         case Kind::LocalRotation:
             s.fromRotation = transformOf(s.target).localRotation();
             break;
-        case Kind::Value:
-            if (s.getter) s.from = s.getter();
-            break;
+        case Kind::Value:  // values always carry their start value
         case Kind::Call:
             break;
     }

@@ -37,7 +37,6 @@ class Animations {
         bool hasFrom = false;
         float duration = 0.0f;
         std::function<void(const glm::vec4&)> setter;  // Kind::Value
-        std::function<glm::vec4()> getter;             // Kind::Value without a start value
     };
 
     Animations();

@@ -3,7 +3,9 @@
 //
 // The median of an even count is the mean of the two middle values; p99 is the nearest-rank 99th
 // percentile (the smallest time that at least 99 % of the frames did not exceed). Adding stays free of
-// heap allocation within the reserved capacity.
+// heap allocation within the reserved capacity. Reserving is capped at kMaxReserved frames, so that a
+// huge frame limit (--frames 2147483647) neither asks for gigabytes up front nor aborts; a longer run
+// grows the list as it goes.
 
 #include <cstddef>
 #include <vector>
@@ -18,10 +20,14 @@ struct FrameTimeSummary {
 
 class FrameTimes {
   public:
-    // Room for `frames` times without growing.
-    void reserve(size_t frames) { times_.reserve(frames); }
+    // One hour of frames at 60 per second: 1.7 MB of times.
+    static constexpr size_t kMaxReserved = 60 * 60 * 60;
+
+    // Room for `frames` times, at most kMaxReserved, without growing.
+    void reserve(size_t frames) { times_.reserve(frames < kMaxReserved ? frames : kMaxReserved); }
     void add(double milliseconds) { times_.push_back(milliseconds); }
     size_t count() const { return times_.size(); }
+    size_t capacity() const { return times_.capacity(); }
 
     FrameTimeSummary summarize() const;
 

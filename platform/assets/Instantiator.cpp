@@ -59,6 +59,7 @@ class Build {
 
     // A template's root object, with its own resolver.
     SceneObject& instance(const Template& source, Transform* parent, Scene* scene) {
+        top_ = parent;
         InstanceResolver& resolver = resolvers_.emplace_back();
         SceneObject& root = object(source.roots().front(), source, resolver, parent, scene);
         resolver.setRoot(&root);
@@ -118,7 +119,8 @@ class Build {
             // Inactive until the whole hierarchy is built and read; see finish().
             created.setActive(false);
             desiredActive_[&created] = true;
-            if (!parent) built_.push_back(&created);
+            // The top objects: the scene's roots, or the template's root under the caller's parent.
+            if (parent == top_) built_.push_back(&created);
             apply(created, entry, file, resolver, false);
             return created;
         }
@@ -173,6 +175,7 @@ class Build {
     std::deque<InstanceResolver> resolvers_;
     std::unordered_map<SceneObject*, bool> desiredActive_;
     std::vector<SceneObject*> built_;
+    Transform* top_ = nullptr;  // the parent the built hierarchy hangs from; nullptr for roots
 };
 
 SceneObject& build(const Template& source, Transform* parent, Build& b) {

@@ -71,6 +71,7 @@ class Component : public Object {
     friend class Engine;
     friend class SceneObject;
     friend class Transform;
+    friend class TaskScheduler;
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;

@@ -56,8 +56,9 @@ class Engine {
     Scene& activeScene();
     void setActiveScene(Scene& scene);
     Scene& keepAliveScene();
-    // Destroys every object of the scene now and removes it from the loaded scenes. The keep-alive area and
-    // the last loaded scene cannot be unloaded (a programming error).
+    // Destroys every object of the scene now and removes it from the loaded scenes. The keep-alive area
+    // cannot be unloaded (a programming error). When the active scene goes, the first other loaded scene
+    // becomes active, or a new empty "Untitled" scene when there is none.
     void unloadScene(Scene& scene);
     // Moves a root object (and its children) to the keep-alive area. Returns false, with a warning, for an
     // object that has a parent.

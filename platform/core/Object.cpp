@@ -1,10 +1,12 @@
 #include "platform/core/Object.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 
@@ -70,6 +72,9 @@ Object* Object::resolve(ObjectId id) {
 
 void Object::destroy(Object* object) {
     if (!object || !object->id_) return;
+    // Refused here rather than at the end of the frame, where the error would escape every later step.
+    if (dynamic_cast<Transform*>(object))
+        throw std::logic_error("[Object::destroy] A Transform cannot be destroyed; destroy its SceneObject");
     Engine::current().queueDestroy(object->id_);
 }
 

@@ -24,7 +24,8 @@ class Object {
     virtual const std::string& name() const = 0;
 
     // Destroys at the end of the current frame; children and components go with an object. Queuing an
-    // object twice, or one that is already gone, is harmless. Accepts nullptr.
+    // object twice, or one that is already gone, is harmless. Accepts nullptr. A Transform cannot be
+    // destroyed on its own (std::logic_error); destroy its SceneObject.
     static void destroy(Object* object);
     // Destroys now: onDisable, then onDestroy, for every component concerned, and every handle to them reads
     // empty on return. The memory itself is released at the end of the frame, so a component may destroy

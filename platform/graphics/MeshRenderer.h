@@ -3,8 +3,9 @@
 // material at its object's world placement. Scale the object to size the shape.
 //
 // Materials are shared by value: renderers with equal material fields share one device material, so
-// repeated props draw instanced. A renderer whose material changes every frame (a scrolling conveyor band,
-// a fading colour) should set `sharedMaterial` to false so that it updates a material of its own.
+// repeated props draw instanced. A renderer whose material fields change after its first draw (a scrolling
+// conveyor band, a fading colour) moves to a material of its own, which it then updates in place; set
+// `sharedMaterial` to false to start that way.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -55,6 +56,8 @@ class MeshRenderer : public Component {
     Mesh uploaded_{};  // the custom mesh on the render device
     bool uploadPending_ = false;
     Material ownMaterial_{};  // when not sharing
+    Material lastShared_{};   // the shared material of the last draw
+    bool materialAnimated_ = false;
 };
 
 }  // namespace platform

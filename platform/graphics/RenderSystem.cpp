@@ -94,7 +94,16 @@ Material RenderSystem::materialFor(MeshRenderer& r) {
     d.textureScale = r.textureScale;
     d.lit = r.lit;
     d.transparent = r.transparent || r.color.a < 0.999f;
-    if (r.sharedMaterial) return sharedMaterial(d, kind);
+    if (r.sharedMaterial && !r.materialAnimated_) {
+        Material shared = sharedMaterial(d, kind);
+        // A renderer whose shared material changes after its first draw is being animated: it moves to a
+        // material of its own, so that the cache holds only the few looks that content authors.
+        if (!r.lastShared_ || r.lastShared_ == shared) {
+            r.lastShared_ = shared;
+            return shared;
+        }
+        r.materialAnimated_ = true;
+    }
     if (!device_.material(r.ownMaterial_))
         r.ownMaterial_ = device_.createMaterial(d);
     else

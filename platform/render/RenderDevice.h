@@ -89,6 +89,7 @@ class RenderDevice {
     bool setMaterial(Material material, const MaterialData& data);
     const MaterialData* material(Material material) const;  // nullptr when stale
     void destroyMaterial(Material material);
+    size_t materialCount() const { return materials_.size(); }
 
     // Gives `mesh` its lower-detail meshes, largest screenFraction first (an empty span removes them).
     // More than kMaxLodLevels levels, or fractions not strictly decreasing, throw std::logic_error

@@ -43,7 +43,9 @@ TaskHandle TaskScheduler::start(ObjectId owner, Task task) {
 }
 
 TaskHandle TaskScheduler::start(Component& owner, Task task) {
-    if (!owner.id()) throw std::logic_error("[TaskScheduler::start] The owner component has been destroyed");
+    // A component inside its own onDestroy still has its id, but nothing would ever stop the task again.
+    if (!owner.id() || owner.destroyed_)
+        throw std::logic_error("[TaskScheduler::start] The owner component has been destroyed");
     if (!owner.sceneObject().activeInHierarchy()) {
         Log::error("[TaskScheduler::start] Cannot start a task on '{0}': the object is inactive",
                    owner.name());

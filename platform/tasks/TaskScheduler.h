@@ -18,7 +18,8 @@ class TaskScheduler {
     ~TaskScheduler();
 
     // Starts `task` on `owner` and runs it to its first wait. Throws std::logic_error when the owner has been
-    // destroyed; logs an error and starts nothing when the owner's object is inactive.
+    // destroyed or is being destroyed (from its onDestroy); logs an error and starts nothing when the owner's
+    // object is inactive.
     TaskHandle start(Component& owner, Task task);
     TaskHandle start(ObjectId owner, Task task);
     // Stopping an unknown or finished task is harmless.

@@ -62,12 +62,12 @@ TEST(NumberParserTest, TestParseLogsAHundredPowersOfEight) {
     ASSERT_EQ(capture.entries().size(), 100u);
     for (const auto& entry : capture.entries()) EXPECT_EQ(entry.level, platform::LogLevel::Info);
     const auto texts = capture.texts();
-    EXPECT_EQ(texts[0], "[NumberParser::testParse] Parsing : 8 - 8");
-    EXPECT_EQ(texts[2], "[NumberParser::testParse] Parsing : 512 - 512");
-    EXPECT_EQ(texts[3], "[NumberParser::testParse] Parsing : 4096 - 4,09K");
-    EXPECT_EQ(texts[7], "[NumberParser::testParse] Parsing : 16777216 - 16,7M");
-    EXPECT_EQ(texts[16], "[NumberParser::testParse] Parsing : 2.251799813685248E+15 - 2,25Q");
-    EXPECT_EQ(texts[99], "[NumberParser::testParse] Parsing : 2.037035976334486E+90 - 2,03YY");
+    EXPECT_EQ(texts[0], "Parsing : 8 - 8");
+    EXPECT_EQ(texts[2], "Parsing : 512 - 512");
+    EXPECT_EQ(texts[3], "Parsing : 4096 - 4,09K");
+    EXPECT_EQ(texts[7], "Parsing : 16777216 - 16,7M");
+    EXPECT_EQ(texts[16], "Parsing : 2.251799813685248E+15 - 2,25Q");
+    EXPECT_EQ(texts[99], "Parsing : 2.037035976334486E+90 - 2,03YY");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "platform/app/FrameTimes.h"
@@ -47,6 +48,23 @@ TEST(FrameTimes, MedianP99AndMaxOverATableOfRuns) {
         EXPECT_DOUBLE_EQ(s.p99, c.expected.p99);
         EXPECT_DOUBLE_EQ(s.max, c.expected.max);
     }
+}
+
+// --frames takes any int: reserving room for INT_MAX frames would ask for 17 GB and abort the run on a
+// machine that cannot map that much. The reservation stops at the cap; times beyond it are still kept.
+TEST(FrameTimes, ReservationIsCappedForHugeFrameLimits) {
+    FrameTimes small;
+    small.reserve(600);
+    EXPECT_GE(small.capacity(), 600u);
+    EXPECT_LT(small.capacity(), FrameTimes::kMaxReserved);
+
+    FrameTimes huge;
+    huge.reserve(static_cast<size_t>(INT_MAX));
+    EXPECT_GE(huge.capacity(), FrameTimes::kMaxReserved);
+    EXPECT_LE(huge.capacity(), FrameTimes::kMaxReserved);
+    for (size_t i = 0; i <= FrameTimes::kMaxReserved; ++i) huge.add(1.0);
+    EXPECT_EQ(huge.count(), FrameTimes::kMaxReserved + 1);
+    EXPECT_DOUBLE_EQ(huge.summarize().max, 1.0);
 }
 
 }  // namespace

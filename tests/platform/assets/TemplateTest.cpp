@@ -222,7 +222,7 @@ class BadTemplates : public Templates, public testing::WithParamInterface<BadCas
 
 TEST_P(BadTemplates, OneClearErrorAndTheSceneGraphIsUnchanged) {
     for (const auto& [path, text] : GetParam().files) folder.put(path, text);
-    SceneObject::create("Bystander");
+    SceneObject& bystander = SceneObject::create("Bystander");
     const std::vector<SceneObject*> before = engine.activeScene().rootObjects();
     try {
         Instantiator::instantiate("templates/T.json");
@@ -231,6 +231,12 @@ TEST_P(BadTemplates, OneClearErrorAndTheSceneGraphIsUnchanged) {
         EXPECT_THAT(e.what(), testing::StartsWith(GetParam().message));
     }
     EXPECT_EQ(engine.activeScene().rootObjects(), before);
+    EXPECT_TRUE(Mover::calls.empty());
+
+    // Below a parent, too, nothing is left half-built.
+    Transform& parent = bystander.transform();
+    EXPECT_THROW(Instantiator::instantiate("templates/T.json", &parent), ContentError);
+    EXPECT_EQ(parent.childCount(), 0);
     EXPECT_TRUE(Mover::calls.empty());
 }
 

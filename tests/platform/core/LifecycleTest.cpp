@@ -134,6 +134,14 @@ TEST_F(Lifecycle, DestroyImmediateOfOneComponentLeavesTheObject) {
     EXPECT_FALSE(aRef.alive());
     EXPECT_EQ(o.getComponent<Probe>(), &b);
     EXPECT_THROW(Object::destroyImmediate(&o.transform()), std::logic_error);
+    try {
+        Object::destroy(&o.transform());
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "[Object::destroy] A Transform cannot be destroyed; destroy its SceneObject");
+    }
+    EXPECT_NO_THROW(engine.step(0.001f)) << "nothing was left queued";
+    EXPECT_EQ(o.getComponent<Probe>(), &b);
 }
 
 TEST_F(Lifecycle, InactiveNeverAwokenComponentGetsNoDestroyHooks) {

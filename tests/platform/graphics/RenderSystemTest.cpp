@@ -43,6 +43,21 @@ TEST_F(RenderSystemTest, EqualMaterialsShareOneBatchAndInactiveObjectsAreNotDraw
     EXPECT_EQ(device.stats().batches, 3);
 }
 
+TEST_F(RenderSystemTest, ARendererWhoseMaterialKeepsChangingGetsOneOfItsOwn) {
+    SceneObject::create("Camera").addComponent<Camera>();
+    for (int i = 0; i < 5; ++i) prop(PrimitiveShape::Box, {1, 1, 1, 1}).texture = SurfaceTexture::Stripes;
+    MeshRenderer& band = prop(PrimitiveShape::Box, {1, 1, 1, 1});
+    band.texture = SurfaceTexture::Stripes;
+    frames(1);
+    size_t settled = device.materialCount();
+    for (int i = 0; i < 30; ++i) {
+        band.textureOffset.y += 0.05f;  // a scrolling conveyor band
+        frames(1);
+    }
+    EXPECT_LE(device.materialCount(), settled + 2) << "the shared cache must not grow with every frame";
+    EXPECT_EQ(device.stats().batches, 2);
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndMainIsTagged) {
     Camera& a = SceneObject::create("A").addComponent<Camera>();
     Camera& b = SceneObject::create("B").addComponent<Camera>();

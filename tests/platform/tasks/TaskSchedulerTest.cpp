@@ -170,4 +170,25 @@ TEST_F(Tasks, MisuseAndFailures) {
     }
 }
 
+// Starts a task from its own onDestroy, when nothing would stop the task again.
+struct StartsTaskOnDestroy : Component {
+    int ticks = 0;
+    std::string error;
+    void onDestroy() override {
+        try {
+            startTask(C_Forever(&ticks));
+        } catch (const std::logic_error& e) {
+            error = e.what();
+        }
+    }
+};
+
+TEST_F(Tasks, StartingATaskFromOnDestroyIsRefused) {
+    auto& late = host.sceneObject().addComponent<StartsTaskOnDestroy>();
+    Object::destroyImmediate(&late);
+    EXPECT_EQ(late.error, "[TaskScheduler::start] The owner component has been destroyed");
+    EXPECT_EQ(engine.tasks().runningCount(), 0u);
+    EXPECT_EQ(Local::alive, 0);
+}
+
 }  // namespace
