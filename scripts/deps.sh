@@ -3,7 +3,7 @@
 # it asks dpkg first and only calls apt-get for what is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev nlohmann-json3-dev libbullet-dev
   libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
