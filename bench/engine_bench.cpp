@@ -18,6 +18,12 @@ struct Spinner : Component {
     void update() override { angle += 0.5f; }
 };
 
+// Nanoseconds per item and iteration, for `count` items handled in every iteration.
+benchmark::Counter perItem(const benchmark::State& state, int count) {
+    return benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 Task C_Tick(int* counter) {
     while (true) {
         ++*counter;
@@ -37,9 +43,7 @@ void BM_ComponentUpdate(benchmark::State& state) {
     engine.step(0.001f);
     for (auto _ : state) engine.step(0.001f);
     // Per component and frame; each frame runs both the update and the lateUpdate pass.
-    state.counters["ns_per_update"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_update"] = perItem(state, count);
 }
 BENCHMARK(BM_ComponentUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -53,9 +57,7 @@ void BM_AnimationStep(benchmark::State& state) {
     engine.clock().fixedDeltaTime = 1e9f;
     engine.step(0.001f);
     for (auto _ : state) engine.step(0.001f);
-    state.counters["ns_per_animation"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_animation"] = perItem(state, count);
 }
 BENCHMARK(BM_AnimationStep)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -69,9 +71,7 @@ void BM_TaskResume(benchmark::State& state) {
     engine.clock().fixedDeltaTime = 1e9f;
     engine.step(0.001f);
     for (auto _ : state) engine.step(0.001f);
-    state.counters["ns_per_resume"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_resume"] = perItem(state, count);
 }
 BENCHMARK(BM_TaskResume)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
