@@ -91,8 +91,22 @@ struct ColliderEntry {
     bool trigger = false;
 };
 
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and 4,096 pair algorithms, touched in full when
+// made (about 3 ms and 5 MB at start-up). A run's colliders overlap in a few hundred pairs at most; past
+// the pools Bullet allocates on the heap, so the cap costs only speed in a pathological scene.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
+}  // namespace
+
 struct PhysicsSystem::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};

@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -19,9 +20,31 @@ const char* apiName(GraphicsApi api) {
     return api == GraphicsApi::Gles30 ? "OpenGL ES 3.0" : "OpenGL 3.3 core";
 }
 
+// Start-up choices for X11, made before SDL's video starts; whatever the user set in the environment wins.
+// True when the EGL preference is ours, so that a failure with it may fall back to GLX.
+bool preferQuickX11Startup() {
+    // The game reads no typed text, only key presses (the back key), so the compose table that X's input
+    // method parses when SDL opens it (thousands of lines, about 9 ms) is left empty.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // EGL brings the GL driver up about 15 ms sooner than GLX, for which SDL first builds a throw-away
+    // window and context to read the extensions.
+    return SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT) == SDL_TRUE;
+}
+
 }  // namespace
 
 WindowResult Window::create(const WindowDef& def) {
+    const bool eglIsOurChoice = preferQuickX11Startup();
+    WindowResult result = open(def);
+    if (!result.window && eglIsOurChoice) {
+        // Some X servers and drivers offer GLX only.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_DEFAULT);
+        result = open(def);
+    }
+    return result;
+}
+
+WindowResult Window::open(const WindowDef& def) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {nullptr, oneLine(std::string("Could not create the window: ") + SDL_GetError())};
 

@@ -3,7 +3,8 @@
 //
 // Desktop builds ask for OpenGL 3.3 core, phone builds for OpenGL ES 3.0; shaders are written once for
 // both (ShaderProgram). With SDL_VIDEODRIVER=offscreen the window has no display and renders through
-// EGL, which is how tests and headless screenshots run.
+// EGL, which is how tests and headless screenshots run. Under X11 the context comes from EGL as well
+// (quicker to start), and from GLX where EGL cannot make one.
 
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ class Window {
     SDL_Window* sdlWindow() const { return window_; }
 
   private:
+    // One attempt with the current SDL hints; create() may make a second.
+    static WindowResult open(const WindowDef& def);
     Window(SDL_Window* window, void* context, GraphicsApi api)
         : window_(window), context_(context), api_(api) {}
 

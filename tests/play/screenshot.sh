@@ -12,51 +12,5 @@ trap 'rm -rf "$work"' EXIT
 "$game" --headless --frames 120 --screenshot "$work/shot.png" --data-dir "$work/data" --assets "$assets" \
     2>"$work/log.txt" || { echo "screenshot: gelatower exited with status $?: $(cat "$work/log.txt")" >&2; exit 1; }
 
-python3 - "$work/shot.png" <<'PY'
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-if data[:8] != b"\x89PNG\r\n\x1a\n":
-    sys.exit("screenshot: not a PNG file")
-pos, chunks = 8, {}
-while pos < len(data):
-    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    chunks.setdefault(kind, []).append(data[pos + 8:pos + 8 + length])
-    pos += 12 + length
-width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][0][:10])
-if (width, height) != (540, 960):
-    sys.exit(f"screenshot: {width} x {height}, expected 540 x 960")
-if (depth, colour) not in ((8, 6), (8, 2)):
-    sys.exit(f"screenshot: bit depth {depth}, colour type {colour}")
-channels = 4 if colour == 6 else 3
-raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
-stride = width * channels
-rows, previous = [], bytearray(stride)
-for y in range(height):
-    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - channels] if i >= channels else 0
-        b, c = previous[i], previous[i - channels] if i >= channels else 0
-        if kind == 1: line[i] = (line[i] + a) & 255
-        elif kind == 2: line[i] = (line[i] + b) & 255
-        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif kind == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(bytes(line))
-    previous = line
-def pixel(x, y):  # y from the top
-    return tuple(rows[y][x * channels:x * channels + channels])
-samples = {name: pixel(x, y) for name, (x, y) in
-           {"sky": (10, 10), "road": (270, 700), "button": (160, 830), "grass": (10, 560)}.items()}
-if channels == 4 and any(p[3] != 255 for p in samples.values()):
-    sys.exit(f"screenshot: not opaque: {samples}")
-if len({p[:3] for p in samples.values()}) < 4:
-    sys.exit(f"screenshot: too few colours: {samples}")
-sky, button = samples["sky"], samples["button"]
-if not sky[2] > sky[0]:
-    sys.exit(f"screenshot: the sky is not blue at the top: {sky}")
-if not (button[0] > 200 and button[0] > button[1] + 60):
-    sys.exit(f"screenshot: no pink button near the bottom: {button}")
-PY
+python3 "$(dirname "$0")/lib/check_shot.py" "$work/shot.png" screenshot
 echo "screenshot: ok"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# A windowed run under a virtual X server draws the showcase, with the context from EGL (the default) and
+# from GLX when the system offers no EGL driver; when the player forces EGL and there is none, it fails with
+# one line that suggests --headless.
+# The test runner's SDL_VIDEODRIVER=offscreen is dropped for these runs.
+# Usage: windowed.sh <gelatower> <assets dir>
+set -euo pipefail
+
+game=$1
+assets=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# An EGL vendor list that names no driver: EGL exists but cannot make a display.
+no_egl=__EGL_VENDOR_LIBRARY_FILENAMES=$work/none.json
+
+# name | environment | expected exit status
+cases=(
+  "egl||0"
+  "glx-fallback|$no_egl|0"
+  "forced-egl|$no_egl SDL_VIDEO_X11_FORCE_EGL=1|1"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment expected <<<"$row"
+  status=0
+  # shellcheck disable=SC2086 # the environment column is a list of assignments
+  env -u SDL_VIDEODRIVER $environment xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 30 --assets "$assets" \
+      --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
+      >"$work/$name.out" 2>"$work/$name.err" || status=$?
+  if [ "$status" != "$expected" ]; then
+    echo "windowed $name: exit status $status, expected $expected: $(cat "$work/$name.err")" >&2
+    exit 1
+  fi
+  if [ "$expected" = 0 ]; then
+    python3 "$(dirname "$0")/lib/check_shot.py" "$work/$name.png" "windowed $name"
+    python3 - "$work/$name.json" "$name" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))
+if s["frames"] != 30 or not s["startup_ms"] > 0:
+    sys.exit(f"windowed {sys.argv[2]}: summary {s}")
+PY
+  else
+    message=$(grep -v '^\[' "$work/$name.err" || true)
+    if [ "$(printf '%s\n' "$message" | wc -l)" != 1 ] || [[ "$message" != *"try --headless"* ]]; then
+      echo "windowed $name: expected one line suggesting --headless, got: $message" >&2
+      exit 1
+    fi
+  fi
+done
+echo "windowed: ok"
