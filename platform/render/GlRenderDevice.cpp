@@ -98,34 +98,20 @@ void main() {
 }
 )";
 
-constexpr const char* kSkyVertex = R"(
-out float vHeight;
-void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vHeight = corner.y * 0.5 + 0.5;
-    gl_Position = vec4(corner, 1.0, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(
-in float vHeight;
-uniform vec4 uTop;
-uniform vec4 uBottom;
-layout(location = 0) out vec4 fragColour;
-void main() { fragColour = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
-)";
-
+// Screen quads in pixels from the bottom-left corner: the UI, and the gradient sky (vertex colours, drawn
+// at the far plane) so that the sky needs no program of its own.
 constexpr const char* kOverlayVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 uniform vec2 uScreen;  // target size, pixels
+uniform float uDepth;  // clip-space depth: 0 for the UI, 1 (the far plane) for the sky
 out vec2 vUv;
 out vec4 vColour;
 void main() {
     vUv = aUv;
     vColour = aColour;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -155,25 +141,24 @@ void enableBlending() {
 
 GlRenderDevice::GlRenderDevice(Window& window) : window_(window) {
     const GraphicsApi api = window.api();
-    sky_ = std::make_unique<ShaderProgram>(api, "sky", kSkyVertex, kSkyFragment);
     overlay_ = std::make_unique<ShaderProgram>(api, "overlay", kOverlayVertex, kOverlayFragment);
-    skyTop_ = sky_->uniform("uTop");
-    skyBottom_ = sky_->uniform("uBottom");
     glUseProgram(overlay_->id());
     glUniform1i(overlay_->uniform("uTexture"), 0);
     overlayScreen_ = overlay_->uniform("uScreen");
+    overlayDepth_ = overlay_->uniform("uDepth");
     glUseProgram(0);
 
-    glGenVertexArrays(1, &emptyVertexArray_);
     glGenBuffers(1, &instanceBuffer_);
-
-    glGenVertexArrays(1, &overlayVertexArray_);
-    glGenBuffers(1, &overlayBuffer_);
-    glBindVertexArray(overlayVertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
-    vertexAttribute(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
-    vertexAttribute(1, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
-    vertexAttribute(2, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, colour));
+    for (auto [vertexArray, buffer] :
+         {std::pair{&overlayVertexArray_, &overlayBuffer_}, std::pair{&skyVertexArray_, &skyBuffer_}}) {
+        glGenVertexArrays(1, vertexArray);
+        glGenBuffers(1, buffer);
+        glBindVertexArray(*vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, *buffer);
+        vertexAttribute(0, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, position));
+        vertexAttribute(1, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
+        vertexAttribute(2, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, colour));
+    }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
@@ -194,10 +179,11 @@ GlRenderDevice::~GlRenderDevice() {
         glDeleteBuffers(1, &m.indices);
     });
     textures_.forEach([](Texture, GlTexture& t) { glDeleteTextures(1, &t.id); });
-    glDeleteVertexArrays(1, &emptyVertexArray_);
     glDeleteVertexArrays(1, &overlayVertexArray_);
+    glDeleteVertexArrays(1, &skyVertexArray_);
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteBuffers(1, &overlayBuffer_);
+    glDeleteBuffers(1, &skyBuffer_);
 }
 
 // ---- 3. Meshes, textures and render textures
@@ -413,19 +399,35 @@ void GlRenderDevice::clearTarget(const Frame& frame) {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderDevice::drawGradientSky(const Frame& frame, RenderStats& stats) {
+void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, RenderStats& stats) {
     const RenderSettingsData& settings = frame.settings;
+    const glm::vec2 top(size.x, size.y);
+    const glm::vec2 uv(0.5f);  // the white texture
+    const OverlayVertex corners[4] = {
+        {{0.0f, 0.0f}, uv, settings.skyBottom},
+        {{top.x, 0.0f}, uv, settings.skyBottom},
+        {{0.0f, top.y}, uv, settings.skyTop},
+        {top, uv, settings.skyTop},
+    };
+    OverlayVertex quad[6];
+    int n = 0;
+    for (int corner : {0, 1, 2, 1, 3, 2}) quad[n++] = corners[corner];
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+
     // At the far plane with depth testing: only pixels no opaque item covered are shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glUseProgram(sky_->id());
-    glUniform4fv(skyTop_, 1, glm::value_ptr(settings.skyTop));
-    glUniform4fv(skyBottom_, 1, glm::value_ptr(settings.skyBottom));
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glUseProgram(overlay_->id());
+    glUniform2f(overlayScreen_, top.x, top.y);
+    glUniform1f(overlayDepth_, 1.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId(white_));
+    glBindVertexArray(skyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
 }
@@ -446,7 +448,7 @@ void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats&
     if (!batches.empty()) uploadFrame(frame, size);
     drawBatches({batches.begin(), firstTransparent}, stats);
     if (frame.camera.clear == CameraClear::Sky && frame.settings.sky == SkyMode::Gradient)
-        drawGradientSky(frame, stats);
+        drawGradientSky(frame, size, stats);
     if (firstTransparent != batches.end()) {
         enableBlending();
         glDepthMask(GL_FALSE);
@@ -594,6 +596,7 @@ void GlRenderDevice::drawOverlay(const Frame& frame, glm::ivec2 size, RenderStat
     enableBlending();
     glUseProgram(overlay_->id());
     glUniform2f(overlayScreen_, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform1f(overlayDepth_, 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVertexArray_);
     // Neighbouring quads with the same texture are one draw call; submission order is kept.

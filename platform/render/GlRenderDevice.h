@@ -77,7 +77,7 @@ class GlRenderDevice : public RenderDevice {
 
     bool bindTarget(RenderTexture target, glm::ivec2& size);
     void clearTarget(const Frame& frame);
-    void drawGradientSky(const Frame& frame, RenderStats& stats);
+    void drawGradientSky(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void uploadFrame(const Frame& frame, glm::ivec2 size);
     void drawBatches(std::span<const DrawQueue::Batch> batches, RenderStats& stats);
@@ -104,16 +104,16 @@ class GlRenderDevice : public RenderDevice {
     std::unique_ptr<SceneProgram> scenePrograms_[16];
     FrameUniforms frameUniforms_;
     uint64_t frameNumber_ = 0;
-    std::unique_ptr<ShaderProgram> sky_;
-    std::unique_ptr<ShaderProgram> overlay_;
-    GLint skyTop_ = -1, skyBottom_ = -1, overlayScreen_ = -1;
+    std::unique_ptr<ShaderProgram> overlay_;  // screen quads: the UI and the gradient sky
+    GLint overlayScreen_ = -1, overlayDepth_ = -1;
 
-    GLuint emptyVertexArray_ = 0;  // core profiles need a bound vertex array for the sky triangle
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;  // instances
     GLuint overlayVertexArray_ = 0;
     GLuint overlayBuffer_ = 0;
     size_t overlayCapacity_ = 0;  // vertices
+    GLuint skyVertexArray_ = 0;
+    GLuint skyBuffer_ = 0;  // the sky's six vertices, rewritten each frame it is drawn
     Texture white_;
 
     ResourcePool<Mesh, GlMesh> meshes_;
