@@ -84,6 +84,10 @@ void main() {
     vec4 colour = uColour * texture(uTexture, vUv);
 #else
     vec4 colour = uColour;
+    // Never true (uOpaque is 0 or 1), but reading the coordinates gives untextured variants the fragment
+    // inputs of textured ones, so the software rasteriser shares one set-up routine between them instead
+    // of compiling another at the first draw (3 to 5 ms); it costs no measurable frame time.
+    if (uOpaque > 1) colour.rg = vUv;
 #endif
 #ifdef LIT
     float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
