@@ -163,6 +163,8 @@ GlRenderDevice::GlRenderDevice(Window& window) : window_(window) {
         vertexAttribute(1, 2, sizeof(OverlayVertex), offsetof(OverlayVertex, uv));
         vertexAttribute(2, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, colour));
     }
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, 6 * sizeof(OverlayVertex), nullptr, GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
@@ -417,7 +419,7 @@ void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, Render
     int n = 0;
     for (int corner : {0, 1, 2, 1, 3, 2}) quad[n++] = corners[corner];
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad), quad);
 
     // At the far plane with depth testing: only pixels no opaque item covered are shaded.
     glEnable(GL_DEPTH_TEST);

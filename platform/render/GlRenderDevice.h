@@ -113,7 +113,7 @@ class GlRenderDevice : public RenderDevice {
     GLuint overlayBuffer_ = 0;
     size_t overlayCapacity_ = 0;  // vertices
     GLuint skyVertexArray_ = 0;
-    GLuint skyBuffer_ = 0;  // the sky's six vertices, rewritten each frame it is drawn
+    GLuint skyBuffer_ = 0;  // room for the sky's six vertices, rewritten each frame it is drawn
     Texture white_;
 
     ResourcePool<Mesh, GlMesh> meshes_;
