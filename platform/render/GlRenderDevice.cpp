@@ -28,7 +28,10 @@ constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorph
                  kInstanceExtra = 9;
 
 // Variants switch features off at compile time (TEXTURED, LIT, FOG, BLEND_SHAPE): a software rasteriser
-// pays for every instruction of every fragment, sampled white textures included.
+// pays for every instruction of every fragment, sampled white textures included. For the same reason the
+// diffuse light and the fog factor are worked out per vertex and interpolated: both are exact on flat faces
+// (the fog factor is linear in view depth and is clamped per fragment), and the light differs from a
+// per-fragment one only by a shade across the curved faces of low-poly shapes.
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,9 +43,13 @@ layout(location = 9) in vec4 aExtra;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
 uniform vec4 uUvTransform;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec2 uFog;  // start, end
+out vec3 vLight;  // ambient plus diffuse light
 out vec2 vUv;
-out float vDepth;
+out float vFog;   // 1 at the fog start and nearer, 0 at its end, unclamped
 void main() {
 #ifdef BLEND_SHAPE
     vec3 position = mix(aPosition, aMorphPosition, aExtra.x);
@@ -56,28 +63,25 @@ void main() {
     // Cofactor matrix: transforms normals correctly under non-uniform scale without an inverse.
     mat3 m = mat3(aModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * normal * sign(dot(m[0], cross(m[1], m[2])));
+    vec3 n = normalize(cofactor * normal * sign(dot(m[0], cross(m[1], m[2]))));
+    vLight = uAmbient + uLightColour * max(dot(n, uToLight), 0.0);
 #else
-    vNormal = normal;
+    vLight = vec3(1.0);
 #endif
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vDepth = (uView * world).z;
+    vFog = (uFog.y - (uView * world).z) / max(uFog.y - uFog.x, 1e-4);
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kSceneFragment = R"(
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
-in float vDepth;
+in float vFog;
 uniform sampler2D uTexture;
 uniform vec4 uColour;
 uniform int uOpaque;
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 uniform vec3 uFogColour;
-uniform vec2 uFog;  // start, end
 layout(location = 0) out vec4 fragColour;
 void main() {
 #ifdef TEXTURED
@@ -90,12 +94,10 @@ void main() {
     if (uOpaque > 1) colour.rg = vUv;
 #endif
 #ifdef LIT
-    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-    colour.rgb *= uAmbient + uLightColour * diffuse;
+    colour.rgb *= vLight;
 #endif
 #ifdef FOG
-    float visible = clamp((uFog.y - vDepth) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-    colour.rgb = mix(uFogColour, colour.rgb, visible);
+    colour.rgb = mix(uFogColour, colour.rgb, clamp(vFog, 0.0, 1.0));
 #endif
     if (uOpaque != 0) colour.a = 1.0;
     fragColour = colour;
