@@ -135,6 +135,9 @@ void vertexAttribute(GLuint location, GLint components, GLsizei stride, size_t o
                           reinterpret_cast<const void*>(offset));
 }
 
+// The corners (0 and 1 along the bottom edge, 2 and 3 along the top) of a screen quad's two triangles.
+constexpr int kQuadCorners[6] = {0, 1, 2, 1, 3, 2};
+
 // Straight alpha for colour; destination alpha accumulates towards 1 so read-backs stay opaque.
 void enableBlending() {
     glEnable(GL_BLEND);
@@ -418,8 +421,7 @@ void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, Render
         {top, uv, settings.skyTop},
     };
     OverlayVertex quad[6];
-    int n = 0;
-    for (int corner : {0, 1, 2, 1, 3, 2}) quad[n++] = corners[corner];
+    for (int i = 0; i < 6; ++i) quad[i] = corners[kQuadCorners[i]];
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad), quad);
 
@@ -587,7 +589,7 @@ void GlRenderDevice::drawOverlay(const Frame& frame, glm::ivec2 size, RenderStat
             {{a.x, b.y}, {uv.x, uv.w}, q.colour},
             {{b.x, b.y}, {uv.z, uv.w}, q.colour},
         };
-        for (int corner : {0, 1, 2, 1, 3, 2}) overlayVertices_.push_back(corners[corner]);
+        for (int corner : kQuadCorners) overlayVertices_.push_back(corners[corner]);
     }
     glBindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
     if (overlayVertices_.size() > overlayCapacity_) {

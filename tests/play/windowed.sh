@@ -23,8 +23,8 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name environment expected <<<"$row"
   status=0
   # shellcheck disable=SC2086 # the environment column is a list of assignments
-  env -u SDL_VIDEODRIVER $environment xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --frames 30 --assets "$assets" \
-      --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
+  env -u SDL_VIDEODRIVER $environment xvfb-run -a -s "-screen 0 1280x1024x24" \
+      "$game" --frames 30 --assets "$assets" --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
       >"$work/$name.out" 2>"$work/$name.err" || status=$?
   if [ "$status" != "$expected" ]; then
     echo "windowed $name: exit status $status, expected $expected: $(cat "$work/$name.err")" >&2
