@@ -2,7 +2,7 @@
 // Template: a parsed template or scene file, ready to instantiate (see Instantiator).
 //
 // A template file is one object; a scene file is {"objects": [object, ...]}. An object is
-//   {"name": "Coin", "tag": "Untagged", "layer": 0, "active": true,
+//   {"name": "Coin", "layer": 0, "active": true,
 //    "transform": {"position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z]},
 //    "components": [{"type": "ClassName", "enabled": true, "fields": {"field": value, ...}}, ...],
 //    "children": [object, ...]}

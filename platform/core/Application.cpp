@@ -24,7 +24,7 @@ State& state() {
 }
 }  // namespace
 
-const std::string& Application::persistentDataPath() {
+const std::string& Application::dataDirectory() {
     return PersistentData::path();
 }
 

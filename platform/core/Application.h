@@ -23,7 +23,7 @@ class Application {
     static void setVSyncCount(int count);
 
     // The persistent data directory (see PersistentData): save files and stored preferences live there.
-    static const std::string& persistentDataPath();
+    static const std::string& dataDirectory();
 
     // True from the moment quitting began (after onApplicationQuit was sent).
     static bool isQuitting();

@@ -29,7 +29,7 @@ Engine::Engine() {
     pendingStarts_.reserve(256);
     startBatch_.reserve(256);
     destroyQueue_.reserve(256);
-    Scene& keepAlive = createScene("DontDestroyOnLoad");
+    Scene& keepAlive = createScene("KeepAlive");
     keepAlive.keepAlive_ = true;
     keepAlive_ = &keepAlive;
     Scene& untitled = createScene("Untitled");
@@ -76,7 +76,7 @@ void Engine::step(float unscaledDelta) {
     Clock& c = clock_;
     float delta = std::max(0.0f, unscaledDelta);
     ++c.frameCount;
-    c.realtimeSinceStartup += delta;
+    c.realTime += delta;
     c.unscaledDeltaTime = std::min(delta, c.maximumDeltaTime);
     c.unscaledTime += c.unscaledDeltaTime;
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;

@@ -1,6 +1,6 @@
 #pragma once
 // Scene: a named set of root objects. The engine keeps the loaded scenes in load order, one of them
-// active (new objects go there), plus the keep-alive area "DontDestroyOnLoad", which is never unloaded.
+// active (new objects go there), plus the keep-alive area "KeepAlive", which is never unloaded.
 // Scenes are referred to across frames by handle (an int that is never reused), not by pointer.
 
 #include <string>

@@ -137,7 +137,7 @@ class SceneObject final : public Object {
     void refreshActiveInHierarchy(bool parentActive);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_;  // empty: untagged
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -48,11 +48,11 @@ void Time::setTimeScale(float scale) {
 long Time::frameCount() {
     return clock().frameCount;
 }
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(clock().realtimeSinceStartup);
+float Time::realTime() {
+    return static_cast<float>(clock().realTime);
 }
 double Time::realtimeAsDouble() {
-    return clock().realtimeSinceStartup;
+    return clock().realTime;
 }
 
 }  // namespace platform

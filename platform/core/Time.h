@@ -3,7 +3,7 @@
 //
 // deltaTime = unscaled frame delta (clamped to maximumDeltaTime, default 1/3 s) x timeScale (default 1).
 // Inside fixedUpdate and physics callbacks, deltaTime is fixedDeltaTime (default 0.02 s) and time is the
-// fixed-step time. realtimeSinceStartup advances by the unscaled delta given to Engine::step, so headless
+// fixed-step time. realTime advances by the unscaled delta given to Engine::step, so headless
 // runs and tests are exact; the windowed app feeds it measured wall-clock deltas.
 
 namespace platform {
@@ -12,7 +12,7 @@ struct Clock {
     double time = 0.0;
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
-    double realtimeSinceStartup = 0.0;
+    double realTime = 0.0;
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = 0.02f;
@@ -34,7 +34,7 @@ class Time {
     // Negative values are a programming error.
     static void setTimeScale(float scale);
     static long frameCount();
-    static float realtimeSinceStartup();
+    static float realTime();
     static double timeAsDouble();
     static double realtimeAsDouble();
 };

@@ -13,7 +13,7 @@ void WaitAwaiter::await_suspend(Task::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.wait = kind;
     promise.suspendedFrame = clock.frameCount;
-    double now = kind == Task::WaitKind::RealTime ? clock.realtimeSinceStartup : clock.time;
+    double now = kind == Task::WaitKind::RealTime ? clock.realTime : clock.time;
     promise.until = now + seconds;
 }
 

@@ -19,7 +19,7 @@ bool ready(const Task::promise_type& p) {
         case Task::WaitKind::GameTime:
             return clock.time + 1e-9 >= p.until;
         case Task::WaitKind::RealTime:
-            return clock.realtimeSinceStartup + 1e-9 >= p.until;
+            return clock.realTime + 1e-9 >= p.until;
         default:
             return true;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/DBMigrationManager.h"
 #include "game/data/GameStateSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
@@ -186,7 +187,7 @@ TEST_F(DatabaseStartUp, EqualOrNewerStoredVersionLoadsWithoutMigration) {
         EXPECT_EQ(dataSO(database).version, c.stored);
         EXPECT_EQ(data.bytes("DataSO_0.sdata"), stored);
         platform::Object::destroyImmediate(&database.sceneObject());
-        platform::Object::destroyImmediate(platform::SceneObject::findWithTag("Untagged"));
+        platform::Object::destroyImmediate(&platform::SceneObject::findObjectOfType<Morv::DBMigrationManager>()->sceneObject());
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(SceneLoading, AsyncProgressHeldAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(game->name(), "Game");
     EXPECT_EQ(game->buildIndex(), 1);
     EXPECT_EQ(&engine.activeScene(), game);
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Game", "DontDestroyOnLoad"}));
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Game", "KeepAlive"}));
     EXPECT_EQ(events, (std::vector<std::string>{"active Game", "unloaded Untitled", "loaded Game single"}));
     EXPECT_EQ(Mover::calls,
               (std::vector<std::string>{"awake Player speed=3 target=Flag", "onEnable Player"}));
@@ -95,7 +95,7 @@ TEST_F(SceneLoading, SingleReplacesEverySceneButTheKeepAliveAreaAdditiveAddsOne)
     engine.moveToKeepAlive(keeper);
     ASSERT_NE(loader.loadScene("Menu"), nullptr);
     ASSERT_NE(loader.loadScene("Game", LoadSceneMode::Additive), nullptr);
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Menu", "Game", "DontDestroyOnLoad"}));
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Menu", "Game", "KeepAlive"}));
     EXPECT_EQ(engine.activeScene().name(), "Menu");
     events.clear();
 
@@ -105,10 +105,10 @@ TEST_F(SceneLoading, SingleReplacesEverySceneButTheKeepAliveAreaAdditiveAddsOne)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_TRUE(op->isDone());
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Menu", "DontDestroyOnLoad"}));
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Menu", "KeepAlive"}));
     EXPECT_EQ(events, (std::vector<std::string>{"active Menu", "unloaded Menu", "unloaded Game",
                                                 "loaded Menu single"}));
-    EXPECT_EQ(keeper.transform().root().sceneObject().scene().name(), "DontDestroyOnLoad");
+    EXPECT_EQ(keeper.transform().root().sceneObject().scene().name(), "KeepAlive");
 }
 
 TEST_F(SceneLoading, AFailedLoadLogsOneErrorAndChangesNoScene) {
@@ -125,7 +125,7 @@ TEST_F(SceneLoading, AFailedLoadLogsOneErrorAndChangesNoScene) {
         "scene (no object at 'Nowhere')";
     EXPECT_EQ(op->error(), error);
     EXPECT_EQ(op->sceneHandle(), 0);
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Untitled", "DontDestroyOnLoad"}));
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Untitled", "KeepAlive"}));
     EXPECT_EQ(log.texts(LogLevel::Error),
               (std::vector<std::string>{"[SceneLoader::loadSceneAsync] " + error}));
     EXPECT_EQ(loader.loadSceneAsync("Nowhere"), nullptr);

@@ -106,24 +106,24 @@ TEST_F(Templates, NestedTemplatesWithOverridesBuildTheAuthoredHierarchy) {
 
     EXPECT_EQ(
         describe(root),
-        "Cart tag=Untagged layer=0 active=1 at=[0.0,0.0,0.0]\n"
+        "Cart tag= layer=0 active=1 at=[0.0,0.0,0.0]\n"
         "  Mover speed=1.0 lane=0 flavor=\"Cherry\" direction=[1.0,2.0,3.0] turn=[0.0,90.0,0.0] "
         "target=\"Front/Rim\" anchor=null leader=null waypoints=[\"Back\",\"Front/Rim/Bolt\",\"\"] "
         "prices=\"data/Prices.json\" spawn=\"templates/Wheel.json\"\n"
         "  Front tag=Prop layer=2 active=1 at=[0.0,0.0,0.0]\n"
         "    Marker label=\"wheel\" lit=false\n"
-        "    Rim tag=Untagged layer=0 active=1 at=[1.0,0.0,0.0]\n"
+        "    Rim tag= layer=0 active=1 at=[1.0,0.0,0.0]\n"
         "      Mover speed=2.0 lane=0 flavor=\"Vanilla\" direction=[0.0,0.0,1.0] turn=[0.0,0.0,0.0] "
         "target=\"Front\" anchor=\"Front/Rim/Bolt\" leader=\"Front/Rim\" waypoints=[] prices=null "
         "spawn=null\n"
-        "      Bolt tag=Untagged layer=0 active=0 at=[0.0,0.0,0.0]\n"
+        "      Bolt tag= layer=0 active=0 at=[0.0,0.0,0.0]\n"
         "  Back tag=Prop layer=2 active=1 at=[0.0,0.0,-2.0]\n"
         "    Marker label=\"wheel\" lit=true\n"
-        "    Rim tag=Untagged layer=0 active=1 at=[1.0,0.0,0.0]\n"
+        "    Rim tag= layer=0 active=1 at=[1.0,0.0,0.0]\n"
         "      Mover speed=5.0 lane=0 flavor=\"Vanilla\" direction=[0.0,0.0,1.0] turn=[0.0,0.0,0.0] "
         "target=\"Front\" anchor=\"Back/Rim/Bolt\" leader=\"Back/Rim\" waypoints=[] prices=null spawn=null\n"
-        "      Bolt tag=Untagged layer=0 active=1 at=[0.0,0.0,0.0]\n"
-        "      Spoke tag=Untagged layer=0 active=1 at=[0.0,0.0,0.0]\n"
+        "      Bolt tag= layer=0 active=1 at=[0.0,0.0,0.0]\n"
+        "      Spoke tag= layer=0 active=1 at=[0.0,0.0,0.0]\n"
         "        Marker label=\"spoke\" lit=false\n");
 
     Mover& cartMover = *root.getComponent<Mover>();

@@ -198,11 +198,11 @@ TEST_F(Lifecycle, ClocksAndTimeScale) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
     EXPECT_FLOAT_EQ(Time::time(), 0.05f);
-    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::realTime(), 0.1f);
     EXPECT_EQ(Time::frameCount(), 1);
     engine.step(2.0f);  // clamped to the maximum delta for game time, not for real time
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3.0f);
-    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 2.1f);
+    EXPECT_FLOAT_EQ(Time::realTime(), 2.1f);
     EXPECT_THROW(Time::setTimeScale(-1.0f), std::logic_error);
 }
 
