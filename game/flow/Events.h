@@ -1,0 +1,40 @@
+#pragma once
+// Events: the game's event names. Each value equals its field name. Payloads travel in
+// Morv::Event<T>; "global" means dispatched with local propagation off, "bubbling" means propagated
+// up the parent chain of the sender.
+//
+//   ON_COLLISION_ENTER / ON_COLLISION_EXIT  collision record; collision relay (bubbling); no listener.
+//   ON_TRIGGER_ENTER                        the other collider; collision relay (bubbling), or a trigger
+//                                           area whose enter name is this one; collectables, machines,
+//                                           gates, obstacles, the stack node.
+//   ON_TRIGGER_EXIT                         the other collider; collision relay (bubbling), or a trigger
+//                                           area whose exit name is this one; collectables, machines, gates.
+//   LEVEL_LOADED                            the game manager; after every level load (global); game screen,
+//                                           main / end-of-game / end-of-game-complete cameras.
+//   LEVEL_FAILED                            the dead state, or the character (global, from the character);
+//                                           game screen shows the failure panel.
+//   LEVEL_COMPLETED                         the victory state, or the character (global, from the
+//                                           character); game screen shows the success panel.
+//   END_OF_LEVEL                            the character, or the score platform (global); the character
+//                                           stops its controller, the command manager starts the level end.
+//   COLLECTABLE_PICKED                      the ICollectable picked up; stack node (global); the character
+//                                           adds a stack node for it.
+//   END_LEVEL_PROGRESS                      no payload, no sender, no listener.
+//
+// No listener reads the payload of LEVEL_LOADED, LEVEL_FAILED, LEVEL_COMPLETED or END_OF_LEVEL; only
+// the arrival matters.
+
+#include <string>
+
+struct Events {
+    static inline const std::string ON_COLLISION_ENTER = "ON_COLLISION_ENTER";
+    static inline const std::string ON_COLLISION_EXIT = "ON_COLLISION_EXIT";
+    static inline const std::string ON_TRIGGER_ENTER = "ON_TRIGGER_ENTER";
+    static inline const std::string ON_TRIGGER_EXIT = "ON_TRIGGER_EXIT";
+    static inline const std::string LEVEL_LOADED = "LEVEL_LOADED";
+    static inline const std::string LEVEL_FAILED = "LEVEL_FAILED";
+    static inline const std::string LEVEL_COMPLETED = "LEVEL_COMPLETED";
+    static inline const std::string END_OF_LEVEL = "END_OF_LEVEL";
+    static inline const std::string COLLECTABLE_PICKED = "COLLECTABLE_PICKED";
+    static inline const std::string END_LEVEL_PROGRESS = "END_LEVEL_PROGRESS";
+};
