@@ -1,11 +1,11 @@
-#include "platform/app/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <charconv>
 #include <filesystem>
 #include <limits>
 #include <vector>
 
-namespace platform {
+namespace app {
 
 namespace {
 
@@ -18,7 +18,40 @@ bool parseInteger(std::string_view text, Int& out, Int min, Int max) {
     return true;
 }
 
+struct OptionHelp {
+    const char* usage;
+    const char* meaning;
+};
+
+// Every option, in the order --help lists them.
+constexpr OptionHelp kOptions[] = {
+    {"--headless", "no window and no display; fixed 1/60 s frames"},
+    {"--frames N", "stop after N frames"},
+    {"--autoplay", "an autopilot plays through pointer input only and presses Next or Retry"},
+    {"--levels N", "with --autoplay: stop after N level results"},
+    {"--summary FILE", "write a JSON summary of the run"},
+    {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
+    {"--data-dir DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)"},
+    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else ./assets)"},
+    {"--validate", "load every scene, template and data asset; report each problem; exit 1 if any"},
+    {"--level-file FILE", "use this level data asset as the whole level list"},
+    {"--seed N", "seed of the shared random generator"},
+    {"--size WxH", "window size in pixels (default 540x960)"},
+    {"--help", "print this list and exit"},
+    {"--version", "print the version and exit"},
+};
+
 }  // namespace
+
+std::string CommandLine::helpText() {
+    std::string out = "usage: gelatower [option ...]   plays in a 540 x 960 window (mouse drag or touch)\n";
+    for (const OptionHelp& option : kOptions) {
+        std::string line = "  " + std::string(option.usage);
+        line.resize(22, ' ');
+        out += line + option.meaning + "\n";
+    }
+    return out;
+}
 
 CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
     std::vector<std::string_view> args;
@@ -41,7 +74,10 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return true;
         };
         std::string_view v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? o.help : o.version) = true;
+            return result;
+        } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--autoplay") {
             o.autoplay = true;
@@ -96,4 +132,4 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
     return result;
 }
 
-}  // namespace platform
+}  // namespace app

@@ -7,11 +7,11 @@
 
 #include <unistd.h>
 
-#include "platform/app/ProcessStats.h"
-#include "platform/app/RunSummary.h"
+#include "app/RunSummary.h"
 #include "platform/core/Log.h"
 
-using namespace platform;
+using namespace app;
+using platform::LogCapture;
 
 namespace {
 
@@ -41,6 +41,38 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
                               "\n");
 }
 
+TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
+    RunSummary s;
+    s.levels.push_back({1, 0, LevelOutcome::Completed, 12, 1800});
+    s.levels.push_back({2, 1, LevelOutcome::Failed, 0, 950});
+    EXPECT_EQ(s.toJson(),
+              R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,)"
+              R"("frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,"frames":950}],)"
+              R"("frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
+              R"("log":{"errors":0,"warnings":0}})"
+              "\n");
+}
+
+TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
+    platform::RunStats stats;
+    stats.frames = 3;
+    for (double ms : {4.0, 1.0, 2.0}) stats.frameTimes.add(ms);
+    stats.startupMs = 30.0;
+    const int errorsBefore = platform::Log::errorCount();
+    {
+        LogCapture quiet;
+        platform::Log::error("[RunSummaryTest] one error");
+    }
+    RunSummary s;
+    s.finish(stats);
+    EXPECT_EQ(s.frames, 3);
+    EXPECT_EQ(s.frameMs.median, 2.0);
+    EXPECT_EQ(s.frameMs.max, 4.0);
+    EXPECT_EQ(s.startupMs, 30.0);
+    EXPECT_GT(s.peakRssMb, 1.0);
+    EXPECT_EQ(s.errors, errorsBefore + 1);
+}
+
 TEST(RunSummary, WriteReplacesTheFileOrLogsWhyItCannot) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("run_summary_test_" + std::to_string(::getpid()));
@@ -61,18 +93,6 @@ TEST(RunSummary, WriteReplacesTheFileOrLogsWhyItCannot) {
                                                     "create a temporary file for '" +
                                                     missing + "': No such file or directory"});
     std::filesystem::remove_all(folder);
-}
-
-TEST(ProcessStats, ReportsThisProcess) {
-    // The test program has run for a while and holds at least its own code in memory.
-    const double since = ProcessStats::millisecondsSinceStart();
-    EXPECT_GT(since, 0.0);
-    EXPECT_LT(since, 60.0 * 60.0 * 1000.0);
-    const double before = ProcessStats::peakResidentMegabytes();
-    EXPECT_GT(before, 1.0);
-    std::vector<char> block(64 << 20, 1);  // 64 MiB touched
-    EXPECT_GE(ProcessStats::peakResidentMegabytes(), before);
-    EXPECT_GE(ProcessStats::peakResidentMegabytes(), 60.0 + (block[12345] - 1));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/app/CommandLine.h"
+#include "app/CommandLine.h"
 
-using namespace platform;
+using namespace app;
 
 namespace {
 
@@ -58,6 +58,42 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(parse(c.args).error, c.error);
     }
+}
+
+TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
+    const std::string help = CommandLine::helpText();
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(help.substr(start, end - start));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("usage: gelatower", 0), 0u);
+    std::vector<std::string> listed;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        ASSERT_EQ(line.rfind("  --", 0), 0u) << line;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        listed.push_back(option);
+        // The parser knows it: with a value where the help shows one, it is no unknown option.
+        const bool takesValue = line[2 + option.size() + 1] != ' ';
+        std::vector<std::string_view> args{option};
+        if (takesValue) args.push_back(option == "--size" ? "2x2" : option == "--assets" ? "/" : "1");
+        EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
+                                        "--screenshot", "--data-dir", "--assets", "--validate",
+                                        "--level-file", "--seed", "--size", "--help", "--version"}));
+}
+
+TEST(CommandLine, HelpAndVersionEndTheParse) {
+    CommandLineResult help = parse({"--headless", "--help", "--no-such-option"});
+    EXPECT_EQ(help.error, "");
+    EXPECT_TRUE(help.options.help && help.options.headless);
+    CommandLineResult version = parse({"--version", "--frames"});
+    EXPECT_EQ(version.error, "");
+    EXPECT_TRUE(version.options.version);
+    // A bad option before them is still an error.
+    EXPECT_EQ(parse({"--fast", "--help"}).error, "gelatower: unknown option '--fast'");
 }
 
 }  // namespace

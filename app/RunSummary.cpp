@@ -1,13 +1,16 @@
-#include "platform/app/RunSummary.h"
+#include "app/RunSummary.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/ProcessStats.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
-namespace platform {
+namespace app {
+
+using platform::Log;
 
 namespace {
 
@@ -16,12 +19,31 @@ double rounded(double value) {
     return std::round(value * 1000.0) / 1000.0;
 }
 
+const char* resultName(LevelOutcome outcome) {
+    return outcome == LevelOutcome::Completed ? "completed" : "failed";
+}
+
 }  // namespace
+
+void RunSummary::finish(const platform::RunStats& stats) {
+    frames = stats.frames;
+    frameMs = stats.frameTimes.summarize();
+    startupMs = stats.startupMs;
+    peakRssMb = platform::ProcessStats::peakResidentMegabytes();
+    errors = Log::errorCount();
+    warnings = Log::warningCount();
+}
 
 std::string RunSummary::toJson() const {
     nlohmann::ordered_json out;
     out["frames"] = frames;
     out["levels"] = nlohmann::ordered_json::array();
+    for (const LevelResult& level : levels)
+        out["levels"].push_back({{"number", level.number},
+                                 {"index", level.index},
+                                 {"result", resultName(level.result)},
+                                 {"nodes", level.nodes},
+                                 {"frames", level.frames}});
     out["frame_ms"] = {
         {"median", rounded(frameMs.median)}, {"p99", rounded(frameMs.p99)}, {"max", rounded(frameMs.max)}};
     out["startup_ms"] = startupMs ? nlohmann::ordered_json(rounded(*startupMs)) : nlohmann::ordered_json();
@@ -32,9 +54,9 @@ std::string RunSummary::toJson() const {
 
 bool RunSummary::write(const std::string& path) const {
     std::string error;
-    if (AtomicFile::replace(path, toJson(), &error)) return true;
+    if (platform::AtomicFile::replace(path, toJson(), &error)) return true;
     Log::error("[RunSummary::write] Could not write the summary: {0}", error);
     return false;
 }
 
-}  // namespace platform
+}  // namespace app

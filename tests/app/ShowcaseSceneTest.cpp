@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/app/ClickCounter.h"
+#include "app/ClickCounter.h"
 #include "platform/app/UIPointerFeed.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/SceneLoader.h"
@@ -21,6 +21,7 @@
 #include "support/EngineTest.h"
 
 using namespace platform;
+using app::ClickCounter;
 
 namespace {
 

@@ -9,14 +9,16 @@
 #include "platform/core/Ref.h"
 
 namespace platform {
-
 class Button;
 class Text;
+}  // namespace platform
 
-class ClickCounter final : public Component {
+namespace app {
+
+class ClickCounter final : public platform::Component {
   public:
-    Ref<Button> button;
-    Ref<Text> label;
+    platform::Ref<platform::Button> button;
+    platform::Ref<platform::Text> label;
     std::string format = "Clicked {0} times";
 
     int clicks() const { return clicks_; }
@@ -29,7 +31,7 @@ class ClickCounter final : public Component {
 
     int clicks_ = 0;
     int subscription_ = 0;
-    Ref<Button> subscribed_;  // the button `subscription_` belongs to
+    platform::Ref<platform::Button> subscribed_;  // the button `subscription_` belongs to
 };
 
-}  // namespace platform
+}  // namespace app

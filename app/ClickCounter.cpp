@@ -1,13 +1,18 @@
-#include "platform/app/ClickCounter.h"
+#include "app/ClickCounter.h"
 
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-namespace platform {
+namespace app {
 
-GELATOWER_REFLECT(ClickCounter, Component) {
+using platform::Button;
+using platform::Log;
+using platform::Text;
+
+// Named without the namespace, as the showcase scene writes it.
+GELATOWER_REFLECT_NAMED(ClickCounter, platform::Component, "ClickCounter") {
     type.field("button", &ClickCounter::button)
         .field("label", &ClickCounter::label)
         .field("format", &ClickCounter::format);
@@ -36,4 +41,4 @@ void ClickCounter::clicked() {
     if (Text* text = label.get()) text->setText(Log::fill(format, &count, 1));
 }
 
-}  // namespace platform
+}  // namespace app

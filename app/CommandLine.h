@@ -1,10 +1,11 @@
 #pragma once
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
-// or not this build acts on it yet:
+// or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay --levels N --summary FILE --screenshot FILE --data-dir DIR
-//   --assets DIR --validate --level-file FILE --seed N --size WxH
+//   --assets DIR --validate --level-file FILE --seed N --size WxH --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
-// line naming it; the executable then exits with status 2.
+// line naming it; the executable then exits with status 2. --help and --version end the parse where they
+// stand: what follows them is not read.
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace app {
 
 struct Options {
     bool headless = false;
@@ -29,6 +30,8 @@ struct Options {
     // Window size in pixels; default 540 x 960.
     int width = 540;
     int height = 960;
+    bool help = false;     // print helpText() and exit 0
+    bool version = false;  // print the version and exit 0
 };
 
 struct CommandLineResult {
@@ -42,6 +45,8 @@ class CommandLine {
     // `args` excludes the program name.
     static CommandLineResult parse(std::span<const std::string_view> args);
     static CommandLineResult parse(int argc, const char* const* argv);
+    // Usage and every option, one line each, ending in a newline.
+    static std::string helpText();
 };
 
-}  // namespace platform
+}  // namespace app
