@@ -17,6 +17,15 @@ glm::vec3 project(const glm::vec3& v, const glm::vec3& n) {
 // Segments shorter than this are treated as a point.
 constexpr float kMinSegmentLength = 0.000001f;
 
+// Smallest smooth time in seconds; keeps the spring's stiffness finite.
+constexpr float kMinSmoothTime = 0.0001f;
+
+// The spring's decay over one step, exp(-x) for x = omega * deltaTime, by the cubic approximation
+// 1 / (1 + x + 0.48 x^2 + 0.235 x^3): within 0.1 % of exp for the x of a frame and never negative.
+float springDecay(float x) {
+    return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+
 }  // namespace
 
 glm::vec3 MathExtension::closestPointOnLine(const glm::vec3& pos, const glm::vec3& lineP1,
@@ -44,6 +53,49 @@ glm::vec3 MathExtension::projectPointLine(const glm::vec3& point, const glm::vec
 float MathExtension::distanceToLinePart(const glm::vec3& point, const glm::vec3& lineStart,
                                         const glm::vec3& lineEnd) {
     return glm::distance(point, projectPointLine(point, lineStart, lineEnd));
+}
+
+float MathExtension::smoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                                float maxSpeed, float deltaTime) {
+    if (!(deltaTime > 0.0f)) return current;
+    smoothTime = std::max(kMinSmoothTime, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float decay = springDecay(omega * deltaTime);
+    // Chase a target at most maxSpeed * smoothTime away: the spring's steady lag behind a target moving
+    // at speed v is v * smoothTime, so this caps the approach at maxSpeed.
+    const float maxChange = std::max(0.0f, maxSpeed) * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float chased = current - change;
+    const float temp = (currentVelocity + omega * change) * deltaTime;
+    currentVelocity = (currentVelocity - omega * temp) * decay;
+    float output = chased + (change + temp) * decay;
+    if ((target - current) * (output - target) > 0.0f) {
+        output = target;
+        currentVelocity = 0.0f;
+    }
+    return output;
+}
+
+glm::vec3 MathExtension::smoothDamp(const glm::vec3& current, const glm::vec3& target,
+                                    glm::vec3& currentVelocity, float smoothTime, float maxSpeed,
+                                    float deltaTime) {
+    if (!(deltaTime > 0.0f)) return current;
+    smoothTime = std::max(kMinSmoothTime, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float decay = springDecay(omega * deltaTime);
+    const float maxChange = std::max(0.0f, maxSpeed) * smoothTime;
+    glm::vec3 change = current - target;
+    const float distance = glm::length(change);
+    if (distance > maxChange) change *= maxChange / distance;
+    const glm::vec3 chased = current - change;
+    const glm::vec3 temp = (currentVelocity + omega * change) * deltaTime;
+    currentVelocity = (currentVelocity - omega * temp) * decay;
+    glm::vec3 output = chased + (change + temp) * decay;
+    if (glm::dot(target - current, output - target) > 0.0f) {
+        output = target;
+        currentVelocity = glm::vec3(0.0f);
+    }
+    return output;
 }
 
 }  // namespace Morv::Math

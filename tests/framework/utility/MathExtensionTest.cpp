@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace {
 
@@ -58,6 +60,111 @@ TEST(MathExtensionTest, DistanceToLinePartMeasuresToTheNearestPointOfTheSegment)
     EXPECT_NEAR(MathExtension::distanceToLinePart({13, 4, 0}, start, end), 5.0f, 1e-5f);
     EXPECT_NEAR(MathExtension::distanceToLinePart({-3, 0, 4}, start, end), 5.0f, 1e-5f);
     EXPECT_NEAR(MathExtension::distanceToLinePart({2, 2, 2}, start, start), std::sqrt(12.0f), 1e-5f);
+}
+
+// The critically damped spring toward a fixed target, in closed form: with c0 = x0 - target and
+// omega = 2 / smoothTime, x(t) = target + (c0 + (v0 + omega c0) t) e^(-omega t).
+struct Spring {
+    float position;
+    float velocity;
+};
+Spring closedFormSpring(float x0, float v0, float target, float smoothTime, float t) {
+    const float omega = 2.0f / smoothTime;
+    const float c0 = x0 - target;
+    const float b = v0 + omega * c0;
+    const float e = std::exp(-omega * t);
+    return {target + (c0 + b * t) * e, (v0 - omega * b * t) * e};
+}
+
+TEST(MathExtensionTest, SmoothDampFollowsTheClosedFormOfTheCriticallyDampedSpring) {
+    struct Case {
+        float x0, v0, target, smoothTime, dt;
+    };
+    // Starting still, starting with speed toward and away from the target, at frame and fixed-step sizes.
+    const Case cases[] = {
+        {0.0f, 0.0f, 10.0f, 0.3f, 1.0f / 60.0f},
+        {5.0f, -4.0f, -2.0f, 0.5f, 0.02f},
+        {0.0f, -3.0f, 1.0f, 0.25f, 1.0f / 60.0f},
+    };
+    for (const Case& c : cases) {
+        float x = c.x0;
+        float v = c.v0;
+        const float unlimited = std::numeric_limits<float>::infinity();
+        for (int step = 1; step <= 60; ++step) {
+            x = MathExtension::smoothDamp(x, c.target, v, c.smoothTime, unlimited, c.dt);
+            const Spring expected = closedFormSpring(c.x0, c.v0, c.target, c.smoothTime, step * c.dt);
+            const float scale = std::abs(c.x0 - c.target) + std::abs(c.v0) * c.smoothTime;
+            ASSERT_NEAR(x, expected.position, 0.003f * scale) << "x0 " << c.x0 << " step " << step;
+            ASSERT_NEAR(v, expected.velocity, 0.01f * scale / c.smoothTime)
+                << "x0 " << c.x0 << " step " << step;
+        }
+    }
+}
+
+TEST(MathExtensionTest, SmoothDampCapsTheSpeedOfTheApproach) {
+    float x = 0.0f;
+    float v = 0.0f;
+    float fastest = 0.0f;
+    for (int step = 0; step < 600; ++step) {
+        x = MathExtension::smoothDamp(x, 100.0f, v, 0.2f, 5.0f, 1.0f / 60.0f);
+        fastest = std::max(fastest, v);
+    }
+    // Far from the target the follower settles just under the cap (the step lags a continuous spring by a
+    // few per cent at 60 frames a second) and never goes faster.
+    EXPECT_NEAR(v, 5.0f, 0.25f);
+    EXPECT_LE(fastest, 5.0f);
+    EXPECT_NEAR(x, 48.0f, 1.5f);
+
+    // A zero cap holds the value still.
+    float still = 0.0f;
+    EXPECT_EQ(MathExtension::smoothDamp(3.0f, 7.0f, still, 0.2f, 0.0f, 0.02f), 3.0f);
+}
+
+TEST(MathExtensionTest, SmoothDampNeverPassesTheTarget) {
+    // A fast run at the target would carry a free spring past it: the step lands on it instead, still.
+    float v = 200.0f;
+    const float x = MathExtension::smoothDamp(0.0f, 1.0f, v, 0.3f, 1000.0f, 0.1f);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(v, 0.0f);
+
+    glm::vec3 velocity(0.0f, 0.0f, -200.0f);
+    const glm::vec3 p = MathExtension::smoothDamp({0, 0, 0}, {0, 0, -1}, velocity, 0.3f, 1000.0f, 0.1f);
+    expectNear(p, {0, 0, -1});
+    expectNear(velocity, {0, 0, 0});
+}
+
+TEST(MathExtensionTest, SmoothDampWithZeroSmoothTimeOrZeroStepStaysFinite) {
+    float v = 0.0f;
+    const float snapped = MathExtension::smoothDamp(0.0f, 4.0f, v, 0.0f, 1e9f, 1.0f / 60.0f);
+    EXPECT_TRUE(std::isfinite(snapped) && std::isfinite(v));
+    EXPECT_NEAR(snapped, 4.0f, 1e-3f);
+
+    // No time passes: nothing moves and the velocity is kept.
+    v = 2.0f;
+    EXPECT_EQ(MathExtension::smoothDamp(1.0f, 4.0f, v, 0.3f, 10.0f, 0.0f), 1.0f);
+    EXPECT_EQ(v, 2.0f);
+    glm::vec3 velocity(0.0f);
+    const glm::vec3 p = MathExtension::smoothDamp({1, 2, 3}, {1, 2, 3}, velocity, 0.0f, 10.0f, 0.0f);
+    expectNear(p, {1, 2, 3});
+}
+
+TEST(MathExtensionTest, SmoothDampOfAPointMatchesTheScalarStepAlongTheWayAndCapsItsLength) {
+    // Along one direction the point step is the scalar step on the distance.
+    const glm::vec3 direction = glm::normalize(glm::vec3(3, 0, 4));
+    glm::vec3 p(0.0f);
+    glm::vec3 velocity(0.0f);
+    float x = 0.0f;
+    float v = 0.0f;
+    for (int step = 0; step < 30; ++step) {
+        p = MathExtension::smoothDamp(p, direction * 10.0f, velocity, 0.3f, 8.0f, 1.0f / 60.0f);
+        x = MathExtension::smoothDamp(x, 10.0f, v, 0.3f, 8.0f, 1.0f / 60.0f);
+        expectNear(p, direction * x);
+    }
+    // The cap holds for the length of the velocity, not per axis.
+    for (int step = 0; step < 600; ++step)
+        p = MathExtension::smoothDamp(p, glm::vec3(100, 100, 0), velocity, 0.2f, 5.0f, 1.0f / 60.0f);
+    EXPECT_LE(glm::length(velocity), 5.0f);
+    EXPECT_NEAR(glm::length(velocity), 5.0f, 0.25f);
 }
 
 }  // namespace

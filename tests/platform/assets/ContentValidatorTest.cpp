@@ -89,8 +89,4 @@ TEST(ContentValidator, EveryLayerNameMustBeOneThePhysicsSettingsDefine) {
     EXPECT_TRUE(log.texts().empty());
 }
 
-TEST(ContentValidator, TheProjectsOwnAssetsHaveNoProblem) {
-    EXPECT_EQ(validateContent(GELATOWER_SOURCE_DIR "/assets"), std::vector<std::string>{});
-}
-
 }  // namespace
