@@ -133,7 +133,9 @@ class BaseUIManager : public BaseSingleton<BaseUIManager<T>> {
     // The end of a transition for the presentation that went: deactivated, its panel opaque again.
     void retire(const CanvasPresentation& gone);
     static void setSortingOrder(MenuCanvas& menu, int order);
-    static void nextFrame(MenuCanvas& menu, void (MenuCanvas::*callback)());
+    // The callback on real time in the next frame, on the manager's behalf: a menu hidden meanwhile still
+    // hears it.
+    void nextFrame(MenuCanvas& menu, void (MenuCanvas::*callback)());
     static std::string kindName(T type);
     static std::string message(std::string_view format, const std::string& argument) {
         return platform::Log::fill(format, &argument, 1);
@@ -288,7 +290,7 @@ void BaseUIManager<T>::present(T type, float time) {
     menu->sceneObject().setActive(true);
     if (platform::RectTransform* panel = menu->menu()) {
         panel->setAnchoredPosition({0.0f, panel->rect().height});
-        platform::Tween::anchoredPosition(*panel, {0.0f, 0.0f}, time).ease(platform::Ease::OutBack);
+        platform::Tween::anchoredPositionY(*panel, 0.0f, time).ease(platform::Ease::OutBack);
     }
     _currentPresentation = CanvasPresentation(PresentationType::Presented, menu->sceneObject());
     _activeMenuStack.push_back(_currentPresentation);
@@ -315,7 +317,7 @@ void BaseUIManager<T>::dismiss(float time, std::function<void()> onComplete) {
         if (onComplete) onComplete();
     };
     if (panel)
-        platform::Tween::anchoredPosition(*panel, {panel->anchoredPosition().x, height}, time)
+        platform::Tween::anchoredPositionY(*panel, height, time)
             .ease(platform::Ease::InBack)
             .onComplete(std::move(finish));
     else
@@ -352,7 +354,7 @@ void BaseUIManager<T>::runTransition(OperationType operation, TransitionType tra
         if (panel) {
             // Push: from one panel width to the right. Pop: the panel normally rests at x 0 already.
             if (operation == OperationType::Push) panel->setAnchoredPosition({panel->rect().width, 0.0f});
-            platform::Tween::anchoredPosition(*panel, {0.0f, panel->anchoredPosition().y}, time)
+            platform::Tween::anchoredPositionX(*panel, 0.0f, time)
                 .ease(platform::Ease::OutExpo)
                 .onComplete(std::move(finish));
             return;
@@ -417,7 +419,7 @@ void BaseUIManager<T>::nextFrame(MenuCanvas& menu, void (MenuCanvas::*callback)(
         [target, callback] {
             if (MenuCanvas* m = target.get()) (m->*callback)();
         },
-        menu)
+        *this)
         .realtime();
 }
 
