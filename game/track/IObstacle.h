@@ -1,5 +1,6 @@
 #pragma once
-// IObstacle: how an obstacle describes itself to what it touches. Nothing in the game reads the members.
+// IObstacle: what an obstacle tells whatever it touched. Nothing in the game reads the members; they
+// describe the obstacle to its delegates.
 
 #include "game/track/ObstacleType.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// ObstacleDelegate: told by an obstacle that it has been touched, on every reported contact. Implemented
-// by the runner and by the stack node.
+// ObstacleDelegate: told by an obstacle that it has been touched. Implemented by the runner and by the
+// stack node; an obstacle calls the nearest implementer among the touching collider's object and its
+// ancestors, on every contact.
 
 #include "game/track/IObstacle.h"
 

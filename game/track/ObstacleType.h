@@ -1,13 +1,13 @@
 #pragma once
-// ObstacleType: the kinds of hazard on the road. Unlike the other kind enumerations, None is 0 here.
+// ObstacleType: the kind of a hazard on the road. Unlike the other track kinds, None is 0.
 
 #include "platform/reflection/EnumNames.h"
 
 enum class ObstacleType {
     None = 0,
-    Wheelsaw = 1,
-    Spike = 2,
-    Guillotine = 3,
+    Wheelsaw = 1,    // a spinning blade
+    Spike = 2,       // spikes on the road
+    Guillotine = 3,  // a swinging blade
 };
 
 GELATOWER_ENUM_NAMES(ObstacleType, {ObstacleType::None, "None"}, {ObstacleType::Wheelsaw, "Wheelsaw"},
