@@ -43,7 +43,7 @@ void GelatowerNode::onObstacleInteract(IObstacle&) {
         vfx->play();
         // The effect outlives the node; it goes once its last particle has faded.
         platform::Tween::delayedCall(
-            vfx->duration + vfx->lifetime, [&effect] { platform::Object::destroy(&effect); }, &effect);
+            vfx->duration + vfx->lifetime, [&effect] { platform::Object::destroy(&effect); }, *vfx);
     }
     if (StackDelegate* owner = stackDelegate()) owner->onRequestDestroy(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackError);

@@ -123,7 +123,7 @@ void StackNode::nodePickedAnimation() {
     const float duration = _stackSystemSO->addStackAnimationDuration;
     const float scale = _stackSystemSO->addStackScaleAnimation;
     platform::Tween::delayedCall(
-        2.0f * duration + kBusySlack, [this] { _busy = false; }, this)
+        2.0f * duration + kBusySlack, [this] { _busy = false; }, *this)
         .realtime();
 
     platform::Transform& self = transform();
@@ -131,15 +131,10 @@ void StackNode::nodePickedAnimation() {
     platform::Tween::scale(self, glm::vec3(s.x * scale, 1.0f, s.z * scale), duration)
         .ease(platform::Ease::Linear)
         .loops(2, platform::LoopType::PingPong);
+    // Only y: the stack system sets the node's x and z every frame meanwhile.
     const float y0 = self.position().y;
-    platform::Tween::value(
-        y0, y0 + kHopHeight, duration,
-        [&self](float y) {
-            glm::vec3 p = self.position();
-            p.y = y;
-            self.setPosition(p);
-        },
-        &self)
+    platform::Tween::moveY(self, y0 + kHopHeight, duration)
+        .from(y0)
         .ease(platform::Ease::Linear)
         .loops(2, platform::LoopType::PingPong);
 }

@@ -111,7 +111,7 @@ void StackSystem::destroyNode(StackNode& node) {
 
 void StackSystem::onRequestDestroy(IStackNode& node) {
     StackNode& cut = asStackNode(node);
-    platform::Tween::stopAll(cut.transform());
+    platform::Tween::stopAll(cut.sceneObject());
     auto found = std::find(_nodes.begin(), _nodes.end(), platform::Ref<StackNode>(&cut));
     if (found != _nodes.end()) {
         for (auto ahead = found + 1; ahead != _nodes.end(); ++ahead) {
@@ -148,7 +148,7 @@ void StackSystem::destroyLowestNode(int value) {
     for (const auto& entry : _nodes) {
         StackNode* node = entry.get();
         if (!node || node->value() != value) continue;
-        platform::Tween::stopAll(node->transform());
+        platform::Tween::stopAll(node->sceneObject());
         destroyNode(*node);
         return;
     }
