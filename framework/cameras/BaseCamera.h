@@ -149,7 +149,8 @@ void BaseCamera<T>::changeTarget(platform::Transform* newTarget, bool instant) {
         return;
     }
     platform::Transform* previous = _prevTarget.get();
-    if (!previous) throw std::logic_error("[BaseCamera::changeTarget] A gradual change needs a current target!");
+    if (!previous)
+        throw std::logic_error("[BaseCamera::changeTarget] A gradual change needs a current target!");
     if (!newTarget) throw std::logic_error("[BaseCamera::changeTarget] A gradual change needs a new target!");
     _originalTarget = newTarget;
     _prevTargetPosition = previous->position();
@@ -171,7 +172,8 @@ void BaseCamera<T>::setOutput(bool on) {
 template <typename T>
 void BaseCamera<T>::awake() {
     platform::Transform& own = transform();
-    platform::SceneObject& holder = platform::SceneObject::create("__TransitionTarget_" + sceneObject().name());
+    platform::SceneObject& holder =
+        platform::SceneObject::create("__TransitionTarget_" + sceneObject().name());
     holder.transform().setParent(&own, true);
     _transitionTarget = &holder.transform();
 
@@ -226,9 +228,8 @@ void BaseCamera<T>::smoothTowards(platform::Transform& own, const glm::vec3& des
     _deltaTime = dt;
     const float turn = _rotationTime > 0.0f ? std::clamp(dt / _rotationTime, 0.0f, 1.0f) : 1.0f;
     const glm::quat rotation = glm::slerp(own.rotation(), desiredRotation, turn);
-    const glm::vec3 position =
-        Math::MathExtension::smoothDamp(own.position(), desiredPosition, _velocity, _smoothTime,
-                                        std::numeric_limits<float>::infinity(), dt);
+    const glm::vec3 position = Math::MathExtension::smoothDamp(
+        own.position(), desiredPosition, _velocity, _smoothTime, std::numeric_limits<float>::infinity(), dt);
     own.setPositionAndRotation(position, rotation);
 }
 
@@ -240,7 +241,8 @@ void BaseCamera<T>::stepTargetTransition(float dt) {
     const float progress = std::clamp(_transitionElapsedTime, 0.0f, 1.0f);
     // Written as a weighted sum so that progress 1 gives the new target's position exactly.
     const glm::vec3 position = _prevTargetPosition * (1.0f - progress) + next.position() * progress;
-    _transitionTarget->setPositionAndRotation(position, glm::slerp(_prevTargetRotation, next.rotation(), progress));
+    _transitionTarget->setPositionAndRotation(position,
+                                              glm::slerp(_prevTargetRotation, next.rotation(), progress));
     if (_transitionElapsedTime >= 1.0f) {
         _target = _originalTarget;
         _targetTransitionActive = false;

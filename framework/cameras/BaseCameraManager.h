@@ -125,7 +125,9 @@ class BaseCameraManager : public BaseSingleton<BaseCameraManager<T>> {
         if (platform::SceneObject* parent = platform::SceneObject::findWithTag(CameraTag))
             _PARENT = &parent->transform();
     }
-    void onEnable() override { MorvExtensions::addListener(this, ChangeCameraEvent, &BaseCameraManager::onChangeCamera); }
+    void onEnable() override {
+        MorvExtensions::addListener(this, ChangeCameraEvent, &BaseCameraManager::onChangeCamera);
+    }
     void onDisable() override {
         MorvExtensions::removeListener(this, ChangeCameraEvent, &BaseCameraManager::onChangeCamera);
     }
@@ -234,7 +236,8 @@ void BaseCameraManager<T>::pushCamera(T type) {
 template <typename T>
 void BaseCameraManager<T>::popCamera() {
     if (_cameraStack.empty())
-        throw std::logic_error("[CameraManager::popCamera] The camera stack is empty: pop only what was pushed!");
+        throw std::logic_error(
+            "[CameraManager::popCamera] The camera stack is empty: pop only what was pushed!");
     _currentCamera->sceneObject().setActive(false);
     platform::Ref<BaseCamera<T>> top = _cameraStack.back();
     _cameraStack.pop_back();
@@ -246,10 +249,12 @@ template <typename T>
 BaseCamera<T>& BaseCameraManager<T>::bringCamera(T type) const {
     auto found = _cachedDict.find(type);
     if (found == _cachedDict.end())
-        throw std::out_of_range("[CameraManager::bringCamera] '" + kindName(type) + "' camera is not registered!");
+        throw std::out_of_range("[CameraManager::bringCamera] '" + kindName(type) +
+                                "' camera is not registered!");
     BaseCamera<T>* camera = found->second.get();
     if (!camera)
-        throw std::runtime_error("[CameraManager::bringCamera] '" + kindName(type) + "' camera cannot be found!");
+        throw std::runtime_error("[CameraManager::bringCamera] '" + kindName(type) +
+                                 "' camera cannot be found!");
     return *camera;
 }
 
@@ -279,7 +284,8 @@ void BaseCameraManager<T>::stepTransition(float deltaTime) {
     const glm::vec3 destination = b.position();
     // A weighted sum, so that factor 1 gives the destination exactly and the blend ends by then.
     const glm::vec3 position = a.position() * (1.0f - factor) + destination * factor;
-    transition.transform().setPositionAndRotation(position, blendRotation(a.rotation(), b.rotation(), factor));
+    transition.transform().setPositionAndRotation(position,
+                                                  blendRotation(a.rotation(), b.rotation(), factor));
     transition.setFOV(from.FOV() * (1.0f - factor) + to.FOV() * factor);
 
     const glm::vec3 gap = destination - position;

@@ -8,7 +8,7 @@
 
 namespace Morv {
 
-GELATOWER_REFLECT(HorizontalCamera, platform::Component) {
+GELATOWER_REFLECT_NAMED(HorizontalCamera, platform::Component, "Morv.HorizontalCamera") {
     type.field("m_camera", &HorizontalCamera::m_camera, platform::Access::Private)
         .field("m_fieldOfView", &HorizontalCamera::m_fieldOfView, platform::Access::Private)
         .field("m_orthographicSize", &HorizontalCamera::m_orthographicSize, platform::Access::Private)

@@ -16,7 +16,8 @@ constexpr float kTabletAspect = 0.75f;              // 3 / 4
 }  // namespace
 
 void FOVController::updateFov() {
-    const float aspect = static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height());
+    const float aspect =
+        static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height());
     if (aspect <= kTallestPhoneAspect)
         currentFOV = fov_IPhoneX;
     else if (aspect < kTabletAspect)

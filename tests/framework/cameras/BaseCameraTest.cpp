@@ -24,21 +24,24 @@ class Mover : public platform::Component {
     void update() override { transform().translate({1.0f, 0.0f, 0.0f}); }
 };
 
-std::string target(const std::string& name, const std::string& position, const std::string& rotation = "[0, 0, 0]") {
-    return R"({"name": ")" + name + R"(", "transform": {"position": )" + position + R"(, "rotation": )" + rotation +
-           "}}";
+std::string target(const std::string& name, const std::string& position,
+                   const std::string& rotation = "[0, 0, 0]") {
+    return R"({"name": ")" + name + R"(", "transform": {"position": )" + position + R"(, "rotation": )" +
+           rotation + "}}";
 }
 
 class BaseCameraTest : public CameraRig {};
 
 TEST_F(BaseCameraTest, CreationPlacesTheCameraOnItsTargetAndMakesItsTransitionTarget) {
     load({target("Target", "[1, 2, 3]", "[0, 90, 0]"),
-          camera("Cam", R"({"_target": "Target", "_positionOffset": [0, 1, -2], "_rotationOffset": [10, 0, 0]})")});
+          camera("Cam",
+                 R"({"_target": "Target", "_positionOffset": [0, 1, -2], "_rotationOffset": [10, 0, 0]})")});
     const Transform& cam = object("Cam").transform();
     // The offset turns with the target: (0, 1, -2) turned a quarter about y is (-2, 1, 0).
     expectNear(cam.position(), {-1.0f, 3.0f, 3.0f});
-    EXPECT_LT(angleBetween(cam.rotation(), Transform::fromEuler({0, 90, 0}) * Transform::fromEuler({10, 0, 0})),
-              1e-3f);
+    EXPECT_LT(
+        angleBetween(cam.rotation(), Transform::fromEuler({0, 90, 0}) * Transform::fromEuler({10, 0, 0})),
+        1e-3f);
     ASSERT_NE(cam.find("__TransitionTarget_Cam"), nullptr);
     EXPECT_EQ(cam.childCount(), 1);
 }
@@ -57,7 +60,8 @@ TEST_F(BaseCameraTest, UntrackedAxesKeepTheTargetsCreationTimeCoordinates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         load({target("Target", "[1, 0, 0]"),
-              camera("Cam", std::string(R"({"_target": "Target", "_positionOffset": [0, 2, -5], )") + c.flags + "}")});
+              camera("Cam", std::string(R"({"_target": "Target", "_positionOffset": [0, 2, -5], )") +
+                                c.flags + "}")});
         Transform& t = object("Target").transform();
         t.setPositionAndRotation({4, 3, 10}, Transform::fromEuler({0, 90, 0}));
         frames(1);

@@ -22,7 +22,8 @@ void CameraRig::load(const std::vector<std::string>& objects) {
     for (const std::string& o : objects) list += (list.empty() ? "" : ",\n") + o;
     content.put("scenes/S.json", "{\"objects\": [" + list + "]}");
     assets = std::make_unique<platform::AssetDatabase>(content.path());
-    platform::Instantiator::instantiateScene(*assets->parseScene("scenes/S.json"), engine.activeScene(), *assets);
+    platform::Instantiator::instantiateScene(*assets->parseScene("scenes/S.json"), engine.activeScene(),
+                                             *assets);
 }
 
 void CameraRig::clear() {
@@ -31,10 +32,11 @@ void CameraRig::clear() {
 }
 
 std::string CameraRig::camera(const std::string& name, const std::string& fields, float fov,
-                              const std::string& position) {
-    return R"({"name": ")" + name + R"(", "transform": {"position": )" + position +
-           R"(}, "components": [{"type": "Camera", "fields": {"fieldOfView": )" + std::to_string(fov) +
-           R"(}}, {"type": "AudioListener"}, {"type": "TestFollowCamera", "fields": )" + fields + "}]}";
+                              const std::string& position, const std::string& rotation) {
+    return R"({"name": ")" + name + R"(", "transform": {"position": )" + position + R"(, "rotation": )" +
+           rotation + R"(}, "components": [{"type": "Camera", "fields": {"fieldOfView": )" +
+           std::to_string(fov) + R"(}}, {"type": "AudioListener"}, {"type": "TestFollowCamera", "fields": )" +
+           fields + "}]}";
 }
 
 platform::SceneObject& CameraRig::object(const std::string& path) {

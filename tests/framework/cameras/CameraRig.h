@@ -13,8 +13,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/EnumNames.h"
-#include "tests/platform/storage/TempDir.h"
 #include "support/EngineTest.h"
+#include "tests/platform/storage/TempDir.h"
 
 namespace camera_test {
 
@@ -37,9 +37,10 @@ class CameraRig : public testing_support::EngineTest {
     static void clear();
 
     // A camera object: camera (vertical field of view `fov`), audio listener and follow camera with
-    // `fields` (a JSON object text), at `position`.
+    // `fields` (a JSON object text), at `position` turned by `rotation` (JSON texts of Euler degrees).
     static std::string camera(const std::string& name, const std::string& fields, float fov = 60.0f,
-                              const std::string& position = "[0, 0, 0]");
+                              const std::string& position = "[0, 0, 0]",
+                              const std::string& rotation = "[0, 0, 0]");
 
     // The object at a "/"-separated path from a root ("Cameras/Near"); throws when absent.
     static platform::SceneObject& object(const std::string& path);
