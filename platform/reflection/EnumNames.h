@@ -8,6 +8,7 @@
 // Reflected fields of an enumeration type need such a table; content may also give the value's number.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -24,6 +25,14 @@ template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     { gelatowerEnumNames(e) } -> std::convertible_to<std::span<const EnumName<E>>>;
 };
+
+// The value's name, or its number when the table has none for it (for messages: "Type:Cream").
+template <NamedEnum E>
+std::string enumName(E value) {
+    for (const auto& entry : gelatowerEnumNames(value))
+        if (entry.value == value) return std::string(entry.name);
+    return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+}
 
 }  // namespace platform
 

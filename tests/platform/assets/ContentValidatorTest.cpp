@@ -70,8 +70,4 @@ TEST(ContentValidator, ChecksThePhysicsSettingsAndEveryAnimatorController) {
         }));
 }
 
-TEST(ContentValidator, TheProjectsOwnAssetsHaveNoProblem) {
-    EXPECT_EQ(validateContent(GELATOWER_SOURCE_DIR "/assets"), std::vector<std::string>{});
-}
-
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// appMain: what the gelatower executable does with its parsed options. Returns the exit status.
+//
+//   --validate      checks the assets folder (validateContent); prints one line per problem; 1 if any, else 0
+//   otherwise       plays through a platform::AppHost: in a window, or with --headless at fixed 1/60 s
+//                   frames, the boot scene then the first scene (SceneNames.h)
+// --assets, --data-dir and --seed apply to both. A missing assets folder (the default one included) gives
+// one line and status 2. Options that only the game acts on (--autoplay, --levels, --level-file) give one
+// line and status 2 until the game exists.
+// While it plays, `stats` gathers the host's figures and `summary` the level results; main writes the
+// summary from both, also when an exception ended the run.
+
+#include "app/CommandLine.h"
+#include "app/RunSummary.h"
+#include "platform/app/RunStats.h"
+
+namespace app {
+
+int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary);
+
+}  // namespace app

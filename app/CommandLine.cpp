@@ -1,0 +1,135 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <typename Int>
+bool parseInteger(std::string_view text, Int& out, Int min, Int max) {
+    Int value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+struct OptionHelp {
+    const char* usage;
+    const char* meaning;
+};
+
+// Every option, in the order --help lists them.
+constexpr OptionHelp kOptions[] = {
+    {"--headless", "no window and no display; fixed 1/60 s frames"},
+    {"--frames N", "stop after N frames"},
+    {"--autoplay", "an autopilot plays through pointer input only and presses Next or Retry"},
+    {"--levels N", "with --autoplay: stop after N level results"},
+    {"--summary FILE", "write a JSON summary of the run"},
+    {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
+    {"--data-dir DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)"},
+    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else ./assets)"},
+    {"--validate", "load every scene, template and data asset; report each problem; exit 1 if any"},
+    {"--level-file FILE", "use this level data asset as the whole level list"},
+    {"--seed N", "seed of the shared random generator"},
+    {"--size WxH", "window size in pixels (default 540x960)"},
+    {"--help", "print this list and exit"},
+    {"--version", "print the version and exit"},
+};
+
+}  // namespace
+
+std::string CommandLine::helpText() {
+    std::string out = "usage: gelatower [option ...]   plays in a 540 x 960 window (mouse drag or touch)\n";
+    for (const OptionHelp& option : kOptions) {
+        std::string line = "  " + std::string(option.usage);
+        line.resize(22, ' ');
+        out += line + option.meaning + "\n";
+    }
+    return out;
+}
+
+CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return parse(args);
+}
+
+CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
+    CommandLineResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = "gelatower: " + std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "--version") {
+            (arg == "--help" ? o.help : o.version) = true;
+            return result;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--validate") {
+            o.validate = true;
+        } else if (arg == "--frames" || arg == "--levels") {
+            int n = 0;
+            if (!value(v)) return fail(std::string(arg) + " needs a number");
+            if (!parseInteger(v, n, 0, std::numeric_limits<int>::max()))
+                return fail(std::string(arg) + " needs a whole number of at least 0, not '" + std::string(v) +
+                            "'");
+            (arg == "--frames" ? o.frames : o.levels) = n;
+        } else if (arg == "--seed") {
+            uint32_t seed = 0;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!parseInteger(v, seed, 0u, std::numeric_limits<uint32_t>::max()))
+                return fail("--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) + "'");
+            o.seed = seed;
+        } else if (arg == "--size") {
+            if (!value(v)) return fail("--size needs WxH");
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !parseInteger(v.substr(0, x), w, 1, 16384) ||
+                !parseInteger(v.substr(x + 1), h, 1, 16384))
+                return fail("--size needs WxH in pixels, such as 540x960, not '" + std::string(v) + "'");
+            o.width = w;
+            o.height = h;
+        } else if (arg == "--summary" || arg == "--screenshot" || arg == "--data-dir" || arg == "--assets" ||
+                   arg == "--level-file") {
+            if (!value(v) || v.empty()) return fail(std::string(arg) + " needs a path");
+            std::string path(v);
+            std::error_code ec;
+            if (arg == "--summary")
+                o.summaryFile = path;
+            else if (arg == "--screenshot")
+                o.screenshotFile = path;
+            else if (arg == "--data-dir")
+                o.dataDir = path;
+            else if (arg == "--assets") {
+                if (!std::filesystem::is_directory(path, ec))
+                    return fail("--assets: no folder '" + path + "'");
+                o.assetsDir = path;
+            } else {
+                if (!std::filesystem::is_regular_file(path, ec))
+                    return fail("--level-file: no file '" + path + "'");
+                o.levelFile = path;
+            }
+        } else {
+            return fail("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
+// or not this build acts on it yet; helpText() lists them, one line each:
+//   --headless --frames N --autoplay --levels N --summary FILE --screenshot FILE --data-dir DIR
+//   --assets DIR --validate --level-file FILE --seed N --size WxH --help --version
+// A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
+// line naming it; the executable then exits with status 2. --help and --version end the parse where they
+// stand: what follows them is not read.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    bool autoplay = false;
+    std::optional<int> levels;
+    std::string summaryFile;
+    std::string screenshotFile;
+    std::string dataDir;
+    std::string assetsDir;
+    bool validate = false;
+    std::string levelFile;
+    std::optional<uint32_t> seed;
+    // Window size in pixels; default 540 x 960.
+    int width = 540;
+    int height = 960;
+    bool help = false;     // print helpText() and exit 0
+    bool version = false;  // print the version and exit 0
+};
+
+struct CommandLineResult {
+    Options options;
+    // Empty on success, else the one-line error.
+    std::string error;
+};
+
+class CommandLine {
+  public:
+    // `args` excludes the program name.
+    static CommandLineResult parse(std::span<const std::string_view> args);
+    static CommandLineResult parse(int argc, const char* const* argv);
+    // Usage and every option, one line each, ending in a newline.
+    static std::string helpText();
+};
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#include "app/RunSummary.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/ProcessStats.h"
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace app {
+
+using platform::Log;
+
+namespace {
+
+// Milliseconds and megabytes to three decimals: finer digits are noise.
+double rounded(double value) {
+    return std::round(value * 1000.0) / 1000.0;
+}
+
+const char* resultName(LevelOutcome outcome) {
+    return outcome == LevelOutcome::Completed ? "completed" : "failed";
+}
+
+}  // namespace
+
+void RunSummary::finish(const platform::RunStats& stats) {
+    frames = stats.frames;
+    frameMs = stats.frameTimes.summarize();
+    startupMs = stats.startupMs;
+    peakRssMb = platform::ProcessStats::peakResidentMegabytes();
+    errors = Log::errorCount();
+    warnings = Log::warningCount();
+}
+
+std::string RunSummary::toJson() const {
+    nlohmann::ordered_json out;
+    out["frames"] = frames;
+    out["levels"] = nlohmann::ordered_json::array();
+    for (const LevelResult& level : levels)
+        out["levels"].push_back({{"number", level.number},
+                                 {"index", level.index},
+                                 {"result", resultName(level.result)},
+                                 {"nodes", level.nodes},
+                                 {"frames", level.frames}});
+    out["frame_ms"] = {
+        {"median", rounded(frameMs.median)}, {"p99", rounded(frameMs.p99)}, {"max", rounded(frameMs.max)}};
+    out["startup_ms"] = startupMs ? nlohmann::ordered_json(rounded(*startupMs)) : nlohmann::ordered_json();
+    out["peak_rss_mb"] = rounded(peakRssMb);
+    out["log"] = {{"errors", errors}, {"warnings", warnings}};
+    return out.dump() + "\n";
+}
+
+bool RunSummary::write(const std::string& path) const {
+    std::string error;
+    if (platform::AtomicFile::replace(path, toJson(), &error)) return true;
+    Log::error("[RunSummary::write] Could not write the summary: {0}", error);
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// RunSummary: the JSON report of a run that --summary FILE writes:
+//
+//   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
+//    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
+//    "log": {"errors": e, "warnings": w}}
+//
+// frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
+// start to the first presented frame and is null when no frame was presented. "levels" holds one entry
+// per level result, in the order they came: the level number shown to the player, its index in the level
+// list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/FrameTimes.h"
+#include "platform/app/RunStats.h"
+
+namespace app {
+
+enum class LevelOutcome { Completed, Failed };
+
+struct LevelResult {
+    int number = 0;
+    int index = 0;
+    LevelOutcome result = LevelOutcome::Completed;
+    int nodes = 0;
+    int frames = 0;
+};
+
+struct RunSummary {
+    int frames = 0;
+    platform::FrameTimeSummary frameMs;
+    std::optional<double> startupMs;
+    double peakRssMb = 0.0;
+    int errors = 0;    // error log lines of the run
+    int warnings = 0;  // warning log lines of the run
+    std::vector<LevelResult> levels;
+
+    // Takes the host's figures, the peak memory and the log counts so far.
+    void finish(const platform::RunStats& stats);
+    std::string toJson() const;
+    // Replaces `path` whole; false, with an error naming the path, when it cannot be written.
+    bool write(const std::string& path) const;
+};
+
+}  // namespace app

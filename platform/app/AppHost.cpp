@@ -1,0 +1,302 @@
+#include "platform/app/AppHost.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/app/FrameHook.h"
+#include "platform/app/FramePacer.h"
+#include "platform/app/ProcessStats.h"
+#include "platform/app/UIPointerFeed.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/SceneLoader.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/graphics/RenderSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/render/GlRenderDevice.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/UIEventSystem.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;  // seconds
+
+using SteadyClock = std::chrono::steady_clock;
+
+double millisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// The drawing surface and the input it delivers: a window with the GL device, or the null device.
+struct Surface {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<RenderDevice> device;
+    std::unique_ptr<SdlInputSource> input;
+
+    // nullopt with the one-line reason when the window or its context cannot be made.
+    static std::optional<Surface> open(const AppHostDef& def, std::string& error) {
+        Surface out;
+        if (def.headless && def.screenshotFile.empty()) {
+            out.device = std::make_unique<NullRenderDevice>(glm::ivec2(def.width, def.height));
+            return out;
+        }
+        // Headless screenshots need GL without a display server.
+        if (def.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WindowDef windowDef;
+        windowDef.title = def.title;
+        windowDef.width = def.width;
+        windowDef.height = def.height;
+        windowDef.hidden = def.headless;
+        windowDef.resizable = !def.headless;
+        WindowResult result = Window::create(windowDef);
+        if (!result.window) {
+            error = result.error;
+            return std::nullopt;
+        }
+        out.window = std::move(result.window);
+        out.device = std::make_unique<GlRenderDevice>(*out.window);
+        if (!def.headless) out.input = std::make_unique<SdlInputSource>(out.window->size());
+        return out;
+    }
+};
+
+// Window events since the last frame. False once the window was closed or the app asked to quit.
+bool pumpEvents(Surface& surface, bool& minimised, FramePacer& pacer) {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            open = false;
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::setSize(event.window.data1, event.window.data2);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::notifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Application::notifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimised) Application::notifyPause(true);
+                    minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (minimised) {
+                        Application::notifyPause(false);
+                        pacer.resetClock();
+                    }
+                    minimised = false;
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    open = false;
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (surface.input) surface.input->handleEvent(event);
+    }
+    return open;
+}
+
+}  // namespace
+
+// Everything the host makes during a run, destroyed in reverse order of making.
+struct AppHost::Parts {
+    std::optional<Surface> surface;
+    std::optional<PhysicsSettings> physicsSettings;
+    std::optional<Engine> engine;
+    std::optional<InputSystem> input;
+    std::optional<UIEventSystem> uiEvents;
+    std::optional<UIPointerFeed> pointerFeed;
+    std::unique_ptr<SceneLoader> loader;
+    std::optional<PhysicsSystem> physics;
+    std::optional<RenderSystem> rendering;
+    UIDrawList uiDrawList;
+    std::optional<FramePacer> pacer;
+    std::vector<EngineSystem*> added;  // in the order added to the engine
+};
+
+AppHost::AppHost(AppHostDef def, RunStats& stats)
+    : def_(std::move(def)), stats_(stats), parts_(std::make_unique<Parts>()) {}
+
+AppHost::~AppHost() {
+    shutDown();
+}
+
+void AppHost::addSystem(EngineSystem& system) {
+    if (ran_) throw std::logic_error("AppHost::addSystem: the run has started");
+    programSystems_.push_back(&system);
+}
+
+Engine& AppHost::engine() {
+    if (!parts_->engine) throw std::logic_error("AppHost::engine: no run in progress");
+    return *parts_->engine;
+}
+
+SceneLoader& AppHost::sceneLoader() {
+    if (!parts_->loader) throw std::logic_error("AppHost::sceneLoader: no run in progress");
+    return *parts_->loader;
+}
+
+int AppHost::run() {
+    if (ran_) throw std::logic_error("AppHost::run: a host runs once");
+    ran_ = true;
+    Screen::setSize(def_.width, def_.height);
+    if (!openSurface() || !loadPhysicsSettings()) return 1;
+    startSystems();
+    int status = 0;
+    if (!bootContent()) {
+        status = 1;
+    } else {
+        if (hook_) hook_->started();
+        if (!frameLoop()) status = 1;
+    }
+    Application::notifyQuit();
+    shutDown();
+    return status;
+}
+
+void AppHost::fail(const std::string& line) const {
+    std::cerr << def_.programName << ": " << line << '\n';
+}
+
+bool AppHost::openSurface() {
+    std::string error;
+    parts_->surface = Surface::open(def_, error);
+    if (parts_->surface) return true;
+    fail(error + "; try --headless" + (def_.headless ? " without --screenshot" : ""));
+    return false;
+}
+
+bool AppHost::loadPhysicsSettings() {
+    const std::string file = Resources::assetsRoot() + "/settings/physics.json";
+    parts_->physicsSettings = PhysicsSettings::loadFile(file);
+    if (parts_->physicsSettings) return true;
+    fail("the physics settings '" + file + "' could not be loaded");
+    return false;
+}
+
+void AppHost::startSystems() {
+    Parts& p = *parts_;
+    Engine& engine = p.engine.emplace();
+    InputSource* source = inputOverride_ ? inputOverride_ : p.surface->input.get();
+    auto add = [&](EngineSystem& system) {
+        engine.addSystem(system);
+        p.added.push_back(&system);
+    };
+    add(p.input.emplace(source));
+    UIEventSystem& uiEvents = p.uiEvents.emplace();
+    add(p.pointerFeed.emplace(uiEvents));
+    add(uiEvents);
+    // The loader adds itself here, after the UI, and removes itself when it goes.
+    p.loader = std::make_unique<SceneLoader>(engine, AssetDatabase::shared());
+    for (EngineSystem* system : programSystems_) add(*system);
+    add(p.physics.emplace(std::move(*p.physicsSettings)));
+    RenderSystem& rendering = p.rendering.emplace(*p.surface->device);
+    rendering.overlay = [&p](RenderDevice& device) {
+        p.uiDrawList.build();
+        p.uiDrawList.submitTo(device);
+    };
+    add(rendering);
+}
+
+bool AppHost::bootContent() {
+    SceneLoader& loader = *parts_->loader;
+    Scene* first = nullptr;
+    if (loader.loadScene(def_.bootScene, LoadSceneMode::Single))
+        first = loader.loadScene(def_.firstScene, LoadSceneMode::Additive);
+    if (first) {
+        parts_->engine->setActiveScene(*first);
+        return true;
+    }
+    fail("the boot scenes could not be loaded");
+    return false;
+}
+
+bool AppHost::frameLoop() {
+    Surface& surface = *parts_->surface;
+    stats_.frameTimes.reserve(def_.frames ? static_cast<size_t>(*def_.frames) : 60 * 60);
+    FramePacer& pacer = parts_->pacer.emplace(surface.window ? surface.window->sdlWindow() : nullptr,
+                                              parts_->engine->clock().maximumDeltaTime);
+    bool minimised = false;
+    bool fileFailed = false;
+    while (!def_.frames || stats_.frames < *def_.frames) {
+        float delta = kHeadlessFrame;
+        bool closing = false;
+        if (!def_.headless) {
+            closing = !pumpEvents(surface, minimised, pacer);
+            if (minimised && !closing) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            delta = pacer.beginFrame();
+        }
+        if (runFrame(closing, delta, fileFailed)) break;
+        if (!def_.headless) pacer.endFrame();
+    }
+    if (stats_.frames == 0 && !def_.screenshotFile.empty())
+        Log::warning("[AppHost::run] No frame was drawn, so no screenshot was written to '{0}'",
+                     def_.screenshotFile);
+    return !fileFailed;
+}
+
+bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
+    Surface& surface = *parts_->surface;
+    const int frame = stats_.frames;
+    if (hook_) hook_->beforeFrame(frame);
+    const SteadyClock::time_point start = SteadyClock::now();
+    parts_->engine->step(delta);
+    ++stats_.frames;
+    const bool hookStops = hook_ && hook_->afterFrame(frame);
+    const bool last = closing || hookStops || stats_.frames == def_.frames || Application::quitRequested();
+    if (last && !def_.screenshotFile.empty() && !Screenshot::save(*surface.device, def_.screenshotFile))
+        fileFailed = true;
+    if (surface.window && !closing) {
+        if (!def_.headless) parts_->pacer->beforeSwap();
+        surface.window->swap();
+    }
+    if (!stats_.startupMs) stats_.startupMs = ProcessStats::millisecondsSinceStart();
+    stats_.frameTimes.add(millisecondsSince(start));
+    return last;
+}
+
+void AppHost::shutDown() {
+    Parts& p = *parts_;
+    if (!p.engine) return;
+    p.loader.reset();
+    for (auto it = p.added.rbegin(); it != p.added.rend(); ++it) p.engine->removeSystem(**it);
+    p.added.clear();
+    AssetDatabase::shared().unloadAll();
+    p.rendering.reset();
+    p.physics.reset();
+    p.pointerFeed.reset();
+    p.uiEvents.reset();
+    p.input.reset();
+    p.engine.reset();
+    p.pacer.reset();
+    p.surface.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CommandLine.h"
+
+using namespace app;
+
+namespace {
+
+CommandLineResult parse(std::vector<std::string_view> args) {
+    return CommandLine::parse(args);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    CommandLineResult r =
+        parse({"--headless", "--frames", "120", "--autoplay", "--levels", "3", "--summary", "s.json",
+               "--screenshot", "shot.png", "--data-dir", "/tmp/d", "--assets", GELATOWER_SOURCE_DIR "/assets",
+               "--validate", "--seed", "4294967295", "--size", "1080x1920"});
+    ASSERT_EQ(r.error, "");
+    const Options& o = r.options;
+    EXPECT_TRUE(o.headless && o.autoplay && o.validate);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.levels, 3);
+    EXPECT_EQ(o.summaryFile, "s.json");
+    EXPECT_EQ(o.screenshotFile, "shot.png");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, GELATOWER_SOURCE_DIR "/assets");
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.width, 1080);
+    EXPECT_EQ(o.height, 1920);
+
+    Options defaults = parse({}).options;
+    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed);
+    EXPECT_EQ(defaults.width, 540);
+    EXPECT_EQ(defaults.height, 960);
+}
+
+TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--fast"}, "gelatower: unknown option '--fast'"},
+        {{"--frames"}, "gelatower: --frames needs a number"},
+        {{"--frames", "-1"}, "gelatower: --frames needs a whole number of at least 0, not '-1'"},
+        {{"--levels", "2x"}, "gelatower: --levels needs a whole number of at least 0, not '2x'"},
+        {{"--seed", "4294967296"},
+         "gelatower: --seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--size", "540"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '540'"},
+        {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
+        {{"--summary"}, "gelatower: --summary needs a path"},
+        {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
+        {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(parse(c.args).error, c.error);
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
+    const std::string help = CommandLine::helpText();
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(help.substr(start, end - start));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("usage: gelatower", 0), 0u);
+    std::vector<std::string> listed;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        ASSERT_EQ(line.rfind("  --", 0), 0u) << line;
+        const std::string option = line.substr(2, line.find(' ', 2) - 2);
+        listed.push_back(option);
+        // The parser knows it: with a value where the help shows one, it is no unknown option.
+        const bool takesValue = line[2 + option.size() + 1] != ' ';
+        std::vector<std::string_view> args{option};
+        if (takesValue) args.push_back(option == "--size" ? "2x2" : option == "--assets" ? "/" : "1");
+        EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
+    }
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
+                                        "--screenshot", "--data-dir", "--assets", "--validate",
+                                        "--level-file", "--seed", "--size", "--help", "--version"}));
+}
+
+TEST(CommandLine, HelpAndVersionEndTheParse) {
+    CommandLineResult help = parse({"--headless", "--help", "--no-such-option"});
+    EXPECT_EQ(help.error, "");
+    EXPECT_TRUE(help.options.help && help.options.headless);
+    CommandLineResult version = parse({"--version", "--frames"});
+    EXPECT_EQ(version.error, "");
+    EXPECT_TRUE(version.options.version);
+    // A bad option before them is still an error.
+    EXPECT_EQ(parse({"--fast", "--help"}).error, "gelatower: unknown option '--fast'");
+}
+
+}  // namespace

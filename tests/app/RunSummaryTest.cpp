@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/RunSummary.h"
+#include "platform/core/Log.h"
+
+using namespace app;
+using platform::LogCapture;
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+TEST(RunSummary, WritesEveryFieldInOrder) {
+    RunSummary s;
+    s.frames = 120;
+    s.frameMs = {1.25, 3.5, 16.0};
+    s.startupMs = 42.12345;
+    s.peakRssMb = 17.8;
+    s.errors = 1;
+    s.warnings = 2;
+    EXPECT_EQ(s.toJson(), R"({"frames":120,"levels":[],"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
+                          R"("startup_ms":42.123,"peak_rss_mb":17.8,"log":{"errors":1,"warnings":2}})"
+                          "\n");
+
+    // A run that presented no frame has no start-up time.
+    RunSummary empty;
+    EXPECT_EQ(empty.toJson(), R"({"frames":0,"levels":[],"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
+                              R"("startup_ms":null,"peak_rss_mb":0.0,"log":{"errors":0,"warnings":0}})"
+                              "\n");
+}
+
+TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
+    RunSummary s;
+    s.levels.push_back({1, 0, LevelOutcome::Completed, 12, 1800});
+    s.levels.push_back({2, 1, LevelOutcome::Failed, 0, 950});
+    EXPECT_EQ(s.toJson(),
+              R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,)"
+              R"("frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,"frames":950}],)"
+              R"("frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
+              R"("log":{"errors":0,"warnings":0}})"
+              "\n");
+}
+
+TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
+    platform::RunStats stats;
+    stats.frames = 3;
+    for (double ms : {4.0, 1.0, 2.0}) stats.frameTimes.add(ms);
+    stats.startupMs = 30.0;
+    const int errorsBefore = platform::Log::errorCount();
+    {
+        LogCapture quiet;
+        platform::Log::error("[RunSummaryTest] one error");
+    }
+    RunSummary s;
+    s.finish(stats);
+    EXPECT_EQ(s.frames, 3);
+    EXPECT_EQ(s.frameMs.median, 2.0);
+    EXPECT_EQ(s.frameMs.max, 4.0);
+    EXPECT_EQ(s.startupMs, 30.0);
+    EXPECT_GT(s.peakRssMb, 1.0);
+    EXPECT_EQ(s.errors, errorsBefore + 1);
+}
+
+TEST(RunSummary, WriteReplacesTheFileOrLogsWhyItCannot) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("run_summary_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    RunSummary s;
+    s.frames = 3;
+    {
+        std::ofstream old(folder / "summary.json");
+        old << "old contents that are longer than the new summary, so a partial overwrite would show";
+    }
+    ASSERT_TRUE(s.write((folder / "summary.json").string()));
+    EXPECT_EQ(readFile(folder / "summary.json"), s.toJson());
+
+    LogCapture log;
+    const std::string missing = (folder / "no" / "summary.json").string();
+    EXPECT_FALSE(s.write(missing));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"[RunSummary::write] Could not write the summary: Cannot "
+                                                    "create a temporary file for '" +
+                                                    missing + "': No such file or directory"});
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
