@@ -103,14 +103,26 @@ bool AtomicFile::replace(const std::string& path, std::string_view text, std::st
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking, so that a FIFO in the file's place cannot hang the reader before it is
+    // seen for what it is; blocking reads come back once the file is known to be a regular one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         fail("read", "Cannot open '" + path + "': " + reason(errno), error);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode)) {
+        const std::string why = !statted                ? reason(errno)
+                                : S_ISDIR(info.st_mode) ? reason(EISDIR)
+                                                        : std::string("not a regular file");
+        ::close(fd);
+        fail("read", "Cannot read '" + path + "': " + why, error);
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::vector<uint8_t> bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
 
     // Reads until end of file rather than trusting the size, which may change under us.
     uint8_t buffer[65536];

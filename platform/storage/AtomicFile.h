@@ -25,7 +25,9 @@ class AtomicFile {
                         std::string* error = nullptr);
     static bool replace(const std::string& path, std::string_view text, std::string* error = nullptr);
 
-    // The whole content of a file, or nullopt when it cannot be opened or read (a missing file included).
+    // The whole content of a regular file, or nullopt when it cannot be opened or read (a missing file
+    // included). Anything else in its place (a folder, a FIFO, a device) is refused without blocking:
+    // "Cannot read '<path>': not a regular file".
     static std::optional<std::vector<uint8_t>> read(const std::string& path, std::string* error = nullptr);
 };
 

@@ -113,6 +113,13 @@ TEST_F(AtomicFileTest, ReadFailuresNameThePath) {
     EXPECT_EQ(error, "Cannot open '" + missing + "': No such file or directory");
     EXPECT_FALSE(AtomicFile::read(dir.path(), &error));
     EXPECT_EQ(error, "Cannot read '" + dir.path() + "': Is a directory");
+    // A FIFO with no writer would block a reader that opened it blocking: refused at once, unopened.
+    const std::string fifo = dir.file("fifo.sdata");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(AtomicFile::read(fifo, &error));
+    EXPECT_EQ(error, "Cannot read '" + fifo + "': not a regular file");
+    EXPECT_FALSE(AtomicFile::read("/dev/zero", &error));
+    EXPECT_EQ(error, "Cannot read '/dev/zero': not a regular file");
 }
 
 }  // namespace
