@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 
@@ -24,6 +27,19 @@ bool fail(std::string_view operation, std::string message, std::string* error) {
 
 std::string reason(int code) {
     return std::strerror(code);
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+constexpr size_t kTemporarySuffix = 6;  // the XXXXXX that mkostemp fills with letters and digits
+
+// "<name>.tmp.XXXXXX", as replace() names its temporary files.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kTemporaryInfix.size() + kTemporarySuffix) return false;
+    const size_t infix = name.size() - kTemporarySuffix - kTemporaryInfix.size();
+    if (name.substr(infix, kTemporaryInfix.size()) != kTemporaryInfix) return false;
+    for (char c : name.substr(name.size() - kTemporarySuffix))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 std::string folderOf(const std::string& path) {
@@ -140,6 +156,24 @@ std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, st
     }
     ::close(fd);
     return bytes;
+}
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder, double minimumAgeSeconds) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(fileError)) continue;
+        const auto changed = it->last_write_time(fileError);
+        if (fileError || std::chrono::duration<double>(now - changed).count() < minimumAgeSeconds) continue;
+        if (!fs::remove(it->path(), fileError)) continue;
+        Log::info("[AtomicFile::removeStaleTemporaries] Removed '{0}', left by an interrupted write",
+                  it->path().string());
+        ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -201,6 +201,10 @@ void Preferences::deleteAll() {
     flush(s);
 }
 
+void Preferences::open() {
+    current();
+}
+
 bool Preferences::save() {
     return flush(current());
 }

@@ -33,6 +33,9 @@ class Preferences {
     static void deleteKey(const std::string& key);
     static void deleteAll();
 
+    // Reads the file now unless it was read already, so that an unreadable one is reported and set aside
+    // at start-up rather than at the first use.
+    static void open();
     // Writes changes that an earlier write could not; true when the file holds every value.
     static bool save();
     // Drops the values in memory, unsaved ones included; the next use reads the file of the persistent data

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -120,6 +121,33 @@ TEST_F(AtomicFileTest, ReadFailuresNameThePath) {
     EXPECT_EQ(error, "Cannot read '" + fifo + "': not a regular file");
     EXPECT_FALSE(AtomicFile::read("/dev/zero", &error));
     EXPECT_EQ(error, "Cannot read '/dev/zero': not a regular file");
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesOfInterruptedWritesAreRemoved) {
+    namespace fs = std::filesystem;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    auto put = [&](const std::string& name, bool stale) {
+        const std::string path = dir.put(name, "left over");
+        if (stale) fs::last_write_time(path, old);
+        return path;
+    };
+    const std::string stale = put("DataSO_0.sdata.tmp.a1B2c3", true);
+    const std::string fresh = put("DataSO_0.sdata.tmp.Z9y8X7", false);  // a write of another process, maybe
+    const std::string kept[] = {put("DataSO_0.sdata", true), put("notes.tmp.abc", true),
+                                put("notes.tmp.abcdef.bak", true), put("notes.tmp.ab-def", true)};
+    fs::create_directory(dir.file("folder.tmp.abcdef"));
+    fs::last_write_time(dir.file("folder.tmp.abcdef"), old);
+
+    LogCapture log;
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.path()), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(dir.file("folder.tmp.abcdef")));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"[AtomicFile::removeStaleTemporaries] Removed '" + stale +
+                                                    "', left by an interrupted write"});
+    // A missing folder has nothing to remove.
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.file("none")), 0);
 }
 
 }  // namespace
