@@ -1,9 +1,8 @@
 #pragma once
-// Events: the game's event names. Each value equals its field name. Payloads travel in
-// Morv::Event<T>; "global" means dispatched with local propagation off, "bubbling" means propagated
-// up the parent chain of the sender.
+// Events: the game's event names. Each value equals its field name. "Global" means dispatched with local
+// propagation off, "bubbling" means propagated up the parent chain of the sender.
 //
-//   ON_COLLISION_ENTER / ON_COLLISION_EXIT  collision record; collision relay (bubbling); no listener.
+//   ON_COLLISION_ENTER / ON_COLLISION_EXIT  the collision record; collision relay (bubbling); no listener.
 //   ON_TRIGGER_ENTER                        the other collider; collision relay (bubbling), or a trigger
 //                                           area whose enter name is this one; collectables, machines,
 //                                           gates, obstacles, the stack node.
@@ -21,10 +20,23 @@
 //                                           adds a stack node for it.
 //   END_LEVEL_PROGRESS                      no payload, no sender, no listener.
 //
-// No listener reads the payload of LEVEL_LOADED, LEVEL_FAILED, LEVEL_COMPLETED or END_OF_LEVEL; only
-// the arrival matters.
+// The dispatcher keeps one payload type per event name and listener, so every sender and listener of a
+// name uses the event type below. No listener reads the payload of LEVEL_LOADED, LEVEL_FAILED,
+// LEVEL_COMPLETED or END_OF_LEVEL; only the arrival matters. The senders of the last three differ in
+// kind (a state, the character, the score platform), so their payload is a std::any holding the
+// sender's pointer. Pointers in payloads are valid during the delivery only.
 
+#include <any>
 #include <string>
+
+#include "framework/core/Event.h"
+
+namespace platform {
+class Collider;
+struct Collision;
+}  // namespace platform
+class GameManager;
+class ICollectable;
 
 struct Events {
     static inline const std::string ON_COLLISION_ENTER = "ON_COLLISION_ENTER";
@@ -38,3 +50,14 @@ struct Events {
     static inline const std::string COLLECTABLE_PICKED = "COLLECTABLE_PICKED";
     static inline const std::string END_LEVEL_PROGRESS = "END_LEVEL_PROGRESS";
 };
+
+// ON_COLLISION_ENTER, ON_COLLISION_EXIT.
+using CollisionEvent = Morv::Event<const platform::Collision*>;
+// ON_TRIGGER_ENTER, ON_TRIGGER_EXIT: the other collider.
+using TriggerEvent = Morv::Event<platform::Collider*>;
+// LEVEL_LOADED.
+using LevelLoadedEvent = Morv::Event<GameManager*>;
+// LEVEL_FAILED, LEVEL_COMPLETED, END_OF_LEVEL: the sending state or component, as a pointer.
+using LevelEndEvent = Morv::Event<std::any>;
+// COLLECTABLE_PICKED.
+using CollectablePickedEvent = Morv::Event<ICollectable*>;
