@@ -11,7 +11,6 @@
 #include "platform/app/FrameHook.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/ProcessStats.h"
-#include "platform/app/UIPointerFeed.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
@@ -129,7 +128,6 @@ struct AppHost::Parts {
     std::optional<Engine> engine;
     std::optional<InputSystem> input;
     std::optional<UIEventSystem> uiEvents;
-    std::optional<UIPointerFeed> pointerFeed;
     std::unique_ptr<SceneLoader> loader;
     std::optional<PhysicsSystem> physics;
     std::optional<RenderSystem> rendering;
@@ -211,9 +209,7 @@ void AppHost::startSystems() {
         p.added.push_back(&system);
     };
     add(p.input.emplace(source));
-    UIEventSystem& uiEvents = p.uiEvents.emplace();
-    add(p.pointerFeed.emplace(uiEvents));
-    add(uiEvents);
+    add(p.uiEvents.emplace());
     // The loader adds itself here, after the UI, and removes itself when it goes.
     p.loader = std::make_unique<SceneLoader>(engine, AssetDatabase::shared());
     for (EngineSystem* system : programSystems_) add(*system);
@@ -295,7 +291,6 @@ void AppHost::shutDown() {
     AssetDatabase::shared().unloadAll();
     p.rendering.reset();
     p.physics.reset();
-    p.pointerFeed.reset();
     p.uiEvents.reset();
     p.input.reset();
     p.engine.reset();

@@ -9,9 +9,9 @@
 //   host.setInputSource(&script);             // scripted input in place of the window's
 //   int status = host.run();
 //
-// Systems, in the order the engine calls them: input, the UI pointer feed, UI events, the scene loader,
-// the program's systems in the order added, physics (layers from settings/physics.json), rendering with
-// the UI as its overlay.
+// Systems, in the order the engine calls them: input, UI events (fed by the frame's input events), the
+// scene loader, the program's systems in the order added, physics (layers from settings/physics.json),
+// rendering with the UI as its overlay.
 //
 // Boot: def.bootScene loaded single (the keep-alive services), then def.firstScene loaded beside it and
 // made the active scene.
