@@ -1,7 +1,8 @@
 #pragma once
 // validateContent: loads every data asset ("data/**.json"), template ("templates/**.json") and scene
 // ("scenes/*.json") of an assets folder into a database of its own, builds every template and scene
-// without activating it (every reference resolved, no component hook run) and destroys it again; then
+// without activating it (every reference resolved, no component hook run), runs the registered content
+// checks over the data assets and the built objects (ContentCheck.h) and destroys them again; then
 // checks the physics settings ("settings/physics.json", when there is one) and every animator controller
 // ("animators/**.json"). Returns one line per problem, "file: JSON pointer: expected ...", naming the file
 // by its asset path, in that order; empty when there is none.
