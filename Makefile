@@ -1,10 +1,14 @@
 # Thin wrapper over CMake. `make play` plays, `make test` runs every test.
-# SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
+# SANITIZE=thread with ThreadSanitizer in build-tsan/.
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
 CMAKE_FLAGS += -DGELATOWER_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+else ifeq ($(SANITIZE),thread)
+BUILD ?= build-tsan
+CMAKE_FLAGS += -DGELATOWER_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release

@@ -12,8 +12,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "game/flow/Events.h"
 #include "game/runner/ControllerDelegate.h"
 #include "game/runner/LightInfo.h"
+#include "game/track/CollectableDelegate.h"
+#include "game/track/ObstacleDelegate.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"
@@ -21,8 +24,6 @@
 class CharacterSO;
 class EvolveGateSO;
 class StackSystem;
-class ICollectable;
-class IObstacle;
 class IController;
 
 namespace platform {
@@ -32,7 +33,10 @@ namespace Morv::AI {
 class FSM;
 }
 
-class Character : public platform::Component, public ControllerDelegate {
+class Character : public platform::Component,
+                  public ControllerDelegate,
+                  public ObstacleDelegate,
+                  public CollectableDelegate {
   public:
     // Prepares the runner for a level (see above). The settings and the evolve table are kept.
     void initialize(std::shared_ptr<CharacterSO> characterSO, std::shared_ptr<EvolveGateSO> evolveGateSO);
@@ -48,10 +52,10 @@ class Character : public platform::Component, public ControllerDelegate {
     void onSwitchRoad() override;
     void onEndRoad() override;
 
-    // An obstacle touched the runner: the Dead state.
-    void onObstacleInteract(IObstacle& obstacle);
-    // A collectable touched the runner: a new stack node of its kind.
-    void onItemCollect(ICollectable& collectable);
+    // ObstacleDelegate: an obstacle touched the runner; the Dead state.
+    void onObstacleInteract(IObstacle& obstacle) override;
+    // CollectableDelegate: a collectable touched the runner; a new stack node of its kind.
+    void onItemCollect(ICollectable& collectable) override;
 
     const std::shared_ptr<CharacterSO>& characterSO() const { return _characterSO; }
     Morv::AI::FSM* fsm() const;
@@ -66,6 +70,8 @@ class Character : public platform::Component, public ControllerDelegate {
     GELATOWER_REFLECTED(Character)
     IController* controller() const;
     void attachLight();
+    void onCollectablePicked(platform::SceneObject* sender, CollectablePickedEvent& eventData);
+    void onEndOfLevel(platform::SceneObject* sender, LevelEndEvent& eventData);
 
     std::shared_ptr<CharacterSO> _characterSO;
     platform::Ref<platform::Component> _controller;  // the IController on this object, set by initialize

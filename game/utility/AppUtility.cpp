@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/utility/NumberFormat.h"
+#include "platform/ui/Screen.h"
 
 using Morv::Utility::NumberFormat;
 
@@ -29,4 +30,8 @@ SocialItemCost AppUtility::CalculateSocialItemCostByAd(int cost, float currentAd
     const float costPerAd = 1.0f / maxAd * static_cast<float>(cost);
     if (maxAd == 0.0f) return {cost, costPerAd};
     return {(maxAd - currentAd) / maxAd * static_cast<float>(cost), costPerAd};
+}
+
+float AppUtility::MOVEMENT_FACTOR() {
+    return REF_WIDTH_RES / static_cast<float>(platform::Screen::width());
 }

@@ -16,6 +16,12 @@ struct SocialItemCost {
 
 class AppUtility {
   public:
+    // The reference screen width in pixels that drag distances are measured against.
+    static constexpr float REF_WIDTH_RES = 1080.0f;
+    // REF_WIDTH_RES divided by the current screen width in pixels: 1 at 1080 wide, 2 at 540. Scales a drag
+    // in pixels so that the same swipe across the screen steers equally on every screen.
+    static float MOVEMENT_FACTOR();
+
     struct Abbreviation {
         float threshold;
         std::string_view suffix;

@@ -1,20 +1,98 @@
+// Animations: slot pool, start values, per-kind writes and the frame tick.
+//
+// Index: targets of records · adding and settings · start values (begin) · writes (apply) · stopping ·
+// the frame tick.
+
 #include "platform/animation/Animations.h"
 
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GuardedCall.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
+// ---------------------------------------------------------------------------------------------------------
+// Targets of records
+
 namespace {
-Transform& transformOf(ObjectId id) {
-    return *static_cast<Transform*>(Object::resolve(id));
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+ObjectId targetId(const Animations::Record& record) {
+    return std::visit(Overloaded{[](const Animations::ValueRecord& r) { return r.owner.id(); },
+                                 [](const Animations::CallRecord& r) { return r.owner.id(); },
+                                 [](const auto& r) { return r.target.id(); }},
+                      record);
 }
-bool isTransformKind(Animations::Kind kind) {
-    return kind != Animations::Kind::Value && kind != Animations::Kind::Call;
+
+// The target component while it may still be written: alive and not queued for destruction.
+Component* liveTarget(const Animations::Record& record) {
+    auto* component = dynamic_cast<Component*>(Object::resolve(targetId(record)));
+    return component && !component->isDestroying() ? component : nullptr;
 }
+
+bool isCall(const Animations::Definition& def) {
+    return std::holds_alternative<Animations::CallRecord>(def.record);
+}
+
+glm::vec3 readVector(const Transform& t, Animations::TransformProperty property) {
+    switch (property) {
+        case Animations::TransformProperty::Position:
+            return t.position();
+        case Animations::TransformProperty::LocalPosition:
+            return t.localPosition();
+        case Animations::TransformProperty::LocalEuler:
+            return t.localEulerAngles();
+        case Animations::TransformProperty::Scale:
+            return t.localScale();
+        case Animations::TransformProperty::Rotation:
+        case Animations::TransformProperty::LocalRotation:
+            break;
+    }
+    return glm::vec3(0.0f);
+}
+
+void writeVector(Transform& t, Animations::TransformProperty property, const glm::vec3& v) {
+    switch (property) {
+        case Animations::TransformProperty::Position:
+            t.setPosition(v);
+            break;
+        case Animations::TransformProperty::LocalPosition:
+            t.setLocalPosition(v);
+            break;
+        case Animations::TransformProperty::LocalEuler:
+            t.setLocalEulerAngles(v);
+            break;
+        case Animations::TransformProperty::Scale:
+            t.setLocalScale(v);
+            break;
+        case Animations::TransformProperty::Rotation:
+        case Animations::TransformProperty::LocalRotation:
+            break;
+    }
+}
+
+bool isRotation(Animations::TransformProperty property) {
+    return property == Animations::TransformProperty::Rotation ||
+           property == Animations::TransformProperty::LocalRotation;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Adding and settings
 
 Animations::Animations() {
     slots_.reserve(256);
@@ -22,8 +100,12 @@ Animations::Animations() {
 }
 
 AnimationHandle Animations::add(Definition def) {
-    if (isTransformKind(def.kind) && !dynamic_cast<Transform*>(Object::resolve(def.target)))
-        throw std::logic_error("[Animations::add] The target transform has been destroyed");
+    auto* target = dynamic_cast<Component*>(Object::resolve(targetId(def.record)));
+    if (!target) throw std::logic_error("[Animations::add] The target has been destroyed");
+    if (!target->sceneObject().activeInHierarchy()) {
+        Log::error("[Animations::add] Cannot animate '{0}': the object is inactive", target->name());
+        return {};
+    }
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -91,116 +173,153 @@ bool Animations::isRunning(AnimationHandle handle) const {
     return find(handle) != nullptr;
 }
 
-bool Animations::targetAlive(const Slot& slot) const {
-    return !slot.def.target || Object::resolve(slot.def.target);
-}
+// ---------------------------------------------------------------------------------------------------------
+// Start values
 
 void Animations::begin(Slot& slot) {
     slot.started = true;
-    Definition& s = slot.def;
-    if (s.hasFrom || s.kind == Kind::Call) return;
-    switch (s.kind) {
-        case Kind::Position:
-            s.from = glm::vec4(transformOf(s.target).position(), 0);
-            break;
-        case Kind::LocalPosition:
-            s.from = glm::vec4(transformOf(s.target).localPosition(), 0);
-            break;
-        case Kind::Scale:
-            s.from = glm::vec4(transformOf(s.target).localScale(), 0);
-            break;
-        case Kind::LocalEuler:
-            s.from = glm::vec4(transformOf(s.target).localEulerAngles(), 0);
-            break;
-        case Kind::Rotation:
-            s.fromRotation = transformOf(s.target).rotation();
-            break;
-        case Kind::LocalRotation:
-            s.fromRotation = transformOf(s.target).localRotation();
-            break;
-        case Kind::Value:  // values always carry their start value
-        case Kind::Call:
-            break;
-    }
-    s.hasFrom = true;
+    Definition& d = slot.def;
+    if (d.hasFrom) return;
+    d.hasFrom = true;
+    std::visit(Overloaded{[&](const TransformRecord& r) {
+                              const Transform& t = *r.target;
+                              if (r.property == TransformProperty::Rotation)
+                                  d.fromRotation = t.rotation();
+                              else if (r.property == TransformProperty::LocalRotation)
+                                  d.fromRotation = t.localRotation();
+                              else if (r.axis == kAllAxes)
+                                  d.from = glm::vec4(readVector(t, r.property), 0.0f);
+                              else
+                                  d.from.x = readVector(t, r.property)[r.axis];
+                          },
+                          [&](const AnchoredPositionRecord& r) {
+                              const glm::vec2 p = r.target->anchoredPosition();
+                              if (r.axis == kAllAxes)
+                                  d.from = glm::vec4(p, 0.0f, 0.0f);
+                              else
+                                  d.from.x = p[r.axis];
+                          },
+                          [&](const GroupAlphaRecord& r) { d.from.x = r.target->alpha(); },
+                          [&](const GraphicAlphaRecord& r) { d.from.x = r.target->color().a; },
+                          [](const ValueRecord&) {},  // values always carry their start value
+                          [](const CallRecord&) {}},
+               d.record);
 }
 
-void Animations::apply(Slot& slot, float progress) {
-    const Definition& s = slot.def;
-    float e = evaluate(slot.ease, slot.reverse ? 1.0f - progress : progress);
-    glm::vec4 v = s.from + (s.to - s.from) * e;
-    switch (s.kind) {
-        case Kind::Position:
-            transformOf(s.target).setPosition(glm::vec3(v));
-            break;
-        case Kind::LocalPosition:
-            transformOf(s.target).setLocalPosition(glm::vec3(v));
-            break;
-        case Kind::Scale:
-            transformOf(s.target).setLocalScale(glm::vec3(v));
-            break;
-        case Kind::LocalEuler:
-            transformOf(s.target).setLocalEulerAngles(glm::vec3(v));
-            break;
-        case Kind::Rotation:
-            transformOf(s.target).setRotation(glm::slerp(s.fromRotation, s.toRotation, e));
-            break;
-        case Kind::LocalRotation:
-            transformOf(s.target).setLocalRotation(glm::slerp(s.fromRotation, s.toRotation, e));
-            break;
-        case Kind::Value:
-            if (s.setter) s.setter(v);
-            break;
-        case Kind::Call:
-            break;
-    }
+// ---------------------------------------------------------------------------------------------------------
+// Writes
+
+bool Animations::apply(Slot& slot, float progress) {
+    Definition& d = slot.def;
+    Component* target = liveTarget(d.record);
+    if (!target) return false;
+    const float e = evaluate(slot.ease, slot.reverse ? 1.0f - progress : progress);
+    const glm::vec4 v = d.from + (d.to - d.from) * e;
+    return guardedCall(*target, "animation", [&] {
+        std::visit(Overloaded{[&](const TransformRecord& r) {
+                                  Transform& t = *r.target;
+                                  if (r.property == TransformProperty::Rotation) {
+                                      t.setRotation(glm::slerp(d.fromRotation, d.toRotation, e));
+                                  } else if (r.property == TransformProperty::LocalRotation) {
+                                      t.setLocalRotation(glm::slerp(d.fromRotation, d.toRotation, e));
+                                  } else if (r.axis == kAllAxes) {
+                                      writeVector(t, r.property, glm::vec3(v));
+                                  } else {
+                                      glm::vec3 current = readVector(t, r.property);
+                                      current[r.axis] = v.x;
+                                      writeVector(t, r.property, current);
+                                  }
+                              },
+                              [&](const AnchoredPositionRecord& r) {
+                                  RectTransform& rect = *r.target;
+                                  glm::vec2 p = rect.anchoredPosition();
+                                  if (r.axis == kAllAxes)
+                                      p = glm::vec2(v);
+                                  else
+                                      p[r.axis] = v.x;
+                                  rect.setAnchoredPosition(p);
+                              },
+                              [&](const GroupAlphaRecord& r) { r.target->setAlpha(v.x); },
+                              [&](const GraphicAlphaRecord& r) { r.target->setAlpha(v.x); },
+                              [&](const ValueRecord& r) {
+                                  if (r.setter) r.setter(v);
+                              },
+                              [](const CallRecord&) {}},
+                   d.record);
+    });
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// Stopping
 
 void Animations::release(uint32_t index, bool complete) {
     Slot& slot = slots_[index];
     std::function<void()> action;
-    if (complete) action = std::move(slot.onComplete);
+    Component* target = nullptr;
+    if (complete) {
+        target = liveTarget(slot.def.record);
+        if (target) action = std::move(slot.onComplete);
+    }
     uint32_t generation = slot.generation + 1;
     if (generation == 0) generation = 1;
     slot = Slot{};
     slot.generation = generation;
     free_.push_back(index);
     --running_;
-    if (action) action();
+    if (action) guardedCall(*target, "onComplete", action);
 }
 
 void Animations::stop(AnimationHandle handle, bool complete) {
     Slot* slot = find(handle);
     if (!slot) return;
-    if (complete && targetAlive(*slot) && slot->def.kind != Kind::Call) {
+    if (complete && !isCall(slot->def) && liveTarget(slot->def.record)) {
         if (!slot->started) begin(*slot);
         slot->reverse = slot->loopType == LoopType::PingPong && slot->reverse;
-        apply(*slot, 1.0f);
+        const bool ok = apply(*slot, 1.0f);
         slot = find(handle);
         if (!slot) return;
+        complete = ok;
     }
     release(handle.index, complete);
 }
 
-int Animations::stopAll(ObjectId target, bool complete) {
+template <typename Match>
+int Animations::stopWhere(Match match, bool complete) {
+    if (running_ == 0) return 0;
     int stopped = 0;
-    size_t count = slots_.size();
+    const size_t count = slots_.size();
     for (uint32_t i = 0; i < count; ++i) {
         const Slot& s = slots_[i];
-        if (!s.used || s.def.target != target) continue;
+        if (!s.used || !match(targetId(s.def.record))) continue;
         stop(AnimationHandle{i, s.generation}, complete);
         ++stopped;
     }
     return stopped;
 }
 
+int Animations::stopAll(ObjectId target, bool complete) {
+    return stopWhere([target](ObjectId id) { return id == target; }, complete);
+}
+
+int Animations::stopAll(const SceneObject& object, bool complete) {
+    return stopWhere(
+        [&object](ObjectId id) {
+            auto* c = dynamic_cast<Component*>(Object::resolve(id));
+            return c && &c->sceneObject() == &object;
+        },
+        complete);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The frame tick
+
 void Animations::tick() {
     const Clock& clock = Engine::current().clock();
-    size_t count = slots_.size();
+    const size_t count = slots_.size();
     for (uint32_t i = 0; i < count; ++i) {
         Slot* s = &slots_[i];
         if (!s->used || s->createdFrame >= clock.frameCount) continue;
-        if (!targetAlive(*s)) {
+        if (!liveTarget(s->def.record)) {
             release(i, false);
             continue;
         }
@@ -212,23 +331,31 @@ void Animations::tick() {
             s->delay = 0.0f;
         }
         if (!s->started) begin(*s);
-        if (s->def.kind == Kind::Call) {
+        if (isCall(s->def)) {
             release(i, true);
             continue;
         }
         s->elapsed += dt;
-        float duration = s->def.duration;
-        float t = duration > 0.0f ? std::min(s->elapsed / duration, 1.0f) : 1.0f;
-        uint32_t generation = s->generation;
-        apply(*s, t);
+        const float duration = s->def.duration;
+        const float t = duration > 0.0f ? std::min(s->elapsed / duration, 1.0f) : 1.0f;
+        const uint32_t generation = s->generation;
+        const bool ok = apply(*s, t);
         s = &slots_[i];  // a setter may have added animations and moved the pool
-        if (!s->used || s->generation != generation || t < 1.0f) continue;
+        if (!s->used || s->generation != generation) continue;
+        if (!ok) {
+            release(i, false);
+            continue;
+        }
+        if (t < 1.0f) continue;
         if (s->runsLeft == -1 || s->runsLeft > 1) {
             // The next run starts at once and takes the time left over from this frame.
             if (s->runsLeft > 0) --s->runsLeft;
             s->elapsed = duration > 0.0f ? std::fmod(s->elapsed - duration, duration) : 0.0f;
             if (s->loopType == LoopType::PingPong) s->reverse = !s->reverse;
-            if (s->elapsed > 0.0f) apply(*s, s->elapsed / duration);
+            if (s->elapsed > 0.0f && !apply(*s, s->elapsed / duration)) {
+                s = &slots_[i];
+                if (s->used && s->generation == generation) release(i, false);
+            }
             continue;
         }
         release(i, true);

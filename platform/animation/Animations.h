@@ -8,39 +8,102 @@
 // one run. It completes by applying its end value, then calling its completion action.
 // It runs on game time unless set to real time. An animation created during a frame is first advanced in
 // the next frame, so a zero-delay call runs one frame later.
-// Animations that hold a target (a transform, or any object passed as owner) end quietly, without their
-// completion action, once the target has been destroyed.
+//
+// Every animation has a target component held by handle: the transform, rectangle, canvas group or graphic
+// it writes, or the owner named for a value animation or a delayed call. It ends quietly, without its
+// completion action, once that target is destroyed or queued for destruction.
+//
+// Deactivation: when an object stops being active in the hierarchy, the animations whose target is one of
+// its components end quietly, as its frame tasks do (Task.h), so a parked or hidden object never moves
+// behind the player's back and comes back with a half-run animation. Starting an animation on an object
+// that is not active in the hierarchy is refused with an error, as starting a task there is, and returns an
+// empty handle (every builder call on it does nothing). Reactivating an object restarts neither.
+//
+// A setter or completion action that throws is logged as "[Engine::animation] Type on 'Name' threw: ..."
+// or "[Engine::onComplete] ..." with the target's type and object name; the frame goes on (a throwing
+// setter ends its animation without completion).
 // Storage is a slot pool that grows and is reused: steady frames allocate nothing.
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <variant>
 #include <vector>
 
 #include "platform/animation/AnimationHandle.h"
 #include "platform/animation/Ease.h"
 #include "platform/core/ObjectId.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
+class CanvasGroup;
+class Component;
+class Graphic;
+class RectTransform;
+class SceneObject;
+class Transform;
+
+// What an animation writes: one typed record per kind, each holding its target by handle.
+namespace animation_records {
+
+enum class TransformProperty { Position, LocalPosition, Rotation, LocalRotation, LocalEuler, Scale };
+inline constexpr int kAllAxes = -1;
+struct TransformRecord {
+    Ref<Transform> target;
+    TransformProperty property = TransformProperty::Position;
+    // 0, 1 or 2 writes that one axis of a position and leaves the others to whoever sets them.
+    int axis = kAllAxes;
+};
+struct AnchoredPositionRecord {
+    Ref<RectTransform> target;
+    int axis = kAllAxes;  // 0 or 1 for one axis
+};
+struct GroupAlphaRecord {
+    Ref<CanvasGroup> target;
+};
+struct GraphicAlphaRecord {
+    Ref<Graphic> target;  // the colour's alpha of an image or a text
+};
+struct ValueRecord {
+    Ref<Component> owner;
+    std::function<void(const glm::vec4&)> setter;
+};
+struct CallRecord {
+    Ref<Component> owner;
+};
+using Record = std::variant<TransformRecord, AnchoredPositionRecord, GroupAlphaRecord, GraphicAlphaRecord,
+                            ValueRecord, CallRecord>;
+
+}  // namespace animation_records
+
 class Animations {
   public:
-    enum class Kind { Position, LocalPosition, Rotation, LocalRotation, LocalEuler, Scale, Value, Call };
+    using TransformProperty = animation_records::TransformProperty;
+    static constexpr int kAllAxes = animation_records::kAllAxes;
+    using TransformRecord = animation_records::TransformRecord;
+    using AnchoredPositionRecord = animation_records::AnchoredPositionRecord;
+    using GroupAlphaRecord = animation_records::GroupAlphaRecord;
+    using GraphicAlphaRecord = animation_records::GraphicAlphaRecord;
+    using ValueRecord = animation_records::ValueRecord;
+    using CallRecord = animation_records::CallRecord;
+    using Record = animation_records::Record;
 
     struct Definition {
-        Kind kind = Kind::Value;
-        ObjectId target;  // the transform, or the owner for values and calls; empty: no target
+        Record record;
+        // Vectors use x, y, z; a single axis and an alpha use x; rotations use the quaternions.
         glm::vec4 from{0.0f};
         glm::vec4 to{0.0f};
         glm::quat fromRotation{1, 0, 0, 0};
         glm::quat toRotation{1, 0, 0, 0};
         bool hasFrom = false;
         float duration = 0.0f;
-        std::function<void(const glm::vec4&)> setter;  // Kind::Value
     };
 
     Animations();
 
+    // Throws std::logic_error when the target has been destroyed (a stale reference in the caller); logs
+    // an error and returns an empty handle when its object is not active in the hierarchy.
     AnimationHandle add(Definition def);
 
     void setEase(AnimationHandle handle, Ease ease);
@@ -54,8 +117,10 @@ class Animations {
     bool isRunning(AnimationHandle handle) const;
     // With `complete`, the end value is applied and the completion action runs.
     void stop(AnimationHandle handle, bool complete = false);
-    // Stops every animation and delayed call of `target`. Returns how many were stopped.
+    // Stops every animation whose target is `target`. Returns how many were stopped.
     int stopAll(ObjectId target, bool complete = false);
+    // Stops every animation whose target is a component of `object` (its transform included).
+    int stopAll(const SceneObject& object, bool complete = false);
     size_t runningCount() const { return running_; }
 
     void tick();
@@ -79,9 +144,11 @@ class Animations {
 
     Slot* find(AnimationHandle handle);
     const Slot* find(AnimationHandle handle) const;
-    bool targetAlive(const Slot& slot) const;
+    template <typename Match>
+    int stopWhere(Match match, bool complete);
     void begin(Slot& slot);
-    void apply(Slot& slot, float progress);
+    // Writes the value at `progress` (0..1 of the current run). Returns false when the write threw.
+    bool apply(Slot& slot, float progress);
     // Frees the slot, then runs the completion action if asked to.
     void release(uint32_t index, bool complete);
 

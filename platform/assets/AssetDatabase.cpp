@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "platform/assets/Template.h"
 #include "platform/assets/TemplateParser.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/reflection/FieldInfo.h"
 #include "platform/reflection/JsonParse.h"
 #include "platform/reflection/TypeInfo.h"
@@ -15,6 +19,10 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
+}  // namespace
 
 AssetDatabase::AssetDatabase(std::string root) : root_(std::move(root)) {}
 
@@ -26,15 +34,54 @@ AssetDatabase& AssetDatabase::shared() {
     // Never destroyed: onDisable hooks must not run during static destruction, after services they may
     // use are gone. The app unloads the assets itself when it quits.
     static AssetDatabase* database = new AssetDatabase(Resources::assetsRoot());
-    if (database->root() != Resources::assetsRoot()) database->setRoot(Resources::assetsRoot());
+    // The root last followed; a change refused during a load is not tried again on every call.
+    static std::string followed = Resources::assetsRoot();
+    if (followed != Resources::assetsRoot()) {
+        followed = Resources::assetsRoot();
+        database->setRoot(followed);
+    }
     return *database;
 }
 
+AssetDatabase::RootHold::RootHold(AssetDatabase& database) : database_(&database) {
+    ++database_->rootHolds_;
+}
+
+AssetDatabase::RootHold::RootHold(RootHold&& other) noexcept
+    : database_(std::exchange(other.database_, nullptr)) {}
+
+AssetDatabase::RootHold& AssetDatabase::RootHold::operator=(RootHold&& other) noexcept {
+    if (this != &other) {
+        if (database_) --database_->rootHolds_;
+        database_ = std::exchange(other.database_, nullptr);
+    }
+    return *this;
+}
+
+AssetDatabase::RootHold::~RootHold() {
+    if (database_) --database_->rootHolds_;
+}
+
 void AssetDatabase::setRoot(std::string root) {
+    if (rootHeld()) {
+        Log::error(
+            "[AssetDatabase::setRoot] Refused to change the assets folder to '{0}' during a scene "
+            "load; it stays '{1}'",
+            root, root_);
+        return;
+    }
     unloadAll();
+    physicsSettings_.reset();
     std::lock_guard lock(templatesMutex_);
     templates_.clear();
     root_ = std::move(root);
+}
+
+std::shared_ptr<AssetDatabase> AssetDatabase::parsingCopy() const {
+    auto copy = std::make_shared<AssetDatabase>(root_);
+    std::lock_guard lock(templatesMutex_);
+    copy->templates_ = templates_;
+    return copy;
 }
 
 std::string AssetDatabase::fullPath(std::string_view assetPath) const {
@@ -79,6 +126,7 @@ void AssetDatabase::checkPath(std::string_view path, ReadContext& ctx, bool must
 
 std::shared_ptr<DataAsset> AssetDatabase::loadDataAsset(std::string_view path) {
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second;
+    const uint64_t mark = loadMark();
     std::string file(path);
     ReadContext ctx;
     ctx.file = file;
@@ -118,9 +166,11 @@ std::shared_ptr<DataAsset> AssetDatabase::loadDataAsset(std::string_view path) {
         }
     } catch (...) {
         dataAssets_.erase(file);
+        // The assets this one referred to were loaded for it alone.
+        unloadLoadedSince(mark);
         throw;
     }
-    loadOrder_.push_back(file);
+    loadOrder_.push_back({file, nextLoad_++});
     asset->onEnable();
     return asset;
 }
@@ -134,18 +184,39 @@ void AssetDatabase::unloadDataAsset(std::string_view path) {
     if (it == dataAssets_.end()) return;
     std::shared_ptr<DataAsset> asset = it->second;
     dataAssets_.erase(it);
-    std::erase(loadOrder_, std::string(path));
+    std::erase_if(loadOrder_, [&](const Loaded& loaded) { return loaded.path == path; });
     asset->onDisable();
 }
 
 void AssetDatabase::unloadAll() {
-    // Latest first, so that an asset is disabled before the assets it was loaded through.
-    while (!loadOrder_.empty()) unloadDataAsset(std::string(loadOrder_.back()));
+    unloadLoadedSince(0);
     dataAssets_.clear();
 }
 
+void AssetDatabase::unloadLoadedSince(uint64_t mark) {
+    // Latest first, so that an asset is disabled before the assets it was loaded through. onDisable may
+    // unload others, so the list is read afresh each time.
+    while (!loadOrder_.empty() && loadOrder_.back().serial >= mark)
+        unloadDataAsset(std::string(loadOrder_.back().path));
+}
+
 std::vector<std::string> AssetDatabase::loadedDataAssets() const {
-    return loadOrder_;
+    std::vector<std::string> paths;
+    paths.reserve(loadOrder_.size());
+    for (const Loaded& loaded : loadOrder_) paths.push_back(loaded.path);
+    return paths;
+}
+
+const PhysicsSettings& AssetDatabase::physicsSettings() {
+    if (!physicsSettings_) {
+        // Quietly: the content validator and the start-up report a faulty file, and refuse it.
+        std::vector<std::string> problems;
+        std::optional<PhysicsSettings> loaded;
+        if (auto document = readJsonFile(fullPath(kPhysicsSettingsPath), problems))
+            loaded = PhysicsSettings::fromJson(nlohmann::json(*document), kPhysicsSettingsPath, problems);
+        physicsSettings_ = loaded ? std::move(*loaded) : PhysicsSettings();
+    }
+    return *physicsSettings_;
 }
 
 std::shared_ptr<const Template> AssetDatabase::loadTemplate(std::string_view path) {

@@ -6,19 +6,27 @@
 // Data assets: one shared instance per path, loaded on first use (fields read, then onEnable) and kept
 // until unloaded (onDisable). A data asset file is {"type": "ClassName", "fields": {...}}; every field of
 // the class may be authored, public or not. Main thread only.
-// Templates: parsed once per path and shared; safe to load from a worker thread (scene loading).
-// shared() is the game's database; its folder follows Resources::assetsRoot(). It lives until the process
-// ends without being destroyed; unloadAll() disables its assets.
+// Templates: parsed once per path and shared. A worker thread parses on a parsingCopy() of its own, never
+// on a database the main thread uses.
+// Physics layer names: those of "settings/physics.json" in the folder (physicsSettings()).
+// The root stays fixed while a RootHold is alive (a scene load holds one from its start to its end):
+// setRoot then logs an error and changes nothing.
+// shared() is the game's database; its folder follows Resources::assetsRoot() (a change refused during a
+// load stays refused). It lives until the process ends without being destroyed; unloadAll() disables its
+// assets.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/assets/DataAsset.h"
 #include "platform/core/TypeName.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/reflection/ContentError.h"
 #include "platform/reflection/FieldContext.h"
 
@@ -35,9 +43,29 @@ class AssetDatabase {
 
     static AssetDatabase& shared();
 
+    // Keeps the root fixed while alive. Must not outlive its database; main thread only.
+    class RootHold {
+      public:
+        RootHold() = default;
+        explicit RootHold(AssetDatabase& database);
+        RootHold(RootHold&& other) noexcept;
+        RootHold& operator=(RootHold&& other) noexcept;
+        ~RootHold();
+
+      private:
+        AssetDatabase* database_ = nullptr;
+    };
+    RootHold holdRoot() { return RootHold(*this); }
+    bool rootHeld() const { return rootHolds_ > 0; }
+
     const std::string& root() const { return root_; }
-    // Unloads every data asset and forgets every template, then uses `root`.
+    // Unloads every data asset and forgets every template and the layer names, then uses `root`. Refused,
+    // with an error logged, while the root is held.
     void setRoot(std::string root);
+
+    // A database of the same root holding the templates parsed so far and no data asset: what a worker
+    // thread parses with, so that it shares nothing the main thread changes.
+    std::shared_ptr<AssetDatabase> parsingCopy() const;
 
     std::string fullPath(std::string_view assetPath) const;
     bool exists(std::string_view assetPath) const;
@@ -62,7 +90,17 @@ class AssetDatabase {
     bool isLoaded(std::string_view path) const;
     void unloadDataAsset(std::string_view path);
     void unloadAll();
+    // Paths of the loaded data assets, in load order.
     std::vector<std::string> loadedDataAssets() const;
+    // A mark of the loads so far; unloadLoadedSince(mark) unloads, latest first, every data asset loaded
+    // after it was taken, so that a failed build leaves no asset behind.
+    uint64_t loadMark() const { return nextLoad_; }
+    void unloadLoadedSince(uint64_t mark);
+
+    // The physics layers of "settings/physics.json", read on first use; the defaults (only "Default")
+    // when the file is missing or faulty. Nothing is logged: validateContent and the start-up report a
+    // faulty file.
+    const PhysicsSettings& physicsSettings();
 
     // A template file, parsed with its nested templates. Throws ContentError (see Template.h).
     std::shared_ptr<const Template> loadTemplate(std::string_view path);
@@ -73,9 +111,17 @@ class AssetDatabase {
     friend class TemplateParser;
     std::shared_ptr<const Template> loadTemplate(std::string_view path, std::vector<std::string>& chain);
 
+    struct Loaded {
+        std::string path;
+        uint64_t serial;
+    };
+
     std::string root_;
+    int rootHolds_ = 0;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> dataAssets_;
-    std::vector<std::string> loadOrder_;
+    std::vector<Loaded> loadOrder_;
+    uint64_t nextLoad_ = 0;
+    std::optional<PhysicsSettings> physicsSettings_;
     mutable std::mutex templatesMutex_;
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
 };

@@ -6,8 +6,15 @@
 // then says why and no scene was loaded). With allowSceneActivation false (default true) the parsed
 // scene waits at 0.9 until it is set true; the scene is then instantiated on the main thread in the
 // next frame. Main thread only.
+//
+// A frame task waits for a load with `co_await operation;` (the shared_ptr loadSceneAsync returned): it
+// goes on in the task phase of the first frame in which the operation is done (at once when it already is,
+// or when the pointer is empty), and the wait keeps the operation alive.
 
+#include <memory>
 #include <string>
+
+#include "platform/tasks/Task.h"
 
 namespace platform {
 
@@ -33,5 +40,7 @@ class AsyncOperation {
     int sceneHandle_ = 0;
     std::string error_;
 };
+
+Task operator co_await(std::shared_ptr<AsyncOperation> operation);
 
 }  // namespace platform

@@ -48,7 +48,7 @@ std::vector<std::string> validateContent(const std::string& assetsDir) {
     for (const std::string& path : assets.list("data"))
         attempt(path, [&] { reportAll(ContentCheck::checkAsset(path, *assets.loadDataAsset(path))); });
     auto checkBuilt = [&](const std::string& path) {
-        return [&](const std::vector<SceneObject*>& roots) {
+        return [&reportAll, path](const std::vector<SceneObject*>& roots) {
             reportAll(ContentCheck::checkObjects(path, roots));
         };
     };

@@ -1,3 +1,9 @@
+// Instantiator.cpp
+//   InstanceResolver   object paths within one template instance or one scene
+//   Build              templates and scenes: objects built inactive, layers, fields read, discard on failure
+//   CloneBuild         copies of a live subtree
+//   Instantiator       the public calls: instantiate, instantiateScene, check, clone
+
 #include "platform/assets/Instantiator.h"
 
 #include <deque>
@@ -6,6 +12,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/ContentError.h"
@@ -55,7 +62,9 @@ struct FieldJob {
 // then the authored active flags are applied, roots last.
 class Build {
   public:
-    explicit Build(AssetDatabase& assets) : assets_(assets) {}
+    // `checking`: a layer name the settings do not define is a ContentError instead of a logged error.
+    explicit Build(AssetDatabase& assets, bool checking = false)
+        : assets_(assets), loadMark_(assets.loadMark()), checking_(checking) {}
 
     // A template's root object, with its own resolver.
     SceneObject& instance(const Template& source, Transform* parent, Scene* scene) {
@@ -99,10 +108,16 @@ class Build {
         return it == desiredActive_.end() || it->second;
     }
 
-    // Destroys whatever was built, after a failure.
-    void discard() {
+    // Destroys whatever was built.
+    void destroyBuilt() {
         for (SceneObject* root : built_) Object::destroyImmediate(root);
         built_.clear();
+    }
+
+    // After a failure: destroys whatever was built and unloads the data assets the build loaded.
+    void discard() {
+        destroyBuilt();
+        assets_.unloadLoadedSince(loadMark_);
     }
 
   private:
@@ -145,6 +160,7 @@ class Build {
         if (merge && entry.name) object.setName(*entry.name);
         if (entry.tag) object.setTag(*entry.tag);
         if (entry.layer) object.setLayer(*entry.layer);
+        if (!entry.layerName.empty()) applyLayerName(object, entry, file);
         if (entry.active) desiredActive_[&object] = *entry.active;
         Transform& transform = object.transform();
         if (entry.position) transform.setLocalPosition(*entry.position);
@@ -160,6 +176,21 @@ class Build {
             this->object(child, file, resolver, &transform, nullptr);
     }
 
+    // An unknown name leaves the layer as it is (0 unless a nested template set it): one error at run
+    // time, so that one bad name does not cost the whole scene.
+    void applyLayerName(SceneObject& object, const ObjectSpec& entry, const Template& file) {
+        int layer = assets_.physicsSettings().layerIndex(entry.layerName);
+        if (layer >= 0) {
+            object.setLayer(layer);
+            return;
+        }
+        ContentError error(file.path(), entry.pointer + "/layer",
+                           "a layer named in settings/physics.json (no layer '" + entry.layerName + "')");
+        if (checking_) throw error;
+        Log::error("[Instantiator::instantiate] {0}; '{1}' keeps layer {2}", error.what(), object.name(),
+                   object.layer());
+    }
+
     static Component* firstOfType(SceneObject& object, const TypeInfo& type) {
         for (const auto& c : object.components()) {
             const Component& component = *c;
@@ -171,6 +202,8 @@ class Build {
     }
 
     AssetDatabase& assets_;
+    uint64_t loadMark_;
+    bool checking_;
     std::vector<FieldJob> jobs_;
     std::deque<InstanceResolver> resolvers_;
     std::unordered_map<SceneObject*, bool> desiredActive_;
@@ -273,7 +306,7 @@ std::vector<SceneObject*> Instantiator::instantiateScene(const Template& scene, 
 
 void Instantiator::check(const Template& source, AssetDatabase& assets,
                          const std::function<void(const std::vector<SceneObject*>& roots)>& inspect) {
-    Build b(assets);
+    Build b(assets, true);
     std::vector<SceneObject*> roots;
     if (source.isScene()) {
         try {
@@ -289,10 +322,10 @@ void Instantiator::check(const Template& source, AssetDatabase& assets,
     try {
         if (inspect) inspect(roots);
     } catch (...) {
-        b.discard();
+        b.destroyBuilt();
         throw;
     }
-    b.discard();
+    b.destroyBuilt();
 }
 
 SceneObject& Instantiator::clone(const SceneObject& original) {

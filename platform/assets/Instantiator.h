@@ -4,7 +4,11 @@
 // instantiate builds the whole hierarchy inactive, reads every field (references resolve within the
 // template), then activates it, so that awake and onEnable run inside the call for the objects that are
 // active. A ContentError (a dangling object path, a data asset that fails to load) leaves the scene graph
-// as it was: nothing built so far survives.
+// and the asset database as they were: nothing built so far survives, and the data assets the build
+// loaded are unloaded again (with onDisable).
+// A layer authored by name takes its number from the database's physics settings; a name they do not
+// define is logged as one error ("[Instantiator::instantiate] file: pointer/layer: ...") and the object
+// keeps its layer (0 unless a nested template set one).
 //
 // clone copies a live object and its subtree: name, tag, layer, active flags, local placement and every
 // registered field of every component. Handles into the copied subtree point at the copies; handles
@@ -44,8 +48,9 @@ class Instantiator {
                                                       AssetDatabase& assets,
                                                       const std::function<void()>& beforeActivation = {});
     // Builds `source` inactive in the active scene and destroys it again: every reference resolved and every
-    // data asset loaded from `assets`, no component hook run. Throws the ContentError instantiate would.
-    // `inspect`, when given, sees the built roots (fields read, still inactive) before they go.
+    // data asset loaded from `assets`, no component hook run. Throws the ContentError instantiate would,
+    // and one for a layer name that the physics settings do not define. `inspect`, when given, sees the
+    // built roots (fields read, still inactive) before they go.
     static void check(const Template& source, AssetDatabase& assets,
                       const std::function<void(const std::vector<SceneObject*>& roots)>& inspect = {});
 

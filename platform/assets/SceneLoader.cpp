@@ -1,5 +1,7 @@
 #include "platform/assets/SceneLoader.h"
 
+#include <stdexcept>
+
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
@@ -8,14 +10,25 @@
 
 namespace platform {
 
+namespace {
+SceneLoader* g_current = nullptr;
+}
+
 SceneLoader::SceneLoader(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {
+    if (g_current) throw std::logic_error("[SceneLoader::SceneLoader] A scene loader is already running");
     engine_.addSystem(*this);
+    g_current = this;
 }
 
 SceneLoader::~SceneLoader() {
+    g_current = nullptr;
     engine_.removeSystem(*this);
     // Futures of std::async wait for their worker when destroyed.
     pending_.clear();
+}
+
+SceneLoader* SceneLoader::current() {
+    return g_current;
 }
 
 std::vector<std::string> SceneLoader::scenesInBuild() const {
@@ -48,10 +61,10 @@ std::shared_ptr<AsyncOperation> SceneLoader::loadSceneAsync(std::string_view nam
     auto operation = std::make_shared<AsyncOperation>();
     operation->sceneName_ = std::string(name);
     std::string path = "scenes/" + std::string(name) + ".json";
-    AssetDatabase* assets = &assets_;
-    pending_.push_back({operation, mode, index,
-                        std::async(std::launch::async, [assets, path] { return assets->parseScene(path); }),
-                        nullptr});
+    AssetDatabase::RootHold hold = assets_.holdRoot();
+    auto parse = [database = assets_.parsingCopy(), path] { return database->parseScene(path); };
+    pending_.push_back(
+        {operation, mode, index, std::move(hold), std::async(std::launch::async, std::move(parse)), nullptr});
     return operation;
 }
 
@@ -61,12 +74,13 @@ Scene* SceneLoader::loadScene(std::string_view name, LoadSceneMode mode) {
         Log::error("[SceneLoader::loadScene] The build has no scene '{0}'", name);
         return nullptr;
     }
+    AssetDatabase::RootHold hold = assets_.holdRoot();
     std::string error;
     Scene* scene = nullptr;
     try {
         auto parsed = assets_.parseScene("scenes/" + std::string(name) + ".json");
         scene = activate(*parsed, std::string(name), index, mode, error);
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
         error = e.what();
     }
     if (!scene) Log::error("[SceneLoader::loadScene] {0}", error);
@@ -114,9 +128,10 @@ Scene* SceneLoader::activate(const Template& parsed, const std::string& name, in
     };
     try {
         Instantiator::instantiateScene(parsed, scene, assets_, replaceOthers);
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {
+        // The build destroyed what it made and unloaded the data assets it loaded.
         error = e.what();
-        engine_.unloadScene(scene);
+        if (Scene* failed = Scene::fromHandle(handle)) engine_.unloadScene(*failed);
         return nullptr;
     }
     Scene* loaded = Scene::fromHandle(handle);

@@ -9,9 +9,14 @@
 // unloadScene send activeSceneChanged and sceneUnloaded.
 //
 // Asynchronous loads parse on a worker thread; the loader, an engine system, polls them at the start of
-// each frame and activates finished ones in request order. A scene that fails to load logs the
-// ContentError as an error and changes no scene. The loader adds itself to the engine and removes itself
-// when destroyed; it must not outlive the engine or the asset database.
+// each frame and activates finished ones in request order. The worker parses on a copy of the database
+// (AssetDatabase::parsingCopy) that it owns, so it reads nothing the main thread changes and holds no
+// pointer into the loader, the database or the engine. From its start to its end a load holds the
+// database's root, so the whole load reads one assets folder (changing it meanwhile is refused).
+// A scene that fails to load logs the ContentError as an error and changes no scene; the data assets its
+// build loaded are unloaded again (with onDisable). The loader adds itself to the engine and removes
+// itself when destroyed (waiting for its workers); it must not outlive the engine or the asset database.
+// At most one loader exists at a time; current() finds it.
 
 #include <future>
 #include <memory>
@@ -37,6 +42,9 @@ class SceneLoader final : public EngineSystem {
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
 
+    // The loader in use, or nullptr.
+    static SceneLoader* current();
+
     // Starts a load; nullptr, with an error logged, when the build has no scene of that name.
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
@@ -56,6 +64,7 @@ class SceneLoader final : public EngineSystem {
         std::shared_ptr<AsyncOperation> operation;
         LoadSceneMode mode;
         int buildIndex;
+        AssetDatabase::RootHold rootHold;
         std::future<std::shared_ptr<const Template>> parsing;
         std::shared_ptr<const Template> parsed;
     };

@@ -2,11 +2,13 @@
 // Template: a parsed template or scene file, ready to instantiate (see Instantiator).
 //
 // A template file is one object; a scene file is {"objects": [object, ...]}. An object is
-//   {"name": "Coin", "layer": 0, "active": true,
+//   {"name": "Coin", "layer": "TrackObject", "active": true,
 //    "transform": {"position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z]},
 //    "components": [{"type": "ClassName", "enabled": true, "fields": {"field": value, ...}}, ...],
 //    "children": [object, ...]}
-// with every member optional. An object may instead nest a template, {"template": "templates/X.json",
+// with every member optional. "layer" is a number from 0 to 31 or a name from "settings/physics.json";
+// a name is looked up when the object is built (see Instantiator). An object may instead nest a template,
+// {"template": "templates/X.json",
 // ...}: its own members then change the nested root (components listed there add to it, or change the
 // fields of its first component of that type), and "overrides": [{"path": "A/B", ...}] change the nested
 // object at that path the same way (and may add "children").
@@ -45,6 +47,7 @@ struct ObjectSpec {
     std::optional<std::string> name;
     std::optional<std::string> tag;
     std::optional<int> layer;
+    std::string layerName;  // authored by name instead of by number; "" when not
     std::optional<bool> active;
     std::optional<glm::vec3> position;
     std::optional<glm::quat> rotation;

@@ -92,10 +92,16 @@ void TemplateParser::parseMembers(const Json& json, ObjectSpec& entry, bool isOv
             codec::read(text, value, ctx_);
             (key == "name" ? entry.name : entry.tag) = std::move(text);
         } else if (key == "layer") {
-            int32_t layer = 0;
-            codec::read(layer, value, ctx_);
-            if (layer < 0 || layer > 31) ctx_.fail("a layer from 0 to 31");
-            entry.layer = layer;
+            // A name is checked against the layer settings when the object is built.
+            if (value.is_string()) {
+                entry.layerName = value.get<std::string>();
+                if (entry.layerName.empty()) ctx_.fail("a layer from 0 to 31 or a layer name");
+            } else {
+                int32_t layer = 0;
+                codec::read(layer, value, ctx_);
+                if (layer < 0 || layer > 31) ctx_.fail("a layer from 0 to 31");
+                entry.layer = layer;
+            }
         } else if (key == "active") {
             bool active = true;
             codec::read(active, value, ctx_);

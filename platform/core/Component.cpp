@@ -41,7 +41,7 @@ void Component::stopAllTasks() {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && awoken_ && !destroyed_ && object_->activeInHierarchy();
+    return enabled_ && awoken_ && !destroyed_ && !isDestroying() && object_->activeInHierarchy();
 }
 
 }  // namespace platform

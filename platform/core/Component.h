@@ -36,7 +36,7 @@ class Component : public Object {
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
-    // Enabled, awake, and on an object that is active in the hierarchy.
+    // Enabled, awake, not queued for destruction, and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
     template <typename T>

@@ -6,6 +6,7 @@
 #include "platform/animation/Animations.h"
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -82,12 +83,12 @@ void Engine::step(float unscaledDelta) {
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
     c.time += c.deltaTime;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
+    forEachSystem("beginFrame", [](EngineSystem& s) { s.beginFrame(); });
     runStarts();
-    forEachActive([this](Component& x) { invoke(x, "update", [&] { x.update(); }); });
+    forEachActive([](Component& x) { guardedCall(x, "update", [&] { x.update(); }); });
     tasks_->tick();
     animations_->tick();
-    forEachActive([this](Component& x) { invoke(x, "lateUpdate", [&] { x.lateUpdate(); }); });
+    forEachActive([](Component& x) { guardedCall(x, "lateUpdate", [&] { x.lateUpdate(); }); });
 
     fixedAccumulator_ += c.deltaTime;
     int steps = 0;
@@ -100,15 +101,24 @@ void Engine::step(float unscaledDelta) {
         fixedAccumulator_ -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        forEachActive([this](Component& x) { invoke(x, "fixedUpdate", [&] { x.fixedUpdate(); }); });
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep(c.fixedDeltaTime);
+        forEachActive([](Component& x) { guardedCall(x, "fixedUpdate", [&] { x.fixedUpdate(); }); });
+        const float dt = c.fixedDeltaTime;
+        forEachSystem("fixedStep", [dt](EngineSystem& s) { s.fixedStep(dt); });
         c.inFixedStep = false;
         ++steps;
     }
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
+    forEachSystem("render", [](EngineSystem& s) { s.render(); });
     flushDestroyQueue();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
+    forEachSystem("endFrame", [](EngineSystem& s) { s.endFrame(); });
+}
+
+template <typename Hook>
+void Engine::forEachSystem(const char* name, Hook hook) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        EngineSystem& system = *systems_[i];
+        guardedCall(nullptr, &typeid(system), name, [&] { hook(system); });
+    }
 }
 
 void Engine::runStarts() {
@@ -118,7 +128,7 @@ void Engine::runStarts() {
             auto* c = dynamic_cast<Component*>(Object::resolve(id));
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            invoke(*c, "start", [&] { c->start(); });
+            guardedCall(*c, "start", [&] { c->start(); });
         }
         startBatch_.clear();
     }
@@ -137,21 +147,28 @@ void Engine::compactActive() {
     activeHoles_ = false;
 }
 
-void Engine::logHookFailure(Component& component, const char* hook, const char* what) {
-    Log::error("[Engine::{0}] {1} on '{2}' threw: {3}", hook, typeName(typeid(component)), component.name(),
-               what);
+void logCallbackFailure(const Object* object, const std::type_info* type, const char* hook,
+                        const char* what) {
+    if (object)
+        Log::error("[Engine::{0}] {1} on '{2}' threw: {3}", hook, typeName(typeid(*object)), object->name(),
+                   what);
+    else if (type)
+        Log::error("[Engine::{0}] {1} threw: {2}", hook, typeName(*type), what);
+    else
+        Log::error("[Engine::{0}] A callback threw: {1}", hook, what);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Component activation
 
 void Engine::componentBecameActive(Component& c) {
+    if (c.destroying_) return;  // on its way out: it takes no part in the frame any more
     c.live_ = true;
     c.activeIndex_ = static_cast<int>(active_.size());
     active_.push_back(&c);
     ++activeCount_;
     if (!c.started_) pendingStarts_.push_back(c.id());
-    invoke(c, "onEnable", [&] { c.onEnable(); });
+    guardedCall(c, "onEnable", [&] { c.onEnable(); });
 }
 
 void Engine::componentBecameInactive(Component& c) {
@@ -163,33 +180,64 @@ void Engine::componentBecameInactive(Component& c) {
         --activeCount_;
         activeHoles_ = true;
     }
-    invoke(c, "onDisable", [&] { c.onDisable(); });
+    guardedCall(c, "onDisable", [&] { c.onDisable(); });
     compactActive();
 }
 
 void Engine::objectDeactivated(SceneObject& object) {
     for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
+    animations_->stopAll(object);
 }
 
 void Engine::sendApplicationPause(bool paused) {
     forEachActive(
-        [&](Component& x) { invoke(x, "onApplicationPause", [&] { x.onApplicationPause(paused); }); });
+        [&](Component& x) { guardedCall(x, "onApplicationPause", [&] { x.onApplicationPause(paused); }); });
 }
 
 void Engine::sendApplicationFocus(bool focused) {
     forEachActive(
-        [&](Component& x) { invoke(x, "onApplicationFocus", [&] { x.onApplicationFocus(focused); }); });
+        [&](Component& x) { guardedCall(x, "onApplicationFocus", [&] { x.onApplicationFocus(focused); }); });
 }
 
 void Engine::sendApplicationQuit() {
-    forEachActive([&](Component& x) { invoke(x, "onApplicationQuit", [&] { x.onApplicationQuit(); }); });
+    forEachActive([&](Component& x) { guardedCall(x, "onApplicationQuit", [&] { x.onApplicationQuit(); }); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Destruction
 
-void Engine::queueDestroy(ObjectId id) {
-    destroyQueue_.push_back(id);
+void Engine::queueDestroy(Object& object) {
+    if (object.destroying_) return;  // already queued, or inside a queued subtree
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&object))
+        markDestroying(*sceneObject);
+    else if (auto* component = dynamic_cast<Component*>(&object))
+        markDestroying(*component);
+}
+
+// Every object of the subtree is queued by itself, so that a child moved out of the subtree before the
+// flush still goes: destroying is final.
+void Engine::markDestroying(SceneObject& object) {
+    object.destroying_ = true;
+    destroyQueue_.push_back(object.id());
+    for (const auto& c : object.components_) markDestroying(*c);
+    for (Transform* child : object.transform().children())
+        if (!child->sceneObject().destroying_) markDestroying(child->sceneObject());
+}
+
+// Out of the update lists at once (its onDisable still runs at the flush), and its tasks stop.
+void Engine::markDestroying(Component& c) {
+    if (c.destroying_) return;
+    c.destroying_ = true;
+    if (!c.callbacks_) return;
+    if (!c.object_->destroying_) destroyQueue_.push_back(c.id());
+    if (c.activeIndex_ >= 0) {
+        active_[c.activeIndex_] = nullptr;
+        c.activeIndex_ = -1;
+        --activeCount_;
+        activeHoles_ = true;
+        compactActive();
+    }
+    tasks_->stopOwnedBy(c.id());
 }
 
 void Engine::flushDestroyQueue() {
@@ -210,7 +258,11 @@ void Engine::destroySceneObjectNow(SceneObject& object) {
     if (object.destroyed_) return;
     std::vector<SceneObject*> subtree;
     markDestroyed(object, subtree);
-    for (SceneObject* o : subtree) o->destroyed_ = true;
+    for (SceneObject* o : subtree) {
+        o->destroyed_ = true;
+        o->destroying_ = true;
+        for (const auto& c : o->components_) c->destroying_ = true;
+    }
 
     // onDisable for everything that was live, parents before children.
     SceneObject* parent = object.parentObject();
@@ -223,7 +275,7 @@ void Engine::destroySceneObjectNow(SceneObject& object) {
             c.destroyed_ = true;
             if (c.live_) componentBecameInactive(c);
             tasks_->stopOwnedBy(c.id());
-            if (c.awoken_ && c.callbacks_) invoke(c, "onDestroy", [&] { c.onDestroy(); });
+            if (c.awoken_ && c.callbacks_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
         }
     }
     object.transform_->detach();
@@ -242,9 +294,10 @@ void Engine::destroyComponentNow(Component& c) {
             "[Object::destroyImmediate] A Transform cannot be destroyed; destroy its SceneObject");
     if (c.destroyed_) return;
     c.destroyed_ = true;
+    c.destroying_ = true;
     if (c.live_) componentBecameInactive(c);
     tasks_->stopOwnedBy(c.id());
-    if (c.awoken_) invoke(c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.awoken_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     c.releaseId();

@@ -13,9 +13,10 @@
 //   8. systems' render
 //   9. end-of-frame destruction, then the systems' endFrame
 // Component lists are never mutated under a loop: removals leave holes that are closed after the loop,
-// and components enabled during a loop join it in the next frame.
+// and components enabled during a loop join it in the next frame. A component queued for destruction
+// leaves the lists at once. Every hook, of components and of systems, runs through guardedCall
+// (GuardedCall.h): an exception is logged as one error and the frame goes on.
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,11 +75,6 @@ class Engine {
     TaskScheduler& tasks() { return *tasks_; }
     Animations& animations() { return *animations_; }
 
-    // Destruction (see Object::destroy / destroyImmediate).
-    void queueDestroy(ObjectId id);
-    void destroySceneObjectNow(SceneObject& object);
-    void destroyComponentNow(Component& component);
-
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
     void sendApplicationQuit();
@@ -86,29 +82,28 @@ class Engine {
     // Number of components currently enabled on active objects (diagnostics and benchmarks).
     size_t activeComponentCount() const { return activeCount_; }
 
-    // Runs one lifecycle hook of `component`. An exception from the hook is logged as an error naming the
-    // hook and the object; the frame goes on.
-    template <typename Hook>
-    void invoke(Component& component, const char* hook, Hook&& call) {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            logHookFailure(component, hook, e.what());
-        }
-    }
-
   private:
+    friend class Object;
     friend class SceneObject;
     friend class Component;
     friend class Transform;
 
-    void logHookFailure(Component& component, const char* hook, const char* what);
+    // Destruction (see Object::destroy / destroyImmediate). queueDestroy marks the object, its subtree and
+    // their components as destroying and takes them out of the frame at once.
+    void queueDestroy(Object& object);
+    void markDestroying(SceneObject& object);
+    void markDestroying(Component& component);
+    void destroySceneObjectNow(SceneObject& object);
+    void destroyComponentNow(Component& component);
     void componentBecameActive(Component& component);
     void componentBecameInactive(Component& component);
     void objectDeactivated(SceneObject& object);
     void runStarts();
     template <typename Hook>
     void forEachActive(Hook hook);
+    // Runs one hook of every system through the guarded call.
+    template <typename Hook>
+    void forEachSystem(const char* name, Hook hook);
     void compactActive();
     void flushDestroyQueue();
     void retire(SceneObject& object);

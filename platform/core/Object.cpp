@@ -75,7 +75,7 @@ void Object::destroy(Object* object) {
     // Refused here rather than at the end of the frame, where the error would escape every later step.
     if (dynamic_cast<Transform*>(object))
         throw std::logic_error("[Object::destroy] A Transform cannot be destroyed; destroy its SceneObject");
-    Engine::current().queueDestroy(object->id_);
+    Engine::current().queueDestroy(*object);
 }
 
 void Object::destroyImmediate(Object* object) {

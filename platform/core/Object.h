@@ -35,13 +35,21 @@ class Object {
     // The live object in a slot, or nullptr once it has been destroyed.
     static Object* resolve(ObjectId id);
 
+    // True from the moment this object is queued for destruction (destroy, directly or through an
+    // ancestor or its object) or is being destroyed now, and for good: from then on it gets no update
+    // calls, frame tasks, animations, physics contacts, UI hits or dispatcher deliveries, and scene-wide
+    // find calls skip it. Its handles still resolve until the end of the frame.
+    bool isDestroying() const { return destroying_; }
+
   protected:
     Object();
     // Gives the slot back: from here on every handle to this object reads empty.
     void releaseId();
 
   private:
+    friend class Engine;
     ObjectId id_;
+    bool destroying_ = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -32,6 +33,8 @@ SceneObject& SceneObject::create(std::string name, Transform* parent, Scene* sce
         engine.addRoot(scene ? *scene : engine.activeScene(), *object);
         object->refreshActiveInHierarchy(true);
     }
+    // A child made under an object queued for destruction goes with it.
+    if (parent && parent->sceneObject().isDestroying()) engine.markDestroying(*object);
     return *object;
 }
 
@@ -76,11 +79,12 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
                                component->object_->name() + "'");
     Component& c = *component;
     c.object_ = this;
+    if (isDestroying()) Engine::current().markDestroying(c);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         Engine& engine = Engine::current();
         c.awoken_ = true;
-        engine.invoke(c, "awake", [&] { c.awake(); });
+        guardedCall(c, "awake", [&] { c.awake(); });
         if (!c.destroyed_ && c.enabled_ && activeInHierarchy_) engine.componentBecameActive(c);
     }
     return c;
@@ -99,7 +103,7 @@ void SceneObject::refreshActiveInHierarchy(bool parentActive) {
             if (c.destroyed_ || !c.callbacks_) continue;
             if (!c.awoken_) {
                 c.awoken_ = true;
-                engine.invoke(c, "awake", [&] { c.awake(); });
+                guardedCall(c, "awake", [&] { c.awake(); });
             }
             if (!activeInHierarchy_) return;  // an awake deactivated this object again
             if (!c.destroyed_ && c.enabled_ && !c.live_) engine.componentBecameActive(c);

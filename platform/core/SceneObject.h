@@ -99,7 +99,7 @@ class SceneObject final : public Object {
     SceneObject& childObject(int index) const;
 
     // Scene-wide look-ups over every loaded scene, the keep-alive area included. Only objects active in the
-    // hierarchy count.
+    // hierarchy and not queued for destruction count.
     static SceneObject* findWithTag(std::string_view tag);
     static std::vector<SceneObject*> findAllWithTag(std::string_view tag);
     template <typename T>
@@ -168,9 +168,11 @@ bool SceneObject::visitDepthFirst(bool includeInactive, Visit&& visit) const {
 
 template <typename Visit>
 void SceneObject::visitAllActive(Visit&& visit) {
+    // An object queued for destruction is skipped (its subtree is queued with it).
+    auto live = [&visit](const SceneObject& o) { return o.isDestroying() || visit(o); };
     for (Scene* scene : Scene::loadedScenes())
         for (SceneObject* root : scene->rootObjects())
-            if (!root->visitDepthFirst(false, visit)) return;
+            if (!root->visitDepthFirst(false, live)) return;
 }
 
 }  // namespace platform

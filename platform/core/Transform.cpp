@@ -227,7 +227,7 @@ Transform* Transform::find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const Transform* next = nullptr;
         for (Transform* child : current->children_)
-            if (child->name() == part) {
+            if (child->name() == part && !child->sceneObject().isDestroying()) {
                 next = child;
                 break;
             }

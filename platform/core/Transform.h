@@ -69,7 +69,8 @@ class Transform final : public Component {
     void setAsLastSibling() { setSiblingIndex(INT32_MAX); }
     Transform& root();
     bool isChildOf(const Transform& ancestor) const;
-    // A descendant by a "/"-separated path of names ("Arm/Hand"), or nullptr.
+    // A descendant by a "/"-separated path of names ("Arm/Hand"), or nullptr. Objects queued for destruction
+    // are skipped.
     Transform* find(std::string_view path) const;
 
     static glm::quat fromEuler(const glm::vec3& degrees);

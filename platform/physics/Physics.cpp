@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
@@ -16,6 +17,14 @@ PhysicsSystem& running(const char* operation) {
 }
 
 }  // namespace
+
+int Physics::layer(std::string_view name) {
+    int layer = AssetDatabase::shared().physicsSettings().layerIndex(name);
+    if (layer < 0)
+        throw std::logic_error("[Physics::layer] No layer is named '" + std::string(name) + "' in " +
+                               AssetDatabase::shared().root() + "/settings/physics.json");
+    return layer;
+}
 
 int Physics::overlapSphere(const glm::vec3& center, float radius, std::vector<Ref<Collider>>& out,
                            uint32_t layerMask, QueryTriggers triggers) {

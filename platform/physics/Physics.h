@@ -5,10 +5,13 @@
 // moved earlier in the frame. `layerMask` selects colliders by their object's layer (bit n = layer n;
 // default every layer); triggers take part unless QueryTriggers::Ignore is given. Calling a query with
 // no PhysicsSystem running is a programming error and throws std::logic_error.
+// layer(name) gives code the same layer numbers content gets: those of "settings/physics.json" in the
+// game's assets (AssetDatabase::shared()), the one place layers are named. It needs no running system.
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -29,6 +32,10 @@ struct RaycastHit {
 
 class Physics {
   public:
+    // The number of the layer named `name` ("STACK_ITEM"). Throws std::logic_error for a name the settings
+    // do not define. A linear look-up: resolve once and keep the number.
+    static int layer(std::string_view name);
+
     // Colliders overlapping the sphere, in id order, written to `out` (cleared first). Returns the count.
     static int overlapSphere(const glm::vec3& center, float radius, std::vector<Ref<Collider>>& out,
                              uint32_t layerMask = PhysicsSettings::kAllLayers,

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -317,10 +318,15 @@ void PhysicsSystem::diffPairs() {
     previous_.swap(current_);
 }
 
+// Both colliders still exist and neither is queued for destruction: a collider that is on its way out
+// takes no more contacts, even later in the same step.
 bool PhysicsSystem::pairLive(const Pair& pair) const {
     const auto& entries = impl_->entries;
-    return entries[pair.slotA].collider.id() == pair.a && entries[pair.slotA].collider.get() &&
-           entries[pair.slotB].collider.id() == pair.b && entries[pair.slotB].collider.get();
+    if (entries[pair.slotA].collider.id() != pair.a || entries[pair.slotB].collider.id() != pair.b)
+        return false;
+    const Collider* a = entries[pair.slotA].collider.get();
+    const Collider* b = entries[pair.slotB].collider.get();
+    return a && b && !a->isDestroying() && !b->isDestroying();
 }
 
 void PhysicsSystem::deliverSide(const Pair& pair, bool sideA, bool enter) {
@@ -352,7 +358,6 @@ void PhysicsSystem::deliverSide(const Pair& pair, bool sideA, bool enter) {
         }
     }
 
-    Engine& engine = Engine::current();
     for (ObjectId id : receivers_) {
         // Every earlier callback may have destroyed or disabled either collider or the receiver.
         if (!pairLive(pair)) return;
@@ -360,13 +365,13 @@ void PhysicsSystem::deliverSide(const Pair& pair, bool sideA, bool enter) {
         if (!receiver || !receiver->isActiveAndEnabled()) continue;
         Collider* otherNow = Ref<Collider>::fromId(otherId).get();
         if (pair.trigger && enter)
-            engine.invoke(*receiver, "onTriggerEnter", [&] { receiver->onTriggerEnter(*otherNow); });
+            guardedCall(*receiver, "onTriggerEnter", [&] { receiver->onTriggerEnter(*otherNow); });
         else if (pair.trigger)
-            engine.invoke(*receiver, "onTriggerExit", [&] { receiver->onTriggerExit(*otherNow); });
+            guardedCall(*receiver, "onTriggerExit", [&] { receiver->onTriggerExit(*otherNow); });
         else if (enter)
-            engine.invoke(*receiver, "onCollisionEnter", [&] { receiver->onCollisionEnter(record); });
+            guardedCall(*receiver, "onCollisionEnter", [&] { receiver->onCollisionEnter(record); });
         else
-            engine.invoke(*receiver, "onCollisionExit", [&] { receiver->onCollisionExit(record); });
+            guardedCall(*receiver, "onCollisionExit", [&] { receiver->onCollisionExit(record); });
     }
 }
 

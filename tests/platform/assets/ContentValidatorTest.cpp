@@ -3,6 +3,7 @@
 #include "TestContent.h"
 #include "platform/assets/ContentValidator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -68,6 +69,24 @@ TEST(ContentValidator, ChecksThePhysicsSettingsAndEveryAnimatorController) {
             "animators/Typed.json: /parameters/0/type: expected \"float\", \"int\", \"bool\" or "
             "\"trigger\"",
         }));
+}
+
+TEST(ContentValidator, EveryLayerNameMustBeOneThePhysicsSettingsDefine) {
+    AssetsFolder folder;
+    folder.put("settings/physics.json", physicsSettingsJson({{15, "STACK_ITEM"}}));
+    folder.put("templates/Good.json", R"({"layer":"STACK_ITEM","children":[{"layer":"Default"}]})");
+    folder.put("templates/Odd.json", R"({"children":[{"name":"A"},{"name":"B","layer":"GHOST"}]})");
+    folder.put("scenes/Level.json", R"({"objects":[{"template":"templates/Good.json",
+        "overrides":[{"path":"","layer":"STACK"}]}]})");
+    LogCapture log;
+    EXPECT_EQ(validateContent(folder.path()),
+              (std::vector<std::string>{
+                  "templates/Odd.json: /children/1/layer: a layer named in settings/physics.json (no layer "
+                  "'GHOST')",
+                  "scenes/Level.json: /objects/0/overrides/0/layer: a layer named in settings/physics.json "
+                  "(no layer 'STACK')",
+              }));
+    EXPECT_TRUE(log.texts().empty());
 }
 
 }  // namespace

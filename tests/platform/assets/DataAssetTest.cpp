@@ -207,7 +207,11 @@ TEST_F(DataAssetFiles, EachBadFileGivesOneClearErrorAndLoadsNothing) {
          "data/Bad.json: /fields/record: a relative \".json\" asset path inside the assets folder (not "
          "'../outside.json')"},
         {R"({"type":"PriceTable","colour":1})", "data/Bad.json: /colour: only the members type and fields"},
+        // The record it refers to loads first and is unloaded again.
+        {R"({"type":"PriceTable","fields":{"record":"data/Good.json","cost":1}})",
+         "data/Bad.json: /fields/cost: a field of PriceTable"},
     };
+    folder.put("data/Good.json", R"({"type":"ProgressRecord"})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         std::filesystem::remove(folder.path() + "/data/Bad.json");

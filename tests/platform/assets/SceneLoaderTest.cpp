@@ -2,11 +2,13 @@
 
 #include "TestContent.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Instantiator.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -132,6 +134,134 @@ TEST_F(SceneLoading, AFailedLoadLogsOneErrorAndChangesNoScene) {
     EXPECT_EQ(log.texts(LogLevel::Error).back(),
               "[SceneLoader::loadSceneAsync] The build has no scene 'Nowhere'");
     EXPECT_TRUE(Mover::calls.empty());
+}
+
+// Waits for a load in a frame task and notes the frame it went on in.
+class LoadWaiter : public Component {
+  public:
+    std::vector<std::string> notes;
+    Task C_Wait(std::shared_ptr<AsyncOperation> operation) {
+        notes.push_back("waiting");
+        co_await operation;
+        notes.push_back("resumed in frame " + std::to_string(Time::frameCount()) +
+                        (operation && operation->isDone() ? " done" : " not done"));
+    }
+};
+
+TEST_F(SceneLoading, AFrameTaskAwaitsAnOperationUntilItIsDone) {
+    EXPECT_EQ(SceneLoader::current(), &loader);
+    LoadWaiter& waiter = SceneObject::create("Waiter").addComponent<LoadWaiter>();
+    engine.moveToKeepAlive(waiter.sceneObject());
+    auto op = loader.loadSceneAsync("Game");
+    op->setAllowSceneActivation(false);
+    waiter.startTask(waiter.C_Wait(op));
+    EXPECT_EQ(waiter.notes, std::vector<std::string>{"waiting"});
+    for (int i = 0; i < 500 && op->progress() < 0.9f; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    frames(2);
+    EXPECT_EQ(waiter.notes, std::vector<std::string>{"waiting"});
+    op->setAllowSceneActivation(true);
+    frames(1);
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(waiter.notes,
+              (std::vector<std::string>{"waiting",
+                                        "resumed in frame " + std::to_string(Time::frameCount()) + " done"}));
+    // A finished operation, or none, lets the task go on at once.
+    waiter.notes.clear();
+    waiter.startTask(waiter.C_Wait(op));
+    waiter.startTask(waiter.C_Wait(nullptr));
+    const std::string now = "resumed in frame " + std::to_string(Time::frameCount());
+    EXPECT_EQ(waiter.notes,
+              (std::vector<std::string>{"waiting", now + " done", "waiting", now + " not done"}));
+}
+
+TEST_F(SceneLoading, AFailedLoadUnloadsTheDataAssetsItsBuildLoaded) {
+    folder.put("data/Record.json", R"({"type":"ProgressRecord"})");
+    folder.put("data/Prices.json", R"({"type":"PriceTable","fields":{"record":"data/Record.json"}})");
+    folder.put("data/Kept.json", R"({"type":"PriceTable"})");
+    // The shop's prices load before the second object's dangling reference fails the build.
+    folder.put("scenes/Dangling.json", R"({"objects":[
+        {"name":"Shop","components":[{"type":"Mover","fields":{"prices":"data/Prices.json"}}]},
+        {"name":"B","components":[{"type":"Mover","fields":{"prices":"data/Kept.json","target":"Shop/Gone"}}]}]})");
+    assets.loadDataAsset("data/Kept.json");
+    PriceTable::events.clear();
+    LogCapture log;
+    const std::string error =
+        "scenes/Dangling.json: /objects/1/components/0/fields/target: the path of an "
+        "object in the same template or scene (no object at 'Shop/Gone')";
+
+    auto op = loader.loadSceneAsync("Dangling");
+    for (int i = 0; i < 500 && !op->isDone(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(op->error(), error);
+    EXPECT_EQ(assets.loadedDataAssets(), std::vector<std::string>{"data/Kept.json"});
+    EXPECT_EQ(PriceTable::events,
+              (std::vector<std::string>{"onEnable data/Prices.json", "onDisable data/Prices.json"}));
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Untitled", "KeepAlive"}));
+
+    // A load now fails the same way.
+    PriceTable::events.clear();
+    EXPECT_EQ(loader.loadScene("Dangling"), nullptr);
+    EXPECT_EQ(assets.loadedDataAssets(), std::vector<std::string>{"data/Kept.json"});
+    EXPECT_EQ(PriceTable::events,
+              (std::vector<std::string>{"onEnable data/Prices.json", "onDisable data/Prices.json"}));
+    EXPECT_EQ(log.texts(LogLevel::Error), (std::vector<std::string>{"[SceneLoader::loadSceneAsync] " + error,
+                                                                    "[SceneLoader::loadScene] " + error}));
+    EXPECT_TRUE(Mover::calls.empty());
+}
+
+TEST_F(SceneLoading, TheAssetsFolderCannotChangeDuringALoad) {
+    AssetsFolder other;
+    LogCapture log;
+    auto op = loader.loadSceneAsync("Game");
+    assets.setRoot(other.path());
+    EXPECT_EQ(assets.root(), folder.path());
+    EXPECT_EQ(
+        log.texts(LogLevel::Error),
+        std::vector<std::string>{"[AssetDatabase::setRoot] Refused to change the assets folder to '" +
+                                 other.path() + "' during a scene load; it stays '" + folder.path() + "'"});
+    for (int i = 0; i < 500 && !op->isDone(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(Scene::fromHandle(op->sceneHandle()), nullptr);
+    // Once the load is over the folder may change.
+    assets.setRoot(other.path());
+    EXPECT_EQ(assets.root(), other.path());
+    EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
+}
+
+// Workers parse scenes that nest templates while the main thread uses the same database; run under
+// ThreadSanitizer (make test SANITIZE=thread) this shows that they share nothing unguarded.
+TEST_F(SceneLoading, WorkersShareNothingWithTheMainThread) {
+    folder.put("templates/Wheel.json", R"({"name":"Wheel","components":[{"type":"Marker"}]})");
+    folder.put("templates/Cart.json", R"({"name":"Cart","children":[{"template":"templates/Wheel.json"},
+        {"template":"templates/Wheel.json","name":"Back"}]})");
+    folder.put("scenes/Yard.json", R"({"objects":[{"template":"templates/Cart.json"},
+        {"template":"templates/Wheel.json"}]})");
+    std::vector<std::shared_ptr<AsyncOperation>> ops;
+    for (int i = 0; i < 4; ++i) ops.push_back(loader.loadSceneAsync("Yard", LoadSceneMode::Additive));
+    for (int i = 0; i < 20; ++i) {
+        assets.loadTemplate("templates/Cart.json");
+        Object::destroy(&Instantiator::instantiate(*assets.loadTemplate("templates/Wheel.json")));
+        frames(1);
+    }
+    for (int i = 0; i < 500 && !ops.back()->isDone(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    for (const auto& op : ops) {
+        ASSERT_TRUE(op->isDone());
+        EXPECT_EQ(op->error(), "");
+        Scene* yard = Scene::fromHandle(op->sceneHandle());
+        ASSERT_NE(yard, nullptr);
+        EXPECT_EQ(yard->rootObjects().size(), 2u);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/ContentError.h"
@@ -212,6 +213,41 @@ TEST_F(Templates, CloneOfAnUnregisteredComponentCopiesNothing) {
     EXPECT_EQ(engine.activeScene().rootObjects().size(), roots);
 }
 
+TEST_F(Templates, LayersByNameTakeTheirNumbersFromThePhysicsSettings) {
+    folder.put("settings/physics.json", physicsSettingsJson({{8, "Runner"}, {15, "STACK_ITEM"}}));
+    folder.put("templates/Node.json",
+               R"({"name":"Node","layer":"STACK_ITEM","children":[{"name":"Body","layer":8}]})");
+    folder.put("templates/Row.json", R"({"name":"Row","layer":"Runner","children":[
+        {"template":"templates/Node.json","overrides":[{"path":"Body","layer":"Default"}]},
+        {"template":"templates/Node.json","layer":"Runner"}]})");
+    LogCapture log;
+    SceneObject& row = Instantiator::instantiate("templates/Row.json");
+    EXPECT_EQ(row.layer(), 8);
+    EXPECT_EQ(row.childObject(0).layer(), 15);
+    EXPECT_EQ(child(row.childObject(0), "Body").layer(), 0);
+    EXPECT_EQ(row.childObject(1).layer(), 8);
+    EXPECT_EQ(child(row.childObject(1), "Body").layer(), 8);
+    EXPECT_TRUE(log.texts().empty());
+}
+
+TEST_F(Templates, AnUnknownLayerNameIsOneErrorAndTheObjectKeepsItsLayer) {
+    folder.put("settings/physics.json", physicsSettingsJson({{15, "STACK_ITEM"}}));
+    folder.put("templates/Node.json", R"({"name":"Node","children":[{"name":"Body","layer":"STACK_ITEM"}]})");
+    folder.put("templates/Odd.json", R"({"name":"Odd","layer":"GHOST",
+        "children":[{"template":"templates/Node.json","overrides":[{"path":"Body","layer":"stack_item"}]}]})");
+    LogCapture log;
+    SceneObject& odd = Instantiator::instantiate("templates/Odd.json");
+    EXPECT_TRUE(odd.activeInHierarchy());
+    EXPECT_EQ(odd.layer(), 0);
+    EXPECT_EQ(child(odd, "Node/Body").layer(), 15);
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              (std::vector<std::string>{
+                  "[Instantiator::instantiate] templates/Odd.json: /layer: a layer named in "
+                  "settings/physics.json (no layer 'GHOST'); 'Odd' keeps layer 0",
+                  "[Instantiator::instantiate] templates/Odd.json: /children/0/overrides/0/layer: a layer "
+                  "named in settings/physics.json (no layer 'stack_item'); 'Body' keeps layer 15"}));
+}
+
 struct BadCase {
     std::vector<std::pair<const char*, const char*>> files;
     const char* message;
@@ -232,6 +268,8 @@ TEST_P(BadTemplates, OneClearErrorAndTheSceneGraphIsUnchanged) {
     }
     EXPECT_EQ(engine.activeScene().rootObjects(), before);
     EXPECT_TRUE(Mover::calls.empty());
+    // Data assets loaded for the failed build are unloaded again.
+    EXPECT_EQ(AssetDatabase::shared().loadedDataAssets(), std::vector<std::string>{});
 
     // Below a parent, too, nothing is left half-built.
     Transform& parent = bystander.transform();
@@ -266,6 +304,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "children":[{"components":[{"type":"Mover","fields":{"leader":""}}]}]})"}},
                 "templates/T.json: /children/0/components/0/fields/leader: a path to an object with a "
                 "content_test::Mover component"},
+        BadCase{
+            {{"templates/T.json", R"({"components":[{"type":"Mover","fields":{"prices":"data/Prices.json"}}],
+                    "children":[{"name":"A","components":[{"type":"Mover","fields":{"target":"A/Nope"}}]}]})"}},
+            "templates/T.json: /children/0/components/0/fields/target: the path of an object in the same "
+            "template or scene (no object at 'A/Nope')"},
         BadCase{{{"templates/T.json", R"({"children":[{"template":"templates/Gone.json"}]})"}},
                 "templates/T.json: /children/0/template: the path of an existing asset file (no file "
                 "'templates/Gone.json')"},
@@ -290,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"components":[{"type":"Mover","fields":{"prices":"data/Progress.json"}}]})"}},
                 "templates/T.json: /components/0/fields/prices: the path of a PriceTable data asset"},
         BadCase{{{"templates/T.json", R"({"layer":40})"}}, "templates/T.json: /layer: a layer from 0 to 31"},
+        BadCase{{{"templates/T.json", R"({"children":[{"layer":""}]})"}},
+                "templates/T.json: /children/0/layer: a layer from 0 to 31 or a layer name"},
         BadCase{
             {{"templates/T.json", R"({"colour":"red"})"}},
             "templates/T.json: /colour: one of the members name, tag, layer, active, transform, components, "

@@ -93,4 +93,13 @@ void AssetsFolder::put(std::string_view relative, std::string_view text) const {
     std::ofstream(target, std::ios::binary) << text;
 }
 
+std::string physicsSettingsJson(std::initializer_list<std::pair<int, std::string_view>> names) {
+    std::vector<std::string> layers(32);
+    layers[0] = "Default";
+    for (const auto& [layer, name] : names) layers[layer] = name;
+    std::string text = R"({"layers":[)";
+    for (size_t i = 0; i < layers.size(); ++i) text += (i ? ",\"" : "\"") + layers[i] + "\"";
+    return text + "]}";
+}
+
 }  // namespace content_test

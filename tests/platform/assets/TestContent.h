@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,5 +111,8 @@ class AssetsFolder {
   private:
     std::string path_;
 };
+
+// A settings/physics.json text naming layer 0 "Default" and the given layers; the others unnamed.
+std::string physicsSettingsJson(std::initializer_list<std::pair<int, std::string_view>> names);
 
 }  // namespace content_test

@@ -93,3 +93,23 @@ TEST(PhysicsWithoutSystemTest, QueriesAreAProgrammingError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Code and content share one table of layer names, the game's settings/physics.json; no system needs to run.
+TEST(PhysicsLayerTest, NamesResolveThroughTheGamesLayerSettings) {
+    using platform::Physics;
+    EXPECT_EQ(Physics::layer("Default"), 0);
+    EXPECT_EQ(Physics::layer("STACK_ITEM"), 15);
+    EXPECT_EQ(Physics::layer("THROWN_STACK_ITEM"), 17);
+    try {
+        Physics::layer("stack_item");
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_THAT(e.what(), testing::StartsWith("[Physics::layer] No layer is named 'stack_item' in "));
+        EXPECT_THAT(e.what(), testing::EndsWith("/settings/physics.json"));
+    }
+    EXPECT_THROW(Physics::layer(""), std::logic_error);
+}
+
+}  // namespace

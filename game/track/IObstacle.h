@@ -1,0 +1,12 @@
+#pragma once
+// IObstacle: what an obstacle tells whatever it touched. Nothing in the game reads the members; they
+// describe the obstacle to its delegates.
+
+#include "game/track/ObstacleType.h"
+
+class IObstacle {
+  public:
+    virtual ~IObstacle() = default;
+    virtual float value() const = 0;
+    virtual ObstacleType type() const = 0;
+};
