@@ -1,5 +1,6 @@
 #include "platform/tasks/Task.h"
 
+#include "platform/animation/Animations.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -15,6 +16,21 @@ void WaitAwaiter::await_suspend(Task::Handle handle) const noexcept {
     promise.suspendedFrame = clock.frameCount;
     double now = kind == Task::WaitKind::RealTime ? clock.realTime : clock.time;
     promise.until = now + seconds;
+}
+
+void suspendCondition(Task::Handle handle) noexcept {
+    auto& promise = handle.promise();
+    promise.wait = Task::WaitKind::Condition;
+    promise.suspendedFrame = Engine::current().clock().frameCount;
+}
+
+void AnimationAwaiter::await_suspend(Task::Handle handle) noexcept {
+    auto& promise = handle.promise();
+    promise.conditionState = this;  // the awaiter lives in the task's frame until it resumes
+    promise.condition = [](void* state) {
+        return !Engine::current().animations().isRunning(static_cast<AnimationAwaiter*>(state)->animation);
+    };
+    suspendCondition(handle);
 }
 
 }  // namespace platform

@@ -7,28 +7,38 @@
 //           co_await realtimeSeconds(1);   // real time: ignores the time scale
 //           co_await nextFrame();
 //           co_await C_Other();            // a nested task; resumes this one when it ends
+//           co_await waitUntil([&] { return ready; });   // checked once per frame in the task phase
+//           co_await Tween::scale(t, glm::vec3(2), 0.3f);  // until the animation has ended or stopped
 //       }
 //   }
 //   TaskHandle h = startTask(C_Blink());
 //
 // A started task runs at once up to its first co_await, then is resumed in the task phase of later frames.
-// Every wait lasts at least until the next frame. A task stops when it returns, when stopped by handle, or
-// when its component's object is deactivated or its component destroyed; stopping destroys its locals.
+// Every wait lasts at least until the next frame, even when its condition already holds. A condition that
+// throws ends the task as if the task itself had thrown (logged, the frame goes on). A task stops when it
+// returns, when stopped by handle, or when its component's object is deactivated or its component destroyed;
+// stopping destroys its locals.
 
 #include <coroutine>
 #include <exception>
+#include <type_traits>
 #include <utility>
+
+#include "platform/animation/AnimationHandle.h"
 
 namespace platform {
 
 class Task {
   public:
-    enum class WaitKind { None, NextFrame, GameTime, RealTime };
+    enum class WaitKind { None, NextFrame, GameTime, RealTime, Condition };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0.0;       // seconds on the clock of `wait`
         long suspendedFrame = 0;  // frame in which the wait began
+        // WaitKind::Condition: true once the wait is over; `state` is the awaiter, alive while suspended.
+        bool (*condition)(void* state) = nullptr;
+        void* conditionState = nullptr;
         std::coroutine_handle<promise_type> child;
         std::exception_ptr exception;
 
@@ -88,6 +98,53 @@ inline WaitAwaiter seconds(double seconds) {
 // Waits `seconds` of real time, whatever the time scale.
 inline WaitAwaiter realtimeSeconds(double seconds) {
     return {Task::WaitKind::RealTime, seconds};
+}
+
+// Marks `handle` as waiting on its condition from this frame.
+void suspendCondition(Task::Handle handle) noexcept;
+
+// Waits until `predicate()` is true, asked once per frame in the task phase from the next frame on. The
+// predicate lives in the awaiting task's frame; one that throws ends the task with that exception.
+template <typename Predicate>
+struct ConditionAwaiter {
+    Predicate predicate;
+    std::exception_ptr failure;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle handle) noexcept {
+        auto& promise = handle.promise();
+        promise.conditionState = this;
+        promise.condition = [](void* state) {
+            auto& self = *static_cast<ConditionAwaiter*>(state);
+            try {
+                return static_cast<bool>(self.predicate());
+            } catch (...) {
+                self.failure = std::current_exception();
+                return true;
+            }
+        };
+        suspendCondition(handle);
+    }
+    void await_resume() const {
+        if (failure) std::rethrow_exception(failure);
+    }
+};
+
+template <typename Predicate>
+ConditionAwaiter<std::decay_t<Predicate>> waitUntil(Predicate&& predicate) {
+    return {std::forward<Predicate>(predicate), nullptr};
+}
+
+// co_await on an animation handle (or on the builder Tween returns) waits until the animation has ended,
+// completed or stopped, or its target has gone. An empty handle waits one frame.
+struct AnimationAwaiter {
+    AnimationHandle animation;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle handle) noexcept;
+    void await_resume() const noexcept {}
+};
+inline AnimationAwaiter operator co_await(AnimationHandle animation) {
+    return {animation};
 }
 
 }  // namespace platform

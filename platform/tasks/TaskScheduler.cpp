@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-bool ready(const Task::promise_type& p) {
+bool ready(Task::promise_type& p) {
     if (p.wait == Task::WaitKind::None) return true;
     const Clock& clock = Engine::current().clock();
     if (clock.frameCount <= p.suspendedFrame) return false;
@@ -20,6 +20,8 @@ bool ready(const Task::promise_type& p) {
             return clock.time + 1e-9 >= p.until;
         case Task::WaitKind::RealTime:
             return clock.realTime + 1e-9 >= p.until;
+        case Task::WaitKind::Condition:
+            return p.condition(p.conditionState);
         default:
             return true;
     }

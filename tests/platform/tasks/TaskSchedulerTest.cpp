@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/Tween.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "support/EngineTest.h"
 
@@ -189,6 +191,75 @@ TEST_F(Tasks, StartingATaskFromOnDestroyIsRefused) {
     EXPECT_EQ(late.error, "[TaskScheduler::start] The owner component has been destroyed");
     EXPECT_EQ(engine.tasks().runningCount(), 0u);
     EXPECT_EQ(Local::alive, 0);
+}
+
+Task C_Until(const bool& flag, std::vector<std::string>& log) {
+    Local local;
+    co_await waitUntil([&flag] { return flag; });
+    log.push_back("flag");
+    // A condition that already holds still waits for the next frame.
+    co_await waitUntil([] { return true; });
+    log.push_back("next");
+}
+
+TEST_F(Tasks, WaitUntilAsksItsConditionOncePerFrameFromTheNextFrameOn) {
+    bool flag = false;
+    TaskHandle h = host.startTask(C_Until(flag, log));
+    frames(3);
+    EXPECT_TRUE(log.empty());
+    flag = true;
+    frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"flag"});
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"flag", "next"}));
+    EXPECT_FALSE(engine.tasks().isRunning(h));
+    EXPECT_EQ(Local::alive, 0);
+}
+
+Task C_ThrowingCondition(std::vector<std::string>& log) {
+    Local local;
+    int asked = 0;
+    co_await waitUntil([&]() -> bool {
+        if (++asked == 2) throw std::runtime_error("no answer");
+        return false;
+    });
+    log.push_back("never");
+}
+
+TEST_F(Tasks, AConditionThatThrowsEndsItsTaskWithOneErrorAndTheFrameGoesOn) {
+    LogCapture capture;
+    TaskHandle h = host.startTask(C_ThrowingCondition(log));
+    frames(4);
+    EXPECT_FALSE(engine.tasks().isRunning(h));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Local::alive, 0);
+    EXPECT_EQ(capture.texts(LogLevel::Error),
+              std::vector<std::string>{"[TaskScheduler::tick] A task of 'Host' threw: no answer"});
+}
+
+Task C_Animate(Transform& t, std::vector<std::string>& log) {
+    co_await Tween::moveLocalY(t, 2.0f, 0.5f);
+    log.push_back("moved " + std::to_string(static_cast<int>(t.localPosition().y)));
+    AnimationHandle forever = Tween::scale(t, glm::vec3(2), 0.1f).loops(-1);
+    log.push_back("scaling");
+    co_await forever;
+    log.push_back("stopped");
+}
+
+TEST_F(Tasks, AwaitingAnAnimationResumesWhenItEndsOrIsStopped) {
+    Transform& t = host.transform();
+    host.startTask(C_Animate(t, log));
+    frames(1, 0.25f);
+    EXPECT_TRUE(log.empty());
+    frames(1, 0.25f);  // the move ends in the animation phase, after the task phase of this frame
+    EXPECT_TRUE(log.empty());
+    frames(1, 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"moved 2", "scaling"}));
+    frames(5, 0.25f);
+    EXPECT_EQ(log.size(), 2u) << "a looping animation never ends by itself";
+    Tween::stopAll(t);
+    frames(1);
+    EXPECT_EQ(log.back(), "stopped");
 }
 
 }  // namespace
