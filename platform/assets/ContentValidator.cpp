@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
 }  // namespace
 
-std::vector<std::string> validateContent(const std::string& assetsDir) {
+std::vector<std::string> validateContent(const std::string& assetsDir,
+                                         const std::vector<std::string>& requiredFiles) {
     std::vector<std::string> problems;
     auto report = [&](std::string line) {
         // A nested template's fault shows up again in each file that nests it; list it once.
@@ -32,6 +33,8 @@ std::vector<std::string> validateContent(const std::string& assetsDir) {
     std::unique_ptr<Engine> scratch;
     if (!Engine::exists()) scratch = std::make_unique<Engine>();
     AssetDatabase assets(assetsDir);
+    for (const std::string& path : requiredFiles)
+        if (!assets.exists(path)) report(path + ": (document): an existing, readable file");
     auto attempt = [&](const std::string& path, auto&& load) {
         try {
             load();

@@ -1,0 +1,5 @@
+#include "game/cameras/CameraManager.h"
+
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(CameraManager, platform::Component) {}
