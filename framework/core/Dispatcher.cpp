@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
 
 namespace Morv {
 
@@ -38,3 +39,6 @@ Dispatcher::Snapshot::Snapshot(Dispatcher& dispatcher, const ListenerMap& map) :
 }
 
 }  // namespace Morv
+
+// Content names it "Morv.Dispatcher", a keep-alive singleton for the boot scene; it has no authored fields.
+GELATOWER_REFLECT(Morv::Dispatcher, platform::Component) {}
