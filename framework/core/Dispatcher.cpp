@@ -40,5 +40,5 @@ Dispatcher::Snapshot::Snapshot(Dispatcher& dispatcher, const ListenerMap& map) :
 
 }  // namespace Morv
 
-// Content names it "Morv.Dispatcher", a keep-alive singleton for the boot scene; it has no authored fields.
+// The boot scene holds the dispatcher; it has no authored fields.
 GELATOWER_REFLECT(Morv::Dispatcher, platform::Component) {}
