@@ -42,6 +42,7 @@ class FlowTest : public testing_support::EngineTest {
     // data/<name>.json: a LevelSO of templates/<levelTemplate>.json with an empty item table.
     void putLevelSO(const std::string& name, const std::string& levelTemplate) {
         assets.put("data/Items.json", R"({"type": "LevelDataSO", "fields": {"itemDataList": []}})");
+        assets.put("data/Evolve.json", R"({"type": "EvolveGateSO", "fields": {"stackItemSOList": []}})");
         assets.put("data/" + name + ".json",
                    R"({"type": "LevelSO", "fields": {"levelTemplate": "templates/)" + levelTemplate +
                        R"(.json", "levelDataSO": "data/Items.json"}})");
