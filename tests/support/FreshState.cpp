@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
@@ -23,6 +24,7 @@ void resetProcessState() {
     Preferences::reload();
     PersistentData::setPath("");
     Resources::setAssetsRoot("");
+    NetworkReachability::setProbe(nullptr);
     Random::seed(5489);
     Log::resetCounts();
 }
