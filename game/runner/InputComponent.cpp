@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/reflection/Reflect.h"
+#include "platform/ui/UIEventSystem.h"
 
 // No authored fields: the delegate is found on the object, the rest is run-time state.
 GELATOWER_REFLECT(InputComponent, platform::Component) {}
@@ -16,6 +17,12 @@ namespace {
 glm::vec3 pointer() {
     glm::vec2 p = platform::Input::pointerPosition();
     return {p.x, p.y, 0.0f};
+}
+
+// A press that began on a widget belongs to it until released, wherever it is dragged.
+bool pointerOnUI() {
+    platform::UIEventSystem* ui = platform::UIEventSystem::current();
+    return ui && ui->isPointerOverUI(platform::Input::pointerId());
 }
 
 }  // namespace
@@ -42,28 +49,27 @@ InputDelegate* InputComponent::delegate() const {
 
 void InputComponent::update() {
     if (!_isActive) return;
+    if (!delegate()) return;
+    if (!pointerOnUI()) readPointer();
+    // A callback may have destroyed the delegate.
+    if (InputDelegate* del = delegate()) del->onInputUpdate(platform::Time::deltaTime());
+}
+
+void InputComponent::readPointer() {
     if (platform::Input::pointerPressed()) {
-        InputDelegate* del = delegate();
-        if (!del) return;
         if (!_firstTouch) {
             _firstTouch = true;
-            del->firstTouch();
+            delegate()->firstTouch();
         }
         _prevPosition = pointer();
-        del->touchDown(_prevPosition);
+        if (InputDelegate* del = delegate()) del->touchDown(_prevPosition);
     } else if (platform::Input::pointerReleased()) {
-        InputDelegate* del = delegate();
-        if (!del) return;
         _prevPosition = pointer();
-        del->touchUp(_prevPosition);
+        delegate()->touchUp(_prevPosition);
     } else if (platform::Input::pointerHeld()) {
-        InputDelegate* del = delegate();
-        if (!del) return;
         glm::vec3 position = pointer();
         _diff = position - _prevPosition;
         _prevPosition = position;
-        del->touchHold(_diff);
+        delegate()->touchHold(_diff);
     }
-    // A callback may have deactivated this component or destroyed the delegate.
-    if (InputDelegate* del = delegate()) del->onInputUpdate(platform::Time::deltaTime());
 }

@@ -3,8 +3,9 @@
 //
 // Each frame, in this order: a press reports firstTouch (the first press since activation or reset) and
 // touchDown; else a release reports touchUp; else a held pointer reports touchHold with the movement since
-// the previous frame; then onInputUpdate(frame delta time). Inactive on construction; the road controller
-// activates it.
+// the previous frame; then onInputUpdate(frame delta time). A press that lands on a user-interface widget
+// belongs to the widget: neither it nor its drag and release reach the delegate (onInputUpdate still
+// runs). Inactive on construction; the road controller activates it.
 
 #include <glm/vec3.hpp>
 
@@ -34,6 +35,8 @@ class InputComponent : public platform::Component, public IActivatable {
   private:
     GELATOWER_REFLECTED(InputComponent)
     InputDelegate* delegate() const;
+    // The press, release or drag of this frame, to a delegate that exists.
+    void readPointer();
 
     platform::Ref<platform::Component> _delegate;
     bool _isActive = false;
