@@ -147,8 +147,9 @@ class Animations {
     template <typename Match>
     int stopWhere(Match match, bool complete);
     void begin(Slot& slot);
-    // Writes the value at `progress` (0..1 of the current run). Returns false when the write threw.
-    bool apply(Slot& slot, float progress);
+    // Writes the value at `progress` (0..1 of the current run) to the live `target` of the slot's record.
+    // Returns false when the write threw.
+    bool apply(Slot& slot, float progress, Component& target);
     // Frees the slot, then runs the completion action if asked to.
     void release(uint32_t index, bool complete);
 
