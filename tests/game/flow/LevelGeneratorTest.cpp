@@ -14,8 +14,8 @@
 
 namespace {
 
-using platform::AssetDatabase;
 using flow_test::road;
+using platform::AssetDatabase;
 using platform::SceneObject;
 
 class LevelGeneratorTest : public flow_test::FlowTest {
