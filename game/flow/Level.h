@@ -15,6 +15,8 @@ namespace platform {
 class RoadGenerator;
 class Transform;
 }  // namespace platform
+class Collectable;
+class Gate;
 class LevelSO;
 
 // A level's sky: the colours at the top and at the bottom of the view.
@@ -32,6 +34,10 @@ class Level : public platform::Component {
 
     // One entry per child of _roadsParent, in child order; an empty handle for a child without a road.
     const std::vector<platform::Ref<platform::RoadGenerator>>& roads() const { return _generators; }
+    // The gates and collectables that were active when the level was created, depth-first in scene order.
+    // Entries read as empty once their object is gone (a picked cone).
+    const std::vector<platform::Ref<Gate>>& gates() const { return _gates; }
+    const std::vector<platform::Ref<Collectable>>& collectables() const { return _collectables; }
 
     void awake() override;
 
@@ -42,4 +48,6 @@ class Level : public platform::Component {
     glm::vec4 _fogColor{0.93f, 0.85f, 0.95f, 1.0f};
 
     std::vector<platform::Ref<platform::RoadGenerator>> _generators;
+    std::vector<platform::Ref<Gate>> _gates;
+    std::vector<platform::Ref<Collectable>> _collectables;
 };

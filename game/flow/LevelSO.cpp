@@ -10,7 +10,10 @@
 LevelSO::~LevelSO() = default;
 
 GELATOWER_REFLECT(LevelSO, Morv::BaseDataAsset) {
-    type.field("levelTemplate", &LevelSO::levelTemplate).field("levelDataSO", &LevelSO::levelDataSO);
+    type.field("levelTemplate", &LevelSO::levelTemplate)
+        .field("collectableSO", &LevelSO::collectableSO)
+        .field("evolveGateSO", &LevelSO::evolveGateSO)
+        .field("levelDataSO", &LevelSO::levelDataSO);
 }
 
 namespace {
@@ -22,7 +25,8 @@ bool rootCarries(const platform::ObjectSpec& root, const platform::TypeInfo& typ
     return root.nested && rootCarries(root.nested->roots().front(), type);
 }
 
-// A level is playable only with a template whose root is a Level and with an item table for its machines.
+// A level is playable only with a template whose root is a Level, an evolve table for its stack and gates
+// and an item table for its machines.
 std::optional<platform::ContentProblem> checkLevel(const LevelSO& level) {
     if (!level.levelTemplate)
         return platform::ContentProblem{"/fields/levelTemplate", "a level template (not null)"};
@@ -31,6 +35,8 @@ std::optional<platform::ContentProblem> checkLevel(const LevelSO& level) {
         return platform::ContentProblem{
             "/fields/levelTemplate",
             "a template whose root carries a Level component (not '" + level.levelTemplate.path + "')"};
+    if (!level.evolveGateSO)
+        return platform::ContentProblem{"/fields/evolveGateSO", "an EvolveGateSO data asset (not null)"};
     if (!level.levelDataSO)
         return platform::ContentProblem{"/fields/levelDataSO", "a LevelDataSO data asset (not null)"};
     return std::nullopt;

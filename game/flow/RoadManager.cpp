@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/flow/ActiveBelow.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/Reflect.h"
@@ -34,14 +35,10 @@ namespace {
 // road, whose name contains "Path".
 std::optional<platform::ContentProblem> checkRoadPath(const platform::RoadGenerator& road) {
     const platform::SceneObject& roadObject = road.sceneObject();
-    for (const platform::Spline* spline : roadObject.getComponentsInChildren<platform::Spline>(true)) {
-        bool active = spline->enabled();
-        for (const platform::SceneObject* o = &spline->sceneObject(); active && o != &roadObject;
-             o = o->parentObject())
-            active = o->activeSelf();
-        if (active && spline->sceneObject().name().find(RoadManager::kRoadPathName) != std::string::npos)
+    for (const platform::Spline* spline : roadObject.getComponentsInChildren<platform::Spline>(true))
+        if (spline->enabled() && activeBelow(spline->sceneObject(), roadObject) &&
+            spline->sceneObject().name().find(RoadManager::kRoadPathName) != std::string::npos)
             return std::nullopt;
-    }
     return platform::ContentProblem{{},
                                     std::string("a spline on an active object whose name contains \"") +
                                         RoadManager::kRoadPathName + "\" below the road"};

@@ -28,20 +28,24 @@ class FlowTest : public testing_support::EngineTest {
         platform::Resources::setAssetsRoot("");
     }
 
-    // templates/<name>.json: a level root with the given road objects below "Roads".
-    void putLevel(const std::string& name, const std::string& roads, const std::string& levelFields = "") {
+    // templates/<name>.json: a level root with the given road objects below "Roads", placed off the origin
+    // and turned 30 degrees.
+    // `others`: more children of the root, each with a leading comma.
+    void putLevel(const std::string& name, const std::string& roads, const std::string& levelFields = "",
+                  const std::string& others = "") {
         assets.put("templates/" + name + ".json",
                    R"({"name": ")" + name +
                        R"(", "transform": {"position": [5, 0, 5], "rotation": [0, 30, 0]},
                      "components": [{"type": "Level", "fields": {"_roadsParent": "Roads")" +
                        (levelFields.empty() ? "" : ", " + levelFields) + R"(}}],
                      "children": [{"name": "Roads", "children": [)" +
-                       roads + "]}]}");
+                       roads + "]}" + others + "]}");
     }
 
     // data/<name>.json: a LevelSO of templates/<levelTemplate>.json with an empty item table.
     void putLevelSO(const std::string& name, const std::string& levelTemplate) {
         assets.put("data/Items.json", R"({"type": "LevelDataSO", "fields": {"itemDataList": []}})");
+        assets.put("data/Evolve.json", R"({"type": "EvolveGateSO", "fields": {"stackItemSOList": []}})");
         assets.put("data/" + name + ".json",
                    R"({"type": "LevelSO", "fields": {"levelTemplate": "templates/)" + levelTemplate +
                        R"(.json", "levelDataSO": "data/Items.json"}})");

@@ -6,6 +6,8 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/LevelSO.h"
+#include "game/track/Collectable.h"
+#include "game/track/Gate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/RenderSettings.h"
@@ -24,10 +26,15 @@ class LevelGeneratorTest : public flow_test::FlowTest {
 };
 
 TEST_F(LevelGeneratorTest, ALevelListsItsRoadsInChildOrderAndSetsTheSky) {
+    // Track objects sit anywhere below the root; an inactive one is not listed.
+    const std::string cones = R"(, {"name": "Cones", "children": [
+        {"name": "Cone1", "components": [{"type": "CornetCollectable"}]},
+        {"name": "Off", "active": false, "components": [{"type": "CornetCollectable"}]},
+        {"name": "Cone2", "components": [{"type": "CornetCollectable"}, {"type": "Gate"}]}]})";
     putLevel(
         "Three",
         road("A", 0, 10) + "," + R"({"name": "Decor"})" + "," + road("B", 10, 20) + "," + road("C", 30, 5),
-        R"("_skybox": {"top": [1, 0, 0, 1], "bottom": [0, 0, 1, 1]}, "_fogColor": [0, 1, 0, 1])");
+        R"("_skybox": {"top": [1, 0, 0, 1], "bottom": [0, 0, 1, 1]}, "_fogColor": [0, 1, 0, 1])", cones);
     putLevelSO("Level", "Three");
     platform::RenderSettings::reset();
     Level& level = generator.loadLevel(AssetDatabase::shared().load<LevelSO>("data/Level.json"));
@@ -42,6 +49,16 @@ TEST_F(LevelGeneratorTest, ALevelListsItsRoadsInChildOrderAndSetsTheSky) {
         ASSERT_NE(level.roads()[i].get(), nullptr);
         EXPECT_EQ(level.roads()[i]->sceneObject().name(), names[i]);
     }
+    ASSERT_EQ(level.collectables().size(), 2u);
+    EXPECT_EQ(level.collectables()[0]->sceneObject().name(), "Cone1");
+    EXPECT_EQ(level.collectables()[1]->sceneObject().name(), "Cone2");
+    ASSERT_EQ(level.gates().size(), 1u);
+    EXPECT_EQ(level.gates()[0]->sceneObject().name(), "Cone2");
+    ASSERT_EQ(level.collectables().size(), 2u);
+    EXPECT_EQ(level.collectables()[0]->sceneObject().name(), "Cone1");
+    EXPECT_EQ(level.collectables()[1]->sceneObject().name(), "Cone2");
+    ASSERT_EQ(level.gates().size(), 1u);
+    EXPECT_EQ(level.gates()[0]->sceneObject().name(), "Cone2");
     // At the origin, the authored rotation kept.
     EXPECT_EQ(level.transform().position(), glm::vec3(0.0f));
     EXPECT_NEAR(level.transform().eulerAngles().y, 30.0f, 1e-3f);
