@@ -68,7 +68,7 @@ class GameManagerTest : public flow_test::FlowTest {
             platform::AssetDatabase::shared());
         platform::AssetDatabase::shared().load<DataSO>("data/DataSO.json")->level = savedLevel;
         Morv::Dispatcher::instance()->add(
-            Events::LEVEL_LOADED, Morv::EventHandler<GameManager*>(SceneObject::create("LevelListener"),
+            Events::LEVEL_LOADED, Morv::EventHandler<GameManager*>(*Morv::Dispatcher::instance(),
                                                                    [this](SceneObject*, LevelLoadedEvent& e) {
                                                                        loads.push_back(e.data());
                                                                    }));
