@@ -11,7 +11,6 @@
 #include "platform/app/FrameHook.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/ProcessStats.h"
-#include "platform/app/UIPointerFeed.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
@@ -129,7 +128,6 @@ struct AppHost::Parts {
     std::optional<Engine> engine;
     std::optional<InputSystem> input;
     std::optional<UIEventSystem> uiEvents;
-    std::optional<UIPointerFeed> pointerFeed;
     std::unique_ptr<SceneLoader> loader;
     std::optional<PhysicsSystem> physics;
     std::optional<RenderSystem> rendering;
@@ -137,6 +135,10 @@ struct AppHost::Parts {
     std::optional<FramePacer> pacer;
     std::vector<EngineSystem*> added;  // in the order added to the engine
 };
+
+std::vector<std::string> AppHost::requiredFiles(const AppHostDef& def) {
+    return {"scenes/" + def.bootScene + ".json", "scenes/" + def.firstScene + ".json", kPhysicsSettings};
+}
 
 AppHost::AppHost(AppHostDef def, RunStats& stats)
     : def_(std::move(def)), stats_(stats), parts_(std::make_unique<Parts>()) {}
@@ -191,7 +193,7 @@ bool AppHost::openSurface() {
 }
 
 bool AppHost::loadPhysicsSettings() {
-    const std::string file = Resources::assetsRoot() + "/settings/physics.json";
+    const std::string file = Resources::assetsRoot() + "/" + kPhysicsSettings;
     parts_->physicsSettings = PhysicsSettings::loadFile(file);
     if (parts_->physicsSettings) return true;
     fail("the physics settings '" + file + "' could not be loaded");
@@ -207,9 +209,7 @@ void AppHost::startSystems() {
         p.added.push_back(&system);
     };
     add(p.input.emplace(source));
-    UIEventSystem& uiEvents = p.uiEvents.emplace();
-    add(p.pointerFeed.emplace(uiEvents));
-    add(uiEvents);
+    add(p.uiEvents.emplace());
     // The loader adds itself here, after the UI, and removes itself when it goes.
     p.loader = std::make_unique<SceneLoader>(engine, AssetDatabase::shared());
     for (EngineSystem* system : programSystems_) add(*system);
@@ -291,7 +291,6 @@ void AppHost::shutDown() {
     AssetDatabase::shared().unloadAll();
     p.rendering.reset();
     p.physics.reset();
-    p.pointerFeed.reset();
     p.uiEvents.reset();
     p.input.reset();
     p.engine.reset();

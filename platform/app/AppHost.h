@@ -9,9 +9,9 @@
 //   host.setInputSource(&script);             // scripted input in place of the window's
 //   int status = host.run();
 //
-// Systems, in the order the engine calls them: input, the UI pointer feed, UI events, the scene loader,
-// the program's systems in the order added, physics (layers from settings/physics.json), rendering with
-// the UI as its overlay.
+// Systems, in the order the engine calls them: input, UI events (fed by the frame's input events), the
+// scene loader, the program's systems in the order added, physics (layers from settings/physics.json),
+// rendering with the UI as its overlay.
 //
 // Boot: def.bootScene loaded single (the keep-alive services), then def.firstScene loaded beside it and
 // made the active scene.
@@ -55,6 +55,12 @@ struct AppHostDef {
 
 class AppHost {
   public:
+    // The physics settings every run reads, as an asset path.
+    static constexpr const char* kPhysicsSettings = "settings/physics.json";
+    // The asset paths a run with `def` cannot start without: the boot scene, the first scene and the
+    // physics settings (for --validate to check).
+    static std::vector<std::string> requiredFiles(const AppHostDef& def);
+
     AppHost(AppHostDef def, RunStats& stats);
     ~AppHost();
     AppHost(const AppHost&) = delete;

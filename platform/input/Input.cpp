@@ -22,6 +22,9 @@ bool Input::pointerHeld() {
 glm::vec2 Input::pointerPosition() {
     return state().pointerPosition();
 }
+int Input::pointerId() {
+    return state().pointerId();
+}
 int Input::touchCount() {
     return state().touchCount();
 }

@@ -16,6 +16,9 @@ class Input {
     static bool pointerReleased();
     static bool pointerHeld();
     static glm::vec2 pointerPosition();
+    // InputState::kMousePointerId or the touch id of the finger acting as the primary pointer; with
+    // UIEventSystem::isPointerOverUI it tells a press on the UI from one meant for the game.
+    static int pointerId();
 
     static int touchCount();
     // Throws std::logic_error for an index outside 0..touchCount()-1.

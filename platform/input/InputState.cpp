@@ -5,7 +5,13 @@
 
 namespace platform {
 
+InputState::InputState() {
+    // A frame's worth of events: a drag of every finger at a high event rate.
+    events_.reserve(64);
+}
+
 void InputState::beginFrame() {
+    events_.clear();
     pointerPressed_ = pointerReleased_ = false;
     for (KeyState& k : keys_) k.pressed = k.released = false;
     int kept = 0;
@@ -34,10 +40,11 @@ Touch* InputState::findTouch(int id) {
     return nullptr;
 }
 
-void InputState::pointerDown(glm::vec2 position) {
+void InputState::pointerDown(int id, glm::vec2 position) {
     pointerPressed_ = true;
     pointerHeld_ = true;
     pointerPosition_ = position;
+    pointerId_ = id;
 }
 
 void InputState::pointerUp(glm::vec2 position) {
@@ -49,11 +56,15 @@ void InputState::pointerUp(glm::vec2 position) {
     primaryIsTouch_ = false;
 }
 
-void InputState::apply(const InputEvent& e) {
+void InputState::apply(const InputEvent& event) {
+    if (update(event)) events_.push_back(event);
+}
+
+bool InputState::update(const InputEvent& e) {
     using Type = InputEvent::Type;
     switch (e.type) {
         case Type::PointerDown:
-            if (!pointerHeld_) pointerDown(e.position);
+            if (!pointerHeld_) pointerDown(kMousePointerId, e.position);
             break;
         case Type::PointerMove:
             if (!primaryIsTouch_) pointerPosition_ = e.position;
@@ -62,31 +73,33 @@ void InputState::apply(const InputEvent& e) {
             if (!primaryIsTouch_) pointerUp(e.position);
             break;
         case Type::TouchDown:
-            if (findTouch(e.id) || touchCount_ == kMaxTouches) break;
+            if (findTouch(e.id) || touchCount_ == kMaxTouches) return false;
             touches_[touchCount_++] = Touch{e.id, e.position, glm::vec2(0.0f), TouchPhase::Began};
             if (!pointerHeld_) {
                 primaryTouch_ = e.id;
                 primaryIsTouch_ = true;
-                pointerDown(e.position);
+                pointerDown(e.id, e.position);
             }
             break;
-        case Type::TouchMove:
-            if (Touch* t = findTouch(e.id)) {
-                t->deltaPosition += e.position - t->position;
-                t->position = e.position;
-                if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-                if (primaryIsTouch_ && primaryTouch_ == e.id) pointerPosition_ = e.position;
-            }
+        case Type::TouchMove: {
+            Touch* t = findTouch(e.id);
+            if (!t) return false;
+            t->deltaPosition += e.position - t->position;
+            t->position = e.position;
+            if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+            if (primaryIsTouch_ && primaryTouch_ == e.id) pointerPosition_ = e.position;
             break;
+        }
         case Type::TouchUp:
-        case Type::TouchCancel:
-            if (Touch* t = findTouch(e.id)) {
-                t->deltaPosition += e.position - t->position;
-                t->position = e.position;
-                t->phase = e.type == Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
-                if (primaryIsTouch_ && primaryTouch_ == e.id) pointerUp(e.position);
-            }
+        case Type::TouchCancel: {
+            Touch* t = findTouch(e.id);
+            if (!t) return false;
+            t->deltaPosition += e.position - t->position;
+            t->position = e.position;
+            t->phase = e.type == Type::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            if (primaryIsTouch_ && primaryTouch_ == e.id) pointerUp(e.position);
             break;
+        }
         case Type::KeyDown: {
             KeyState& k = keys_[index(e.key)];
             if (!k.held) k.pressed = true;
@@ -100,6 +113,7 @@ void InputState::apply(const InputEvent& e) {
             break;
         }
     }
+    return true;
 }
 
 }  // namespace platform

@@ -34,6 +34,9 @@ void ScriptedInput::touchMove(int frame, int id, glm::vec2 position) {
 void ScriptedInput::touchUp(int frame, int id, glm::vec2 position) {
     queue("touchUp", frame, {InputEvent::Type::TouchUp, id, position});
 }
+void ScriptedInput::touchCancel(int frame, int id, glm::vec2 position) {
+    queue("touchCancel", frame, {InputEvent::Type::TouchCancel, id, position});
+}
 void ScriptedInput::keyDown(int frame, Key key) {
     queue("keyDown", frame, {InputEvent::Type::KeyDown, 0, {}, key});
 }

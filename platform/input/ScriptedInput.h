@@ -19,6 +19,8 @@ class ScriptedInput final : public InputSource {
     void touchDown(int frame, int id, glm::vec2 position);
     void touchMove(int frame, int id, glm::vec2 position);
     void touchUp(int frame, int id, glm::vec2 position);
+    // The system took the finger away (an incoming call, a gesture of its own).
+    void touchCancel(int frame, int id, glm::vec2 position);
     void keyDown(int frame, Key key);
     void keyUp(int frame, Key key);
 

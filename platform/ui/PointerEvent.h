@@ -6,10 +6,11 @@
 
 namespace platform {
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel ends a press like Up, without a click (the system took the touch away).
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEvent {
-    int pointerId = 0;  // the mouse or a touch's finger id
+    int pointerId = 0;  // InputState::kMousePointerId for the mouse, or a finger's touch id
     PointerPhase phase = PointerPhase::Down;
     glm::vec2 position{0.0f};
 };

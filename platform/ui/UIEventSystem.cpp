@@ -1,6 +1,9 @@
 #include "platform/ui/UIEventSystem.h"
 
+#include <stdexcept>
+
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandler.h"
@@ -8,6 +11,38 @@
 
 namespace platform {
 namespace {
+
+UIEventSystem* g_current = nullptr;
+
+// The pointer event an input event is, if any (keys are none).
+bool pointerEventOf(const InputEvent& in, PointerEvent& out) {
+    using Type = InputEvent::Type;
+    const bool touch = in.type == Type::TouchDown || in.type == Type::TouchMove || in.type == Type::TouchUp ||
+                       in.type == Type::TouchCancel;
+    out.pointerId = touch ? in.id : InputState::kMousePointerId;
+    out.position = in.position;
+    switch (in.type) {
+        case Type::PointerDown:
+        case Type::TouchDown:
+            out.phase = PointerPhase::Down;
+            return true;
+        case Type::PointerMove:
+        case Type::TouchMove:
+            out.phase = PointerPhase::Move;
+            return true;
+        case Type::PointerUp:
+        case Type::TouchUp:
+            out.phase = PointerPhase::Up;
+            return true;
+        case Type::TouchCancel:
+            out.phase = PointerPhase::Cancel;
+            return true;
+        case Type::KeyDown:
+        case Type::KeyUp:
+            return false;
+    }
+    return false;
+}
 
 PointerHandler* handlerAbove(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parentObject()) {
@@ -23,33 +58,91 @@ PointerHandler* handlerAbove(const SceneObject& object) {
 }  // namespace
 
 UIEventSystem::UIEventSystem() {
+    if (g_current)
+        throw std::logic_error("[UIEventSystem::UIEventSystem] A UI event system is already running");
+    g_current = this;
     // Room for a frame's worth of events and every finger, so that steady use never allocates.
     queue_.reserve(64);
     handling_.reserve(64);
     presses_.reserve(16);
 }
 
+UIEventSystem::~UIEventSystem() {
+    g_current = nullptr;
+}
+
+UIEventSystem* UIEventSystem::current() {
+    return g_current;
+}
+
 void UIEventSystem::submit(const PointerEvent& event) {
     queue_.push_back(event);
+}
+
+void UIEventSystem::beginFrame() {
+    // A press released in the previous frame no longer counts.
+    for (Tracked& t : tracked_)
+        if (!t.down) t.pressed = t.pressOnUI = false;
+    PointerEvent event;
+    for (const InputEvent& input : Input::state().events())
+        if (pointerEventOf(input, event)) handle(event);
+    process();
 }
 
 void UIEventSystem::process() {
     // Handlers may submit events; those wait for the next call.
     handling_.swap(queue_);
-    for (const PointerEvent& event : handling_) {
-        switch (event.phase) {
-            case PointerPhase::Down:
-                down(event);
-                break;
-            case PointerPhase::Move:
-                move(event);
-                break;
-            case PointerPhase::Up:
-                up(event);
-                break;
-        }
-    }
+    for (const PointerEvent& event : handling_) handle(event);
     handling_.clear();
+}
+
+void UIEventSystem::handle(const PointerEvent& event) {
+    switch (event.phase) {
+        case PointerPhase::Down:
+            down(event);
+            break;
+        case PointerPhase::Move:
+            track(event, nullptr);
+            move(event);
+            break;
+        case PointerPhase::Up:
+        case PointerPhase::Cancel:
+            track(event, nullptr);
+            up(event, event.phase == PointerPhase::Up);
+            break;
+    }
+}
+
+void UIEventSystem::track(const PointerEvent& event, const Graphic* hit) {
+    Tracked* slot = nullptr;
+    for (Tracked& t : tracked_)
+        if (t.used && t.pointerId == event.pointerId) slot = &t;
+    // A new pointer takes a free slot, else that of a pointer not pressed; with every slot pressed it is
+    // not tracked (and reads as not over the UI).
+    for (Tracked& t : tracked_)
+        if (!slot && !t.used) slot = &t;
+    for (Tracked& t : tracked_)
+        if (!slot && !t.pressed) slot = &t;
+    if (!slot) return;
+    if (!slot->used || slot->pointerId != event.pointerId) *slot = {event.pointerId};
+    slot->used = true;
+    slot->position = event.position;
+    if (event.phase == PointerPhase::Down) {
+        slot->down = slot->pressed = true;
+        slot->pressOnUI = hit != nullptr;
+    } else if (event.phase != PointerPhase::Move) {
+        slot->down = false;
+    }
+}
+
+bool UIEventSystem::isPointerOverUI(int pointerId) {
+    for (const Tracked& t : tracked_) {
+        if (!t.used || t.pointerId != pointerId) continue;
+        if (t.pressed) return t.pressOnUI;
+        // Only the mouse hovers; a lifted finger is over nothing.
+        return pointerId == InputState::kMousePointerId && raycast(t.position) != nullptr;
+    }
+    return false;
 }
 
 Graphic* UIEventSystem::raycast(glm::vec2 pixels) {
@@ -89,7 +182,9 @@ void UIEventSystem::down(const PointerEvent& event) {
             release(i, event.position, false);
             break;
         }
-    PointerHandler* handler = handlerAt(event.position);
+    Graphic* hit = raycast(event.position);
+    track(event, hit);
+    PointerHandler* handler = hit ? handlerAbove(hit->sceneObject()) : nullptr;
     if (!handler) return;
     presses_.push_back({event.pointerId, Ref<PointerHandler>(handler), event.position});
     handler->onPointerDown({event.pointerId, event.position, glm::vec2(0.0f)});
@@ -104,10 +199,10 @@ void UIEventSystem::move(const PointerEvent& event) {
         target->onPointerDrag({event.pointerId, event.position, delta});
 }
 
-void UIEventSystem::up(const PointerEvent& event) {
+void UIEventSystem::up(const PointerEvent& event, bool click) {
     for (size_t i = 0; i < presses_.size(); ++i)
         if (presses_[i].pointerId == event.pointerId) {
-            release(i, event.position, true);
+            release(i, event.position, click);
             return;
         }
 }

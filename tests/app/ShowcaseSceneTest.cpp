@@ -1,4 +1,4 @@
-// The showcase scene as the app wires it: input through the pointer feed into the UI events, a click on
+// The showcase scene as the app wires it: the frame's input events into the UI events, a click on
 // its button counting in its status text, its atmosphere in the render settings and Escape quitting.
 
 #include <gtest/gtest.h>
@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/ClickCounter.h"
-#include "platform/app/UIPointerFeed.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
@@ -31,13 +30,11 @@ class ShowcaseSceneTest : public testing_support::EngineTest {
         Screen::resetState();
         RenderSettings::reset();
         engine.addSystem(input);
-        engine.addSystem(feed);
         engine.addSystem(events);
         ASSERT_NE(loader.loadScene("Showcase"), nullptr);
     }
     void TearDown() override {
         engine.removeSystem(events);
-        engine.removeSystem(feed);
         engine.removeSystem(input);
         RenderSettings::reset();
     }
@@ -59,7 +56,6 @@ class ShowcaseSceneTest : public testing_support::EngineTest {
     ScriptedInput script;
     InputSystem input{&script};
     UIEventSystem events;
-    UIPointerFeed feed{events};
 };
 
 TEST_F(ShowcaseSceneTest, ClickingTheButtonCountsInTheStatusText) {

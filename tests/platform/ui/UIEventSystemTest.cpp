@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "UITest.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
@@ -234,6 +238,174 @@ TEST_F(UIEventSystemTest, ADestroyedTargetGetsNothingMore) {
     EXPECT_TRUE(clicks.empty());
     EXPECT_FALSE(events.isPressed(0));
     EXPECT_EQ(events.raycast({50, 50}), nullptr);
+}
+
+// The UI fed by the frame's input events, as the app wires it.
+class UIInputTest : public UIEventSystemTest {
+  protected:
+    void SetUp() override {
+        engine.addSystem(input);
+        UIEventSystemTest::SetUp();
+    }
+    void TearDown() override {
+        UIEventSystemTest::TearDown();
+        engine.removeSystem(input);
+    }
+
+    // A transparent relay over the whole screen, recording what each pointer does to it.
+    void recordEverything() {
+        Canvas& canvas = makeCanvas("Canvas");
+        RectTransform& area = RectTransform::create("Area", &canvas.transform());
+        area.setAnchors({0, 0}, {1, 1});
+        area.setSizeDelta({0, 0});
+        area.sceneObject().addComponent<Image>().setColor({0, 0, 0, 0});
+        PointerEventRelay& relay = area.sceneObject().addComponent<PointerEventRelay>();
+        auto record = [this](const char* what) {
+            return [this, what](const PointerEventData& d) {
+                seen.push_back(std::string(what) + " " + std::to_string(d.pointerId) + " " +
+                               std::to_string(static_cast<int>(d.position.x)) + "," +
+                               std::to_string(static_cast<int>(d.position.y)) + " d" +
+                               std::to_string(static_cast<int>(d.delta.x)) + "," +
+                               std::to_string(static_cast<int>(d.delta.y)));
+            };
+        };
+        relay.pointerDown().subscribe(record("down"));
+        relay.pointerDrag().subscribe(record("drag"));
+        relay.pointerUp().subscribe(record("up"));
+    }
+
+    ScriptedInput script;
+    InputSystem input{&script};
+    std::vector<std::string> seen;
+};
+
+// Each frame's input reaches the widgets once, in the order it came: the mouse as one pointer, each finger
+// as one of its own.
+TEST_F(UIInputTest, TheFramesInputEventsReachTheWidgetsInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedInput&)> input;  // frames 0 to 3
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a mouse press, drag and release over four frames",
+         [](ScriptedInput& s) {
+             s.move(0, {5, 5});
+             s.press(0, {10, 20});
+             s.move(1, {15, 25});
+             s.release(3, {16, 26});
+             s.move(3, {40, 40});
+         },
+         {"down -1 10,20 d0,0", "drag -1 15,25 d5,5", "up -1 16,26 d1,1"}},
+        {"a click within one frame gives both events",
+         [](ScriptedInput& s) {
+             s.press(0, {10, 20});
+             s.release(0, {10, 20});
+         },
+         {"down -1 10,20 d0,0", "up -1 10,20 d0,0"}},
+        {"a release and a new press within one frame",
+         [](ScriptedInput& s) {
+             s.press(0, {1, 1});
+             s.release(1, {1, 1});
+             s.press(1, {2, 2});
+             s.release(3, {2, 2});
+         },
+         {"down -1 1,1 d0,0", "up -1 1,1 d0,0", "down -1 2,2 d0,0", "up -1 2,2 d0,0"}},
+        {"a finger is its own pointer and is not counted again as the mouse",
+         [](ScriptedInput& s) {
+             s.touchDown(0, 7, {30, 40});
+             s.touchMove(1, 7, {35, 45});
+             s.touchUp(3, 7, {36, 46});
+         },
+         {"down 7 30,40 d0,0", "drag 7 35,45 d5,5", "up 7 36,46 d1,1"}},
+        {"a tap within one frame",
+         [](ScriptedInput& s) {
+             s.touchDown(0, 2, {30, 40});
+             s.touchMove(0, 2, {33, 44});
+             s.touchUp(0, 2, {34, 44});
+         },
+         {"down 2 30,40 d0,0", "drag 2 33,44 d3,4", "up 2 34,44 d1,0"}},
+        {"two fingers, one cancelled",
+         [](ScriptedInput& s) {
+             s.touchDown(0, 0, {10, 10});
+             s.touchDown(0, 1, {90, 90});
+             s.touchCancel(1, 0, {12, 12});
+             s.touchMove(1, 1, {80, 80});
+             s.touchUp(2, 1, {80, 80});
+         },
+         {"down 0 10,10 d0,0", "down 1 90,90 d0,0", "up 0 12,12 d2,2", "drag 1 80,80 d-10,-10",
+          "up 1 80,80 d0,0"}},
+        {"the mouse held while a finger comes and goes",
+         [](ScriptedInput& s) {
+             s.press(0, {5, 5});
+             s.touchDown(1, 3, {50, 50});
+             s.release(2, {6, 6});
+             s.touchUp(2, 3, {50, 50});
+         },
+         {"down -1 5,5 d0,0", "down 3 50,50 d0,0", "up -1 6,6 d1,1", "up 3 50,50 d0,0"}},
+    };
+    recordEverything();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        ScriptedInput fresh;
+        input.setSource(&fresh);
+        c.input(fresh);
+        frames(4);
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_FALSE(events.isPressed(InputState::kMousePointerId));
+    }
+    input.setSource(&script);
+}
+
+TEST_F(UIInputTest, ACancelledTouchReleasesWithoutAClick) {
+    Canvas& canvas = makeCanvas("Canvas");
+    button("Play", canvas.transform(), {0, 0, 200, 200});
+    script.touchDown(0, 1, {50, 50});
+    script.touchCancel(1, 1, {50, 50});
+    script.touchDown(2, 1, {50, 50});
+    script.touchUp(3, 1, {50, 50});
+    frames(2);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(events.isPressed(1));
+    frames(2);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Play"});
+}
+
+// Steers the way the game's input component does: only with a pointer the UI does not own.
+struct Steerer : Component {
+    std::vector<std::string> frames;
+    void update() override {
+        if (!Input::pointerHeld() && !Input::pointerReleased()) return;
+        UIEventSystem* ui = UIEventSystem::current();
+        frames.push_back(ui && ui->isPointerOverUI(Input::pointerId()) ? "ui" : "steer");
+    }
+};
+
+TEST_F(UIInputTest, APressOnAButtonNeverAlsoSteers) {
+    EXPECT_EQ(UIEventSystem::current(), &events);
+    Canvas& canvas = makeCanvas("Canvas");
+    button("Next", canvas.transform(), {0, 0, 200, 200});
+    Steerer& steerer = SceneObject::create("Runner").addComponent<Steerer>();
+    // On the button, dragged off and back, released on it: the UI's throughout, and one click.
+    script.press(0, {50, 50});
+    script.move(1, {300, 600});
+    script.move(2, {60, 60});
+    script.release(3, {60, 60});
+    // Begun beside the button, dragged onto it and released there: the game's throughout, no click.
+    script.touchDown(5, 4, {300, 600});
+    script.touchMove(6, 4, {50, 50});
+    script.touchUp(7, 4, {50, 50});
+    frames(9);
+    EXPECT_EQ(steerer.frames, (std::vector<std::string>{"ui", "ui", "ui", "ui", "steer", "steer", "steer"}));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Next"});
+    // A lifted finger is over nothing; the mouse hovers where it was last seen.
+    EXPECT_FALSE(events.isPointerOverUI(4));
+    EXPECT_TRUE(events.isPointerOverUI(InputState::kMousePointerId));
+    script.move(script.nextFrame(), {300, 600});
+    frames(1);
+    EXPECT_FALSE(events.isPointerOverUI(InputState::kMousePointerId));
+    EXPECT_FALSE(events.isPointerOverUI(77));
 }
 
 }  // namespace
