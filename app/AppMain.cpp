@@ -7,8 +7,11 @@
 #include "app/SceneNames.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/ContentValidator.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 
 namespace app {
@@ -22,6 +25,32 @@ const char* needsTheGame(const Options& o) {
     if (!o.levelFile.empty()) return "--level-file";
     return nullptr;
 }
+
+// The persistent data folder, made ready for the run: false (one line printed) when --data-dir names a
+// folder that cannot be written. The default folder may be unwritable: the game plays on with a warning.
+// Temporary files that interrupted saves left behind are removed, in the folder and in its subfolders, and
+// the stored preferences are read, so that an unreadable file is set aside before anything is written.
+bool prepareDataFolder(const Options& options) {
+    const std::string& folder = platform::PersistentData::path();
+    std::string error;
+    if (!platform::PersistentData::checkWritable(folder, error)) {
+        if (!options.dataDir.empty()) {
+            std::cerr << kProgramName << ": --data-dir: " << error << '\n';
+            return false;
+        }
+        platform::Log::warning("[appMain] {0}; progress will not be kept", error);
+        return true;
+    }
+    platform::AtomicFile::removeStaleTemporaries(folder);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (std::error_code dirError; it->is_directory(dirError))
+            platform::AtomicFile::removeStaleTemporaries(it->path().string());
+    platform::Preferences::open();
+    return true;
+}
+
+}  // namespace
 
 platform::AppHostDef hostDef(const Options& options) {
     platform::AppHostDef def;
@@ -37,8 +66,6 @@ platform::AppHostDef hostDef(const Options& options) {
     return def;
 }
 
-}  // namespace
-
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& /*summary*/) {
     using platform::Resources;
     if (!options.assetsDir.empty()) Resources::setAssetsRoot(options.assetsDir);
@@ -52,7 +79,8 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& /*sum
         return 2;
     }
     if (options.validate) {
-        std::vector<std::string> problems = platform::validateContent(Resources::assetsRoot());
+        std::vector<std::string> problems = platform::validateContent(
+            Resources::assetsRoot(), platform::AppHost::requiredFiles(hostDef(options)));
         for (const std::string& line : problems) std::cout << line << '\n';
         return problems.empty() ? 0 : 1;
     }
@@ -61,6 +89,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& /*sum
                   << " needs the game, which this build does not have yet\n";
         return 2;
     }
+    if (!prepareDataFolder(options)) return 2;
     platform::AppHost host(hostDef(options), stats);
     return host.run();
 }

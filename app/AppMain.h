@@ -7,15 +7,22 @@
 // --assets, --data-dir and --seed apply to both. A missing assets folder (the default one included) gives
 // one line and status 2. Options that only the game acts on (--autoplay, --levels, --level-file) give one
 // line and status 2 until the game exists.
+// Before playing, the persistent data folder is checked: a --data-dir that cannot be written gives one
+// line and status 2; an unwritable default folder gives one warning and the game plays on without
+// keeping progress. Temporary files of interrupted saves there are removed.
 // While it plays, `stats` gathers the host's figures and `summary` the level results; main writes the
 // summary from both, also when an exception ended the run.
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
+#include "platform/app/AppHost.h"
 #include "platform/app/RunStats.h"
 
 namespace app {
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary);
+
+// The host's definition for `options`: the product's names and scenes, the window or headless run.
+platform::AppHostDef hostDef(const Options& options);
 
 }  // namespace app

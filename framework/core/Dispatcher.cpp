@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
 
 namespace Morv {
 
@@ -38,3 +39,6 @@ Dispatcher::Snapshot::Snapshot(Dispatcher& dispatcher, const ListenerMap& map) :
 }
 
 }  // namespace Morv
+
+// The boot scene holds the dispatcher; it has no authored fields.
+GELATOWER_REFLECT(Morv::Dispatcher, platform::Component) {}

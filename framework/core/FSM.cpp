@@ -7,6 +7,7 @@
 
 #include "framework/core/ShortTypeName.h"
 #include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
 
 namespace Morv::AI {
 
@@ -168,3 +169,7 @@ void FSM::onEnable() {
 }
 
 }  // namespace Morv::AI
+
+// Content names it "Morv.AI.FSM", the base that machines of the game register under; it has no authored
+// fields.
+GELATOWER_REFLECT(Morv::AI::FSM, platform::Component) {}

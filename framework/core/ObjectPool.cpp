@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
 
 namespace Morv {
 
@@ -95,3 +96,6 @@ void ObjectPool::onDisable() {
 }
 
 }  // namespace Morv
+
+// Content names it "Morv.ObjectPool"; it has no authored fields.
+GELATOWER_REFLECT(Morv::ObjectPool, platform::Component) {}

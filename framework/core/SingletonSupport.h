@@ -58,6 +58,8 @@ bool create(State<T>& state, T& self) {
     T* registered = state.instance.get();
     if (!registered || registered == &self) {
         state.instance = &self;
+        // A quit flag of an earlier, finished run must not hide the new instance.
+        if (!platform::Application::isQuitting()) state.isDestroyed = false;
         if constexpr (K == Kind::KeepAlive) moveToKeepAlive(self);
         logInitialized(K, shortTypeName<T>());
         return true;

@@ -7,9 +7,30 @@
 #include "framework/utility/Utils.h"
 #include "platform/core/Ref.h"
 #include "platform/device/NetworkReachability.h"
+#include "platform/reflection/Reflect.h"
 #include "platform/storage/Preferences.h"
 
 namespace Morv {
+
+void TimeBasedActionManager::Condition::reflect(platform::StructBuilder<Condition>& s) {
+    s.field("conditionType", &Condition::conditionType)
+        .field("oneTimeCondition", &Condition::oneTimeCondition)
+        .field("frequencyCondition", &Condition::frequencyCondition);
+}
+
+void TimeBasedActionManager::Job::reflect(platform::StructBuilder<Job>& s) {
+    s.field("condition", &Job::condition)
+        .field("jobScene", &Job::jobScene)
+        .field("jobKey", &Job::jobKey)
+        .field("groupId", &Job::groupId)
+        .field("minLevel", &Job::minLevel)
+        .field("maxLevel", &Job::maxLevel)
+        .field("minPlayTime", &Job::minPlayTime)
+        .field("afterDays", &Job::afterDays)
+        .field("levelInterval", &Job::levelInterval)
+        .field("connectionNeeds", &Job::connectionNeeds)
+        .field("expend", &Job::expend);
+}
 
 using Type = TimeBasedActionManager::Condition::Type;
 using OneTime = TimeBasedActionManager::Condition::OneTimeConditions;
@@ -185,3 +206,9 @@ bool TimeBasedActionManager::hasSameGroup(int32_t groupId) const {
 }
 
 }  // namespace Morv
+
+// Content names it "Morv.TimeBasedActionManager" and authors its jobs; the player values (dataSo) are the
+// game's to keep current.
+GELATOWER_REFLECT(Morv::TimeBasedActionManager, platform::Component) {
+    type.field("jobs", &Morv::TimeBasedActionManager::jobs);
+}

@@ -22,6 +22,8 @@
 #include "framework/core/OnJobCompletedEvent.h"
 #include "framework/core/TimebasedData.h"
 #include "platform/core/Component.h"
+#include "platform/reflection/EnumNames.h"
+#include "platform/reflection/Reflected.h"
 
 namespace Morv {
 
@@ -38,6 +40,8 @@ class TimeBasedActionManager : public platform::Component {
         Type conditionType = Type::NONE;
         OneTimeConditions oneTimeCondition = OneTimeConditions::NONE;
         FrequencyConditions frequencyCondition = FrequencyConditions::NONE;
+
+        static void reflect(platform::StructBuilder<Condition>& s);
     };
 
     class Job {
@@ -57,6 +61,9 @@ class TimeBasedActionManager : public platform::Component {
 
         // The job's stored preference key.
         std::string GetKey() const;
+
+        // Every field above but the handlers, which code connects.
+        static void reflect(platform::StructBuilder<Job>& s);
     };
 
     TimebasedData dataSo;
@@ -86,6 +93,20 @@ class TimeBasedActionManager : public platform::Component {
   private:
     std::deque<std::shared_ptr<Job>> _pendingJobs;
 };
+
+// Content writes the conditions and screens by these names (or by their numbers).
+using TimedJobType = TimeBasedActionManager::Condition::Type;
+using TimedJobOneTime = TimeBasedActionManager::Condition::OneTimeConditions;
+using TimedJobFrequency = TimeBasedActionManager::Condition::FrequencyConditions;
+GELATOWER_ENUM_NAMES(TimedJobType, {TimedJobType::NONE, "NONE"}, {TimedJobType::ONE_TIME, "ONE_TIME"},
+                     {TimedJobType::FREQUENCY, "FREQUENCY"})
+GELATOWER_ENUM_NAMES(TimedJobOneTime, {TimedJobOneTime::NONE, "NONE"},
+                     {TimedJobOneTime::MIN_LEVEL, "MIN_LEVEL"}, {TimedJobOneTime::PLAY_TIME, "PLAY_TIME"},
+                     {TimedJobOneTime::AFTER_DAYS, "AFTER_DAYS"})
+GELATOWER_ENUM_NAMES(TimedJobFrequency, {TimedJobFrequency::NONE, "NONE"},
+                     {TimedJobFrequency::LEVEL_BASED, "LEVEL_BASED"},
+                     {TimedJobFrequency::PLAY_TIME, "PLAY_TIME"},
+                     {TimedJobFrequency::AFTER_DAYS, "AFTER_DAYS"})
 
 const char* toString(TimeBasedActionManager::Condition::Type type);
 const char* toString(TimeBasedActionManager::Condition::OneTimeConditions condition);

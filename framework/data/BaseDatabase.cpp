@@ -89,13 +89,18 @@ void BaseDatabase::loadGame() {
 void BaseDatabase::saveGame() {
     for (size_t i = 0; i < _saveData.size(); ++i) {
         if (!_saveData[i]) continue;
-        std::string ignored;
-        if (!platform::PersistentData::ensureDirectory(SaveFile::folder(), &ignored)) continue;
+        // A failed write is a warning naming the file; the next asset is saved all the same, and the asset
+        // in memory keeps its values.
+        const std::string path = SaveFile::path(_saveData[i]->className(), static_cast<int>(i));
+        std::string error;
+        if (!platform::PersistentData::ensureDirectory(SaveFile::folder(), &error)) {
+            Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, error);
+            continue;
+        }
         try {
-            SaveFile::writeText(SaveFile::path(_saveData[i]->className(), static_cast<int>(i)),
-                                _saveData[i]->toJson());
-        } catch (const std::exception&) {
-            // Dropped: the next asset is saved all the same, and the asset in memory keeps its values.
+            SaveFile::writeText(path, _saveData[i]->toJson());
+        } catch (const std::exception& e) {
+            Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, e.what());
         }
     }
 }

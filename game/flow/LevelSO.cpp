@@ -1,9 +1,47 @@
 #include "game/flow/LevelSO.h"
 
+#include <typeindex>
+
+#include "game/flow/Level.h"
+#include "platform/assets/ContentCheck.h"
+#include "platform/assets/Template.h"
 #include "platform/reflection/Reflect.h"
 
 LevelSO::~LevelSO() = default;
 
 GELATOWER_REFLECT(LevelSO, Morv::BaseDataAsset) {
-    type.field("levelTemplate", &LevelSO::levelTemplate).field("levelDataSO", &LevelSO::levelDataSO);
+    type.field("levelTemplate", &LevelSO::levelTemplate)
+        .field("collectableSO", &LevelSO::collectableSO)
+        .field("evolveGateSO", &LevelSO::evolveGateSO)
+        .field("levelDataSO", &LevelSO::levelDataSO);
 }
+
+namespace {
+
+// Whether the root object of a template (or of the template it nests) carries a `type`.
+bool rootCarries(const platform::ObjectSpec& root, const platform::TypeInfo& type) {
+    for (const platform::ComponentSpec& c : root.components)
+        if (c.type && c.type->isA(type)) return true;
+    return root.nested && rootCarries(root.nested->roots().front(), type);
+}
+
+// A level is playable only with a template whose root is a Level, an evolve table for its stack and gates
+// and an item table for its machines.
+std::optional<platform::ContentProblem> checkLevel(const LevelSO& level) {
+    if (!level.levelTemplate)
+        return platform::ContentProblem{"/fields/levelTemplate", "a level template (not null)"};
+    const platform::TypeInfo* levelType = platform::TypeRegistry::find(std::type_index(typeid(Level)));
+    if (levelType && !rootCarries(level.levelTemplate.asset->roots().front(), *levelType))
+        return platform::ContentProblem{
+            "/fields/levelTemplate",
+            "a template whose root carries a Level component (not '" + level.levelTemplate.path + "')"};
+    if (!level.evolveGateSO)
+        return platform::ContentProblem{"/fields/evolveGateSO", "an EvolveGateSO data asset (not null)"};
+    if (!level.levelDataSO)
+        return platform::ContentProblem{"/fields/levelDataSO", "a LevelDataSO data asset (not null)"};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool levelChecked = platform::ContentCheck::add<LevelSO>(checkLevel);
+
+}  // namespace

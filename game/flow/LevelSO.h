@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "framework/data/BaseDataAsset.h"
+#include "game/track/CollectableSO.h"
+#include "game/track/EvolveGateSO.h"
 #include "game/track/LevelDataSO.h"
 #include "platform/assets/TemplateRef.h"
 
@@ -11,6 +13,10 @@ class LevelSO : public Morv::BaseDataAsset {
   public:
     // The level's template; its root carries the Level component.
     platform::TemplateRef levelTemplate;
+    // Authored; nothing reads it (a level's collectables are placed in its template).
+    std::shared_ptr<CollectableSO> collectableSO;
+    // The evolve table given to the level's evolve gates and to the runner's stack.
+    std::shared_ptr<EvolveGateSO> evolveGateSO;
     // The item table every machine of the level gets.
     std::shared_ptr<LevelDataSO> levelDataSO;
 

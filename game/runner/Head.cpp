@@ -8,7 +8,7 @@
 GELATOWER_REFLECT(Head, platform::Component) {}
 
 void Head::awake() {
-    _animator = sceneObject().getComponentInChildren<platform::Animator>();
+    _animator = sceneObject().getComponentInChildren<platform::Animator>(true);
 }
 
 void Head::playAnimation(HeadAnimation animation) {

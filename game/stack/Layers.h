@@ -1,12 +1,12 @@
 #pragma once
 // Layers: the physics layers of stack items, by name from the physics settings
-// (assets/settings/physics.json), so that the numbers live in one place.
+// (assets/settings/physics.json), the one place layers are numbered:
 //
 //   STACK_ITEM          the item of a node in the row
 //   THROWN_STACK_ITEM   the item of a node thrown off the row
 //
-// Each is looked up in the running physics system's settings. Without a physics system, or when the
-// settings do not name the layer, the call throws std::logic_error naming the layer.
+// Each number is looked up on first use and kept. A settings file without the name is a programming
+// error: std::logic_error from Physics::layer.
 
 class Layers {
   public:

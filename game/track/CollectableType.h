@@ -2,8 +2,6 @@
 // CollectableType: the kind of a cone on the road. It selects the evolve table entry that gives the new
 // stack node its item and starting evolve level.
 
-#include <string_view>
-
 #include "platform/reflection/EnumNames.h"
 
 enum class CollectableType {
@@ -15,6 +13,3 @@ enum class CollectableType {
 
 GELATOWER_ENUM_NAMES(CollectableType, {CollectableType::None, "None"}, {CollectableType::Cornet, "Cornet"},
                      {CollectableType::Evolve1, "Evolve1"}, {CollectableType::Evolve2, "Evolve2"})
-
-// The kind's name ("Evolve1"); a value outside the enumeration reads as its number.
-std::string toString(CollectableType type);

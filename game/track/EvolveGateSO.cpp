@@ -18,7 +18,7 @@ std::pair<std::shared_ptr<StackItemSO>, EvolveLevel> EvolveGateSO::bringStackIte
     CollectableType type) const {
     auto found = _cached.find(type);
     if (found == _cached.end()) {
-        const std::string name = toString(type);
+        const std::string name = platform::enumName(type);
         throw std::out_of_range(platform::Log::fill(
             "[EvolveGateSO::bringStackItemSO] Type:{0} is not found in dictionary!", &name, 1));
     }

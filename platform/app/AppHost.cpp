@@ -136,6 +136,10 @@ struct AppHost::Parts {
     std::vector<EngineSystem*> added;  // in the order added to the engine
 };
 
+std::vector<std::string> AppHost::requiredFiles(const AppHostDef& def) {
+    return {"scenes/" + def.bootScene + ".json", "scenes/" + def.firstScene + ".json", kPhysicsSettings};
+}
+
 AppHost::AppHost(AppHostDef def, RunStats& stats)
     : def_(std::move(def)), stats_(stats), parts_(std::make_unique<Parts>()) {}
 
@@ -189,7 +193,7 @@ bool AppHost::openSurface() {
 }
 
 bool AppHost::loadPhysicsSettings() {
-    const std::string file = Resources::assetsRoot() + "/settings/physics.json";
+    const std::string file = Resources::assetsRoot() + "/" + kPhysicsSettings;
     parts_->physicsSettings = PhysicsSettings::loadFile(file);
     if (parts_->physicsSettings) return true;
     fail("the physics settings '" + file + "' could not be loaded");

@@ -55,6 +55,12 @@ struct AppHostDef {
 
 class AppHost {
   public:
+    // The physics settings every run reads, as an asset path.
+    static constexpr const char* kPhysicsSettings = "settings/physics.json";
+    // The asset paths a run with `def` cannot start without: the boot scene, the first scene and the
+    // physics settings (for --validate to check).
+    static std::vector<std::string> requiredFiles(const AppHostDef& def);
+
     AppHost(AppHostDef def, RunStats& stats);
     ~AppHost();
     AppHost(const AppHost&) = delete;

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <utility>
 
 #include "platform/assets/Template.h"
@@ -14,6 +13,7 @@
 #include "platform/reflection/FieldInfo.h"
 #include "platform/reflection/JsonParse.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {
@@ -94,12 +94,11 @@ bool AssetDatabase::exists(std::string_view assetPath) const {
 }
 
 std::string AssetDatabase::readText(std::string_view assetPath) const {
-    std::ifstream in(fullPath(assetPath), std::ios::binary);
-    if (!in || !exists(assetPath))
-        throw ContentError(std::string(assetPath), "", "an existing, readable file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Regular files only: a FIFO in an asset's place must not block the loader.
+    std::string reason;
+    const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(fullPath(assetPath), &reason);
+    if (!bytes) throw ContentError(std::string(assetPath), "", "an existing, readable file");
+    return std::string(bytes->begin(), bytes->end());
 }
 
 std::vector<std::string> AssetDatabase::list(std::string_view folder) const {

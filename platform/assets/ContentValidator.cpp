@@ -6,6 +6,7 @@
 
 #include "platform/animator/AnimatorController.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
 }  // namespace
 
-std::vector<std::string> validateContent(const std::string& assetsDir) {
+std::vector<std::string> validateContent(const std::string& assetsDir,
+                                         const std::vector<std::string>& requiredFiles) {
     std::vector<std::string> problems;
     auto report = [&](std::string line) {
         // A nested template's fault shows up again in each file that nests it; list it once.
@@ -32,6 +34,8 @@ std::vector<std::string> validateContent(const std::string& assetsDir) {
     std::unique_ptr<Engine> scratch;
     if (!Engine::exists()) scratch = std::make_unique<Engine>();
     AssetDatabase assets(assetsDir);
+    for (const std::string& path : requiredFiles)
+        if (!assets.exists(path)) report(path + ": (document): an existing, readable file");
     auto attempt = [&](const std::string& path, auto&& load) {
         try {
             load();
@@ -41,11 +45,20 @@ std::vector<std::string> validateContent(const std::string& assetsDir) {
             report(path + ": (document): " + e.what());
         }
     };
-    for (const std::string& path : assets.list("data")) attempt(path, [&] { assets.loadDataAsset(path); });
+    auto reportAll = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) report(line);
+    };
+    for (const std::string& path : assets.list("data"))
+        attempt(path, [&] { reportAll(ContentCheck::checkAsset(path, *assets.loadDataAsset(path))); });
+    auto checkBuilt = [&](const std::string& path) {
+        return [&reportAll, path](const std::vector<SceneObject*>& roots) {
+            reportAll(ContentCheck::checkObjects(path, roots));
+        };
+    };
     for (const std::string& path : assets.list("templates"))
-        attempt(path, [&] { Instantiator::check(*assets.loadTemplate(path), assets); });
+        attempt(path, [&] { Instantiator::check(*assets.loadTemplate(path), assets, checkBuilt(path)); });
     for (const std::string& path : assets.list("scenes"))
-        attempt(path, [&] { Instantiator::check(*assets.parseScene(path), assets); });
+        attempt(path, [&] { Instantiator::check(*assets.parseScene(path), assets, checkBuilt(path)); });
     // These readers name the file by the path they are given: give the full path, report the asset path.
     const std::string prefix = assets.fullPath("");
     auto reportFileProblems = [&](const std::vector<std::string>& lines) {

@@ -304,18 +304,26 @@ std::vector<SceneObject*> Instantiator::instantiateScene(const Template& scene, 
     return roots;
 }
 
-void Instantiator::check(const Template& source, AssetDatabase& assets) {
+void Instantiator::check(const Template& source, AssetDatabase& assets,
+                         const std::function<void(const std::vector<SceneObject*>& roots)>& inspect) {
     Build b(assets, true);
+    std::vector<SceneObject*> roots;
     if (source.isScene()) {
         try {
-            b.scene(source, Engine::current().activeScene());
+            roots = b.scene(source, Engine::current().activeScene());
             b.finish();
         } catch (...) {
             b.discard();
             throw;
         }
     } else {
-        build(source, nullptr, b);
+        roots.push_back(&build(source, nullptr, b));
+    }
+    try {
+        if (inspect) inspect(roots);
+    } catch (...) {
+        b.destroyBuilt();
+        throw;
     }
     b.destroyBuilt();
 }

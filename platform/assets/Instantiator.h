@@ -49,8 +49,10 @@ class Instantiator {
                                                       const std::function<void()>& beforeActivation = {});
     // Builds `source` inactive in the active scene and destroys it again: every reference resolved and every
     // data asset loaded from `assets`, no component hook run. Throws the ContentError instantiate would,
-    // and one for a layer name that the physics settings do not define.
-    static void check(const Template& source, AssetDatabase& assets);
+    // and one for a layer name that the physics settings do not define. `inspect`, when given, sees the
+    // built roots (fields read, still inactive) before they go.
+    static void check(const Template& source, AssetDatabase& assets,
+                      const std::function<void(const std::vector<SceneObject*>& roots)>& inspect = {});
 
     // Under `parent`; by default under the original's parent (or a root of the active scene).
     static SceneObject& clone(const SceneObject& original);

@@ -18,8 +18,8 @@
 
 namespace platform {
 
-// Escape is also the Android back button.
-enum class Key { Escape, Space, Return, Count };
+// Escape is also the Android back button. F1 opens the game's debug panel on desktop.
+enum class Key { Escape, Space, Return, F1, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

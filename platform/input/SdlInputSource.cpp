@@ -18,6 +18,9 @@ bool keyOf(SDL_Keycode code, Key& key) {
         case SDLK_RETURN:
             key = Key::Return;
             return true;
+        case SDLK_F1:
+            key = Key::F1;
+            return true;
         default:
             return false;
     }

@@ -14,6 +14,7 @@
 //   std::vector<T>, std::array<T, N>                     JSON arrays (an std::array needs exactly N items)
 //   plain structs with a static reflect(StructBuilder<T>&) JSON objects; members that are missing keep their
 //                                                        value, an unknown member is an error (Reflect.h)
+//   std::shared_ptr<SomeStruct> (a plain struct as above) the struct's object, or null; clones get copies
 
 #include <array>
 #include <cstdint>
@@ -158,6 +159,24 @@ void read(T& out, const Json& in, ReadContext& ctx);
 template <ReflectedStruct T>
 Json write(const T& value, const WriteContext& ctx);
 
+// Shared plain structs (authored records a component hands around by pointer, such as timed jobs): the
+// struct's fields, or null for none. Each read makes a new struct.
+template <ReflectedStruct T>
+void read(std::shared_ptr<T>& out, const Json& in, ReadContext& ctx) {
+    if (in.is_null()) {
+        out = nullptr;
+        return;
+    }
+    auto value = std::make_shared<T>();
+    read(*value, in, ctx);
+    out = std::move(value);
+}
+
+template <ReflectedStruct T>
+Json write(const std::shared_ptr<T>& value, const WriteContext& ctx) {
+    return value ? write(*value, ctx) : Json();
+}
+
 // Lists.
 template <typename T>
 void read(std::vector<T>& out, const Json& in, ReadContext& ctx) {
@@ -221,6 +240,29 @@ void remap(std::array<T, N>& value, const RemapContext& ctx) {
 
 template <ReflectedStruct T>
 void remap(T& value, const RemapContext& ctx);
+
+template <ReflectedStruct T>
+void remap(std::shared_ptr<T>& value, const RemapContext& ctx) {
+    if (value) remap(*value, ctx);
+}
+
+// Copying a field of one object to its clone: by assignment, except that shared plain structs are copied
+// rather than shared, so that a clone's records are its own. (Data assets stay shared.)
+template <typename T>
+void copyField(T& target, const T& source) {
+    target = source;
+}
+
+template <ReflectedStruct T>
+void copyField(std::shared_ptr<T>& target, const std::shared_ptr<T>& source) {
+    target = source ? std::make_shared<T>(*source) : nullptr;
+}
+
+template <ReflectedStruct T>
+void copyField(std::vector<std::shared_ptr<T>>& target, const std::vector<std::shared_ptr<T>>& source) {
+    target.resize(source.size());
+    for (size_t i = 0; i < source.size(); ++i) copyField(target[i], source[i]);
+}
 
 // FieldValue conversions.
 template <typename T>

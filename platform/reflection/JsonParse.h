@@ -3,6 +3,10 @@
 // parser's own account of the fault). Every failure of the parser ends up here, including numbers too
 // large to hold, which the parser reports by throwing even when asked not to.
 // readJsonFile: the same for a whole file, for readers that collect problems instead of throwing.
+//
+// Every JSON read of the program (content, saves, stored preferences) refuses text whose arrays and
+// objects nest deeper than kMaxJsonDepth: the readers of a parsed document recurse once per level, and a
+// hostile file nested 100,000 deep would overflow the stack. No authored or saved file comes near it.
 
 #include <optional>
 #include <string>
@@ -12,6 +16,14 @@
 #include "platform/reflection/Json.h"
 
 namespace platform {
+
+// Levels of nested arrays and objects a JSON read accepts; the top-level value is level 1.
+inline constexpr int kMaxJsonDepth = 512;
+
+// The faults of text that nests deeper than kMaxJsonDepth, as parseJson words it ("JSON nested at most
+// 512 deep (level 513 opens at byte 512)"), or an empty string for text within the limit. One pass over
+// the bytes; strings are skipped, so brackets inside them do not count.
+std::string jsonNestingFault(std::string_view text);
 
 Json parseJson(std::string_view text, const std::string& file);
 

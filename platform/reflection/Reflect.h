@@ -51,7 +51,7 @@ class MemberField final : public FieldInfo {
         codec::fromValue(self(object).*member_, value, ctx);
     }
     void copy(void* target, const void* source) const override {
-        self(target).*member_ = self(source).*member_;
+        codec::copyField(self(target).*member_, self(source).*member_);
     }
     void remap(void* object, const RemapContext& ctx) const override {
         codec::remap(self(object).*member_, ctx);

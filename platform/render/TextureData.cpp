@@ -1,6 +1,7 @@
 #include "platform/render/TextureData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -65,6 +66,18 @@ TextureData ProceduralTexture::checks(const CheckTextureDef& def) {
     return fill(def.size, [&](int x, int y) {
         return ((x * def.checks / def.size) + (y * def.checks / def.size)) % 2 == 0 ? def.first : def.second;
     });
+}
+
+TextureData ProceduralTexture::disc(int size) {
+    requirePositive("disc", "size", size);
+    const float radius = static_cast<float>(size) * 0.5f;
+    TextureData texture = fill(size, [&](int x, int y) {
+        const float distance =
+            std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
+        return glm::vec4(1.0f, 1.0f, 1.0f, std::clamp(radius - distance + 0.5f, 0.0f, 1.0f));
+    });
+    texture.repeat = false;
+    return texture;
 }
 
 }  // namespace platform

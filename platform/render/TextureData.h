@@ -42,6 +42,9 @@ class ProceduralTexture {
     static TextureData stripes(const StripeTextureDef& def = {});
     // The square at the bottom-left corner takes `first`.
     static TextureData checks(const CheckTextureDef& def = {});
+    // A white disc filling the square, its edge smoothed over one pixel, transparent outside; clamped at
+    // the edges. Its quarters draw the corners of rounded UI rectangles.
+    static TextureData disc(int size = 64);
 };
 
 }  // namespace platform

@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 
@@ -24,6 +27,19 @@ bool fail(std::string_view operation, std::string message, std::string* error) {
 
 std::string reason(int code) {
     return std::strerror(code);
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp.";
+constexpr size_t kTemporarySuffix = 6;  // the XXXXXX that mkostemp fills with letters and digits
+
+// "<name>.tmp.XXXXXX", as replace() names its temporary files.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kTemporaryInfix.size() + kTemporarySuffix) return false;
+    const size_t infix = name.size() - kTemporarySuffix - kTemporaryInfix.size();
+    if (name.substr(infix, kTemporaryInfix.size()) != kTemporaryInfix) return false;
+    for (char c : name.substr(name.size() - kTemporarySuffix))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
 }
 
 std::string folderOf(const std::string& path) {
@@ -103,14 +119,26 @@ bool AtomicFile::replace(const std::string& path, std::string_view text, std::st
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking, so that a FIFO in the file's place cannot hang the reader before it is
+    // seen for what it is; blocking reads come back once the file is known to be a regular one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         fail("read", "Cannot open '" + path + "': " + reason(errno), error);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+    const bool statted = ::fstat(fd, &info) == 0;
+    if (!statted || !S_ISREG(info.st_mode)) {
+        const std::string why = !statted                ? reason(errno)
+                                : S_ISDIR(info.st_mode) ? reason(EISDIR)
+                                                        : std::string("not a regular file");
+        ::close(fd);
+        fail("read", "Cannot read '" + path + "': " + why, error);
+        return std::nullopt;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::vector<uint8_t> bytes;
+    if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
 
     // Reads until end of file rather than trusting the size, which may change under us.
     uint8_t buffer[65536];
@@ -128,6 +156,24 @@ std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, st
     }
     ::close(fd);
     return bytes;
+}
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder, double minimumAgeSeconds) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!isTemporaryName(it->path().filename().string()) || !it->is_regular_file(fileError)) continue;
+        const auto changed = it->last_write_time(fileError);
+        if (fileError || std::chrono::duration<double>(now - changed).count() < minimumAgeSeconds) continue;
+        if (!fs::remove(it->path(), fileError)) continue;
+        Log::info("[AtomicFile::removeStaleTemporaries] Removed '{0}', left by an interrupted write",
+                  it->path().string());
+        ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "platform/storage/PersistentData.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +74,19 @@ bool PersistentData::ensureDirectory(const std::string& directory, std::string* 
         Log::error("[PersistentData::ensureDirectory] {0}", message);
     }
     return false;
+}
+
+bool PersistentData::checkWritable(const std::string& directory, std::string& error) {
+    if (!ensureDirectory(directory, &error)) return false;
+    std::string probe = withoutTrailingSlash(directory) + "/.write-check.tmp.XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = "Cannot write in the folder '" + directory + "': " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 }  // namespace platform

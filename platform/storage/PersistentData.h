@@ -24,6 +24,11 @@ class PersistentData {
     // the message (naming the folder and the system's reason) goes to `error`, or to the error log when
     // `error` is null.
     static bool ensureDirectory(const std::string& directory, std::string* error = nullptr);
+
+    // Whether files can be made in `directory`, created first when missing: a probe file is made there and
+    // removed again. On failure `error` gets one sentence naming the folder and the system's reason
+    // ("Cannot write in the folder '/data': Read-only file system").
+    static bool checkWritable(const std::string& directory, std::string& error);
 };
 
 }  // namespace platform

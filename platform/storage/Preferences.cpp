@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/reflection/ContentError.h"
+#include "platform/reflection/JsonParse.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"
 
@@ -15,16 +17,52 @@ namespace platform {
 
 namespace {
 
-using Json = nlohmann::json;
+// Sorted keys, so the file reads the same whatever order the values were set in.
+using Stored = nlohmann::json;
 
 struct Store {
-    Json values = Json::object();
-    bool dirty = false;  // true while the file lacks a change
+    Stored values = Stored::object();
+    bool dirty = false;     // true while the file lacks a change
+    bool readOnly = false;  // the file could be neither read nor moved aside: never written over
 };
 
 std::optional<Store>& loaded() {
     static std::optional<Store> store;
     return store;
+}
+
+// "<path>.unreadable-<UTC time>" ("prefs.json.unreadable-20250301-142512"), with "-2", "-3", ... added
+// when that name is taken, so that an earlier copy is never replaced.
+std::string asideName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = path + ".unreadable-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
+         ++n)
+        name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// A file that cannot be read as stored preferences is moved aside before anything is written over it;
+// when even that fails, the store keeps its hands off the file for the rest of the run.
+void setAside(Store& store, const std::string& path, const std::string& reason) {
+    const std::string aside = asideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (!ec) {
+        Log::warning("[Preferences::load] {0}; moved it to '{1}', starting empty", reason, aside);
+        return;
+    }
+    store.readOnly = true;
+    Log::warning(
+        "[Preferences::load] {0}; cannot move it to '{1}' ({2}), so starting empty and saving "
+        "nothing over it",
+        reason, aside, ec.message());
 }
 
 // The values in memory, read from the file on first use after start-up or reload().
@@ -34,16 +72,24 @@ Store& current() {
     store.emplace();
     const std::string path = Preferences::filePath();
     std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return *store;
+    if (std::filesystem::symlink_status(path, missing).type() == std::filesystem::file_type::not_found)
+        return *store;
     std::string error;
     const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(path, &error);
     if (!bytes) {
-        Log::warning("[Preferences::load] Cannot read stored preferences, starting empty: {0}", error);
+        setAside(*store, path, error);
         return *store;
     }
-    Json parsed = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    Stored parsed;
+    try {
+        parsed = Stored(
+            parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path));
+    } catch (const ContentError& e) {
+        setAside(*store, path, e.what());
+        return *store;
+    }
     if (!parsed.is_object()) {
-        Log::warning("[Preferences::load] '{0}' is not a JSON object, starting empty", path);
+        setAside(*store, path, "'" + path + "' is not a JSON object");
         return *store;
     }
     store->values = std::move(parsed);
@@ -51,15 +97,16 @@ Store& current() {
 }
 
 // Equal values of the same kind; an integer read back from the file may be stored unsigned.
-bool sameValue(const Json& a, const Json& b) {
+bool sameValue(const Stored& a, const Stored& b) {
     return a.is_number_integer() == b.is_number_integer() && a.is_number_float() == b.is_number_float() &&
            a == b;
 }
 
 bool flush(Store& store) {
     if (!store.dirty) return true;
+    if (store.readOnly) return false;
     // Strings that are not valid UTF-8 are written with U+FFFD in place of the bad bytes.
-    const std::string text = store.values.dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string text = store.values.dump(-1, ' ', false, Stored::error_handler_t::replace);
     std::string error;
     if (!PersistentData::ensureDirectory(PersistentData::path(), &error) ||
         !AtomicFile::replace(Preferences::filePath(), text, &error)) {
@@ -70,7 +117,7 @@ bool flush(Store& store) {
     return true;
 }
 
-void set(const std::string& key, Json value) {
+void set(const std::string& key, Stored value) {
     Store& s = current();
     auto found = s.values.find(key);
     if (found != s.values.end() && sameValue(*found, value)) return;
@@ -79,8 +126,8 @@ void set(const std::string& key, Json value) {
     flush(s);
 }
 
-const Json* find(const std::string& key) {
-    const Json& values = current().values;
+const Stored* find(const std::string& key) {
+    const Stored& values = current().values;
     auto found = values.find(key);
     return found == values.end() ? nullptr : &*found;
 }
@@ -92,7 +139,7 @@ std::string Preferences::filePath() {
 }
 
 int Preferences::getInt(const std::string& key, int defaultValue) {
-    const Json* value = find(key);
+    const Stored* value = find(key);
     if (value == nullptr) return defaultValue;
     if (value->is_number_unsigned()) {
         const auto number = value->get<uint64_t>();
@@ -109,11 +156,11 @@ int Preferences::getInt(const std::string& key, int defaultValue) {
 }
 
 void Preferences::setInt(const std::string& key, int value) {
-    set(key, Json(static_cast<int64_t>(value)));
+    set(key, Stored(static_cast<int64_t>(value)));
 }
 
 float Preferences::getFloat(const std::string& key, float defaultValue) {
-    const Json* value = find(key);
+    const Stored* value = find(key);
     if (value == nullptr || !value->is_number_float()) return defaultValue;
     const auto number = static_cast<float>(value->get<double>());
     return std::isfinite(number) ? number : defaultValue;
@@ -124,16 +171,16 @@ void Preferences::setFloat(const std::string& key, float value) {
         Log::warning("[Preferences::setFloat] Refused a value that is not finite for key '{0}'", key);
         return;
     }
-    set(key, Json(static_cast<double>(value)));
+    set(key, Stored(static_cast<double>(value)));
 }
 
 std::string Preferences::getString(const std::string& key, const std::string& defaultValue) {
-    const Json* value = find(key);
+    const Stored* value = find(key);
     return value != nullptr && value->is_string() ? value->get<std::string>() : defaultValue;
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
-    set(key, Json(value));
+    set(key, Stored(value));
 }
 
 bool Preferences::hasKey(const std::string& key) {
@@ -149,9 +196,13 @@ void Preferences::deleteKey(const std::string& key) {
 
 void Preferences::deleteAll() {
     Store& s = current();
-    s.values = Json::object();
+    s.values = Stored::object();
     s.dirty = true;
     flush(s);
+}
+
+void Preferences::open() {
+    current();
 }
 
 bool Preferences::save() {

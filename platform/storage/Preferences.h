@@ -4,7 +4,12 @@
 // They live in one JSON object, "prefs.json" in the persistent data directory, with one member per key:
 // an integer, a number with a fraction part, or a string. The file is read on first use. Every change is
 // written at once, atomically, so a value survives a crash right after it was set; a write that fails is
-// logged and kept in memory, and save() tries again. A corrupt file is logged as a warning and read as empty.
+// logged and kept in memory, and save() tries again.
+//
+// A file that cannot be read as stored preferences (not a regular file, not JSON, nested deeper than
+// kMaxJsonDepth, not an object) is moved aside to "prefs.json.unreadable-<UTC time>" before anything is
+// written, with a warning naming both; the values start empty. Should the move fail, nothing is saved
+// over the file for the rest of the run.
 //
 // A getter returns its default when the key is missing or holds a value of another type. After
 // PersistentData::setPath, call reload() so that the next use reads the new directory. Main thread only.
@@ -28,6 +33,9 @@ class Preferences {
     static void deleteKey(const std::string& key);
     static void deleteAll();
 
+    // Reads the file now unless it was read already, so that an unreadable one is reported and set aside
+    // at start-up rather than at the first use.
+    static void open();
     // Writes changes that an earlier write could not; true when the file holds every value.
     static bool save();
     // Drops the values in memory, unsaved ones included; the next use reads the file of the persistent data

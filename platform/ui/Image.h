@@ -1,6 +1,8 @@
 #pragma once
 // Image: a rectangle of plain colour or of a sprite, optionally filled only in part from the left.
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -35,6 +37,11 @@ class Image final : public Graphic {
     // 0 to 1, default 1; clamped. Read only with a fill method.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
+    // Canvas units, default 0 (square corners); at most half the shorter side. Rounds the corners of a
+    // plain-colour image drawn whole (no sprite, no fill cut): seven quads, the four corners drawn with
+    // quarters of a smoothed disc.
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float radius) { cornerRadius_ = std::max(0.0f, radius); }
 
     void appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
                          float alpha) const override;
@@ -43,9 +50,12 @@ class Image final : public Graphic {
     void awake() override;
 
   private:
+    static void appendRounded(std::vector<UIDrawItem>& out, UIDrawItem item, float radius);
+
     Sprite sprite_;
     ImageFillMethod fillMethod_ = ImageFillMethod::None;
     float fillAmount_ = 1.0f;
+    float cornerRadius_ = 0.0f;
 };
 
 }  // namespace platform

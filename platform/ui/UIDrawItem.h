@@ -16,6 +16,9 @@ struct UIDrawItem {
     // already cut to the fill.
     OverlayQuad quad;
     float fillAmount = 1.0f;
+    // Kind::Quad: drawn with the renderer's corner texture (ProceduralTexture::disc) in place of
+    // quad.texture; quad.uvRect picks the quarter. Set for the corners of rounded images.
+    bool cornerTexture = false;
     // Kind::Text: the placed line; `text.text` views the widget's string and is valid until it changes.
     OverlayText text;
 };

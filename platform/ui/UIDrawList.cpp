@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/TextureData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -28,11 +29,24 @@ void UIDrawList::build() {
 
 void UIDrawList::submitTo(RenderDevice& device) const {
     for (const UIDrawItem& item : items_) {
-        if (item.kind == UIDrawItem::Kind::Quad)
-            device.submitOverlay(item.quad);
-        else
+        if (item.kind == UIDrawItem::Kind::Text) {
             device.submitText(item.text);
+        } else if (item.cornerTexture) {
+            OverlayQuad corner = item.quad;
+            corner.texture = cornerTexture(device);
+            device.submitOverlay(corner);
+        } else {
+            device.submitOverlay(item.quad);
+        }
     }
+}
+
+Texture UIDrawList::cornerTexture(RenderDevice& device) const {
+    if (cornerDevice_ != &device) {
+        corner_ = device.createTexture(ProceduralTexture::disc());
+        cornerDevice_ = &device;
+    }
+    return corner_;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/RenderHandle.h"
 #include "platform/ui/UIDrawItem.h"
 #include "platform/ui/UIGraphicOrder.h"
 
@@ -24,8 +25,13 @@ class UIDrawList {
     void submitTo(RenderDevice& device) const;
 
   private:
+    // The corner texture of rounded images, made on the first device submitted to.
+    Texture cornerTexture(RenderDevice& device) const;
+
     UIGraphicOrder order_;
     std::vector<UIDrawItem> items_;
+    mutable RenderDevice* cornerDevice_ = nullptr;
+    mutable Texture corner_{};
 };
 
 }  // namespace platform

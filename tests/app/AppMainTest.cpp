@@ -1,14 +1,22 @@
+#include "app/AppMain.h"
+
 #include <gtest/gtest.h>
 
-#include "app/AppMain.h"
 #include "app/SceneNames.h"
 #include "platform/assets/ContentValidator.h"
 
 namespace {
 
-// The product's own content, app components included, passes the checks --validate makes.
+// The product's own content, app components included, holds every file the start needs and passes the
+// checks --validate makes.
 TEST(AppMain, TheProjectsOwnAssetsHaveNoProblem) {
-    EXPECT_EQ(platform::validateContent(GELATOWER_SOURCE_DIR "/assets"), std::vector<std::string>{});
+    const platform::AppHostDef def = app::hostDef({});
+    EXPECT_EQ(
+        platform::AppHost::requiredFiles(def),
+        (std::vector<std::string>{"scenes/Boot.json", "scenes/Showcase.json", "settings/physics.json"}));
+    EXPECT_EQ(
+        platform::validateContent(GELATOWER_SOURCE_DIR "/assets", platform::AppHost::requiredFiles(def)),
+        std::vector<std::string>{});
 }
 
 }  // namespace

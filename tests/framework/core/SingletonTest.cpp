@@ -167,6 +167,18 @@ TEST_F(SingletonTest, TheQuitStepItselfEndsTheInstanceForLaterQuitHandlers) {
     EXPECT_EQ(asker.seen, nullptr);
 }
 
+TEST_F(SingletonTest, ANewRunAfterAQuitRegistersItsInstance) {
+    KeeperLike& first = SceneObject::create("Keeper").addComponent<KeeperLike>();
+    frames(1);
+    platform::Application::notifyQuit();
+    // The next run (a fresh engine, as a test or a restarted game makes) creates its own instance before
+    // anything asks for one.
+    platform::Application::resetState();
+    platform::Object::destroyImmediate(&first.sceneObject());
+    KeeperLike& fresh = SceneObject::create("Keeper").addComponent<KeeperLike>();
+    EXPECT_EQ(KeeperLike::instance(), &fresh);
+}
+
 // A factory of templates keyed by an enumeration.
 enum class Shape { Cube = 1, Ball = 2, Cone = 3 };
 

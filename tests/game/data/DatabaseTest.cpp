@@ -187,7 +187,8 @@ TEST_F(DatabaseStartUp, EqualOrNewerStoredVersionLoadsWithoutMigration) {
         EXPECT_EQ(dataSO(database).version, c.stored);
         EXPECT_EQ(data.bytes("DataSO_0.sdata"), stored);
         platform::Object::destroyImmediate(&database.sceneObject());
-        platform::Object::destroyImmediate(&platform::SceneObject::findObjectOfType<Morv::DBMigrationManager>()->sceneObject());
+        platform::Object::destroyImmediate(
+            &platform::SceneObject::findObjectOfType<Morv::DBMigrationManager>()->sceneObject());
     }
 }
 
@@ -277,6 +278,8 @@ TEST_F(DatabaseStartUp, BadSaveFilesAreReportedAndLeftAlone) {
          std::string("\x17\x9c\x02\xf1\x00\x66\x81\x13\x7f\x7f\xee\x01\x45\x99\xa0\x30\x12\x55\x06", 19)},
         {"wrong JSON type", record(R"({"level":"five"})")},
         {"not JSON", record("level=5")},
+        {"nested 100,000 deep",
+         record("{\"level\":" + std::string(100000, '[') + std::string(100000, ']') + "}")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,7 +353,7 @@ TEST_F(DatabaseStartUp, UnchangedMigrationRewritesIdenticalBytes) {
     EXPECT_EQ(dataSO(database).level, 6);
 }
 
-TEST_F(DatabaseStartUp, SavesReplaceFilesWholeAndDropErrors) {
+TEST_F(DatabaseStartUp, SavesReplaceFilesWholeAndWarnOfEachFailedWrite) {
     authorDataSO(101000);
     Database& database = boot(kOnlyDataSO, "[]");
     // A hard link keeps the old file's bytes only when a save replaces the file instead of rewriting it.
@@ -371,6 +374,11 @@ TEST_F(DatabaseStartUp, SavesReplaceFilesWholeAndDropErrors) {
     database.saveGame();
     database.reset();
     EXPECT_TRUE(log->texts(LogLevel::Error).empty());
+    const std::string unsaved = "[Database::saveGame] '" + blocked.path() +
+                                "/savedata/DataSO_0.sdata' was not saved: "
+                                "Cannot create the folder '" +
+                                blocked.path() + "/savedata/': File exists";
+    EXPECT_EQ(log->texts(LogLevel::Warning), (std::vector<std::string>{unsaved, unsaved}));
     EXPECT_EQ(dataSO(database).level, 1);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TestContent.h"
 #include "platform/assets/ContentValidator.h"
 #include "platform/core/Engine.h"
@@ -69,6 +71,30 @@ TEST(ContentValidator, ChecksThePhysicsSettingsAndEveryAnimatorController) {
             "animators/Typed.json: /parameters/0/type: expected \"float\", \"int\", \"bool\" or "
             "\"trigger\"",
         }));
+}
+
+TEST(ContentValidator, FilesTheStartNeedsMustExistAsRegularFiles) {
+    AssetsFolder folder;
+    folder.put("scenes/Boot.json", R"({"objects": []})");
+    std::filesystem::create_directories(folder.path() + "/scenes/Game.json");  // a folder, not a file
+    EXPECT_EQ(
+        validateContent(folder.path(), {"scenes/Boot.json", "scenes/Game.json", "settings/physics.json"}),
+        (std::vector<std::string>{"scenes/Game.json: (document): an existing, readable file",
+                                  "settings/physics.json: (document): an existing, readable file"}));
+}
+
+TEST(ContentValidator, ATemplateNestedTooDeepIsOneDecodeError) {
+    AssetsFolder folder;
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    folder.put("templates/Deep.json", deep);
+    folder.put("scenes/Level.json", R"({"objects": [{"template": "templates/Deep.json"}]})");
+    EXPECT_EQ(
+        validateContent(folder.path()),
+        std::vector<std::string>{
+            "templates/Deep.json: (document): JSON nested at most 512 deep (level 513 opens at byte 3584)"});
 }
 
 TEST(ContentValidator, EveryLayerNameMustBeOneThePhysicsSettingsDefine) {

@@ -11,6 +11,22 @@ uint8_t red(const TextureData& t, int x, int y) {
     return t.rgba[(static_cast<size_t>(y) * t.width + x) * 4];
 }
 
+TEST(TextureDataTest, TheDiscIsOpaqueInsideClearOutsideAndSmoothAtItsEdge) {
+    const TextureData disc = ProceduralTexture::disc(64);
+    ASSERT_NO_THROW(disc.validate());
+    EXPECT_FALSE(disc.repeat);
+    auto alpha = [&](int x, int y) { return disc.rgba[(static_cast<size_t>(y) * 64 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(32, 32), 255);
+    EXPECT_GE(alpha(0, 32), 250);  // the middle of each side touches the edge: straight edges join there
+    EXPECT_EQ(alpha(0, 0), 0);     // the corners are clear
+    EXPECT_EQ(alpha(63, 63), 0);
+    int partial = 0;
+    for (int x = 0; x < 64; ++x)
+        if (alpha(x, 10) > 0 && alpha(x, 10) < 255) ++partial;
+    EXPECT_GE(partial, 2);         // the edge is smoothed, on both sides of the row
+    EXPECT_EQ(disc.rgba[0], 255);  // white, to take the image's colour
+}
+
 TEST(TextureDataTest, StripesAlternateAlongTheChosenAxis) {
     StripeTextureDef def;
     def.size = 8;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -113,6 +114,40 @@ TEST_F(AtomicFileTest, ReadFailuresNameThePath) {
     EXPECT_EQ(error, "Cannot open '" + missing + "': No such file or directory");
     EXPECT_FALSE(AtomicFile::read(dir.path(), &error));
     EXPECT_EQ(error, "Cannot read '" + dir.path() + "': Is a directory");
+    // A FIFO with no writer would block a reader that opened it blocking: refused at once, unopened.
+    const std::string fifo = dir.file("fifo.sdata");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(AtomicFile::read(fifo, &error));
+    EXPECT_EQ(error, "Cannot read '" + fifo + "': not a regular file");
+    EXPECT_FALSE(AtomicFile::read("/dev/zero", &error));
+    EXPECT_EQ(error, "Cannot read '/dev/zero': not a regular file");
+}
+
+TEST_F(AtomicFileTest, StaleTemporariesOfInterruptedWritesAreRemoved) {
+    namespace fs = std::filesystem;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    auto put = [&](const std::string& name, bool stale) {
+        const std::string path = dir.put(name, "left over");
+        if (stale) fs::last_write_time(path, old);
+        return path;
+    };
+    const std::string stale = put("DataSO_0.sdata.tmp.a1B2c3", true);
+    const std::string fresh = put("DataSO_0.sdata.tmp.Z9y8X7", false);  // a write of another process, maybe
+    const std::string kept[] = {put("DataSO_0.sdata", true), put("notes.tmp.abc", true),
+                                put("notes.tmp.abcdef.bak", true), put("notes.tmp.ab-def", true)};
+    fs::create_directory(dir.file("folder.tmp.abcdef"));
+    fs::last_write_time(dir.file("folder.tmp.abcdef"), old);
+
+    LogCapture log;
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.path()), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(fresh));
+    for (const std::string& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::is_directory(dir.file("folder.tmp.abcdef")));
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"[AtomicFile::removeStaleTemporaries] Removed '" + stale +
+                                                    "', left by an interrupted write"});
+    // A missing folder has nothing to remove.
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.file("none")), 0);
 }
 
 }  // namespace

@@ -88,4 +88,33 @@ TEST_F(PersistentDataTest, EnsureDirectoryReportsAFileInTheWay) {
                                           dir.file("savedata/inner") + "': Not a directory"}}));
 }
 
+TEST_F(PersistentDataTest, CheckWritableMakesTheFolderAndLeavesNoProbe) {
+    TempDir dir;
+    std::string error;
+    EXPECT_TRUE(PersistentData::checkWritable(dir.file("new/data"), error));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("new/data")));
+    EXPECT_EQ(error, "");
+}
+
+TEST_F(PersistentDataTest, CheckWritableNamesTheFolderAndTheReason) {
+    TempDir dir;
+    dir.put("file", "a file where the folder should be");
+    struct Case {
+        std::string folder;
+        std::string error;
+    };
+    const Case cases[] = {
+        {dir.file("file"), "Cannot create the folder '" + dir.file("file") + "': Not a directory"},
+        {"/proc/self/gelatower",
+         "Cannot create the folder '/proc/self/gelatower': No such file or directory"},
+        // A folder that exists but takes no new files.
+        {"/proc/self", "Cannot write in the folder '/proc/self': No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PersistentData::checkWritable(c.folder, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 }  // namespace

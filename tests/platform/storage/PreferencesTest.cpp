@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -139,31 +140,89 @@ TEST_F(PreferencesTest, ReadsLazilyFromTheDataDirectoryInUse) {
     EXPECT_EQ(Preferences::getInt("a"), 6);
 }
 
-TEST_F(PreferencesTest, CorruptFileIsReadAsEmptyWithAWarning) {
-    const std::string contents[] = {"", "not json", R"({"a":1)", "[1,2]", "\"text\"", "{\"a\":\"\xFF\"}"};
-    for (const std::string& content : contents) {
-        SCOPED_TRACE(content);
-        dir.put("prefs.json", content);
+// The files "prefs.json.unreadable-..." of the data directory.
+std::vector<std::string> setAside(const TempDir& dir) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.json.unreadable-"))
+            out.push_back(entry.path().string());
+    return out;
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideBeforeTheFirstWrite) {
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    struct Case {
+        std::string content;
+        std::string reason;  // with {file} for the file's path
+    };
+    const Case cases[] = {
+        {"not json",
+         "{file}: (document): well-formed JSON ([json.exception.parse_error.101] parse error at line "
+         "1, column 2: syntax error while parsing value - invalid literal; last read: 'no')"},
+        {"[1,2]", "'{file}' is not a JSON object"},
+        {"",
+         "{file}: (document): well-formed JSON ([json.exception.parse_error.101] parse error at line 1, "
+         "column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
+         "literal)"},
+        {deep, "{file}: (document): JSON nested at most 512 deep (level 513 opens at byte 516)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.substr(0, 20));
+        for (const std::string& old : setAside(dir)) std::filesystem::remove(old);
+        dir.put("prefs.json", c.content);
         restart();
         LogCapture log;
         EXPECT_EQ(Preferences::getInt("a", 7), 7);
-        EXPECT_EQ(log.entries(),
-                  (std::vector<LogEntry>{{LogLevel::Warning, "[Preferences::load] '" + prefsFile() +
-                                                                 "' is not a JSON object, starting empty"}}));
+        const std::vector<std::string> aside = setAside(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readAll(aside[0]), c.content);
+        std::string reason = c.reason;
+        reason.replace(reason.find("{file}"), 6, prefsFile());
+        EXPECT_EQ(
+            log.entries(),
+            (std::vector<LogEntry>{{LogLevel::Warning, "[Preferences::load] " + reason + "; moved it to '" +
+                                                           aside[0] + "', starting empty"}}));
         Preferences::setInt("b", 2);
         EXPECT_EQ(readAll(prefsFile()), R"({"b":2})");
     }
 }
 
-TEST_F(PreferencesTest, UnreadableFileIsReadAsEmptyWithAWarning) {
+TEST_F(PreferencesTest, ACopyAlreadySetAsideIsKept) {
+    dir.put("prefs.json", "first");
+    restart();
+    Preferences::hasKey("a");
+    dir.put("prefs.json", "second");
+    restart();
+    Preferences::hasKey("a");
+    const std::vector<std::string> aside = setAside(dir);
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents{readAll(aside[0]), readAll(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(PreferencesTest, AFolderOrFifoInTheFilesPlaceIsMovedAsideUnopened) {
     std::filesystem::create_directory(prefsFile());
     LogCapture log;
     EXPECT_FALSE(Preferences::hasKey("a"));
-    EXPECT_EQ(log.entries(),
-              (std::vector<LogEntry>{{LogLevel::Warning,
-                                      "[Preferences::load] Cannot read stored preferences, starting "
-                                      "empty: Cannot read '" +
-                                          prefsFile() + "': Is a directory"}}));
+    std::vector<std::string> aside = setAside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(aside[0]));
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"[Preferences::load] Cannot read '" + prefsFile() +
+                                                     "': Is a directory; moved it to '" + aside[0] +
+                                                     "', starting empty"}));
+    std::filesystem::remove(aside[0]);
+
+    // A FIFO would block a reader that opened it blocking until a writer came.
+    ASSERT_EQ(::mkfifo(prefsFile().c_str(), 0600), 0);
+    restart();
+    log.clear();
+    EXPECT_FALSE(Preferences::hasKey("a"));
+    aside = setAside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"[Preferences::load] Cannot read '" + prefsFile() +
+                                                     "': not a regular file; moved it to '" + aside[0] +
+                                                     "', starting empty"}));
 }
 
 TEST_F(PreferencesTest, FailedWriteIsLoggedKeptInMemoryAndRetriedBySave) {

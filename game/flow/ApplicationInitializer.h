@@ -1,0 +1,43 @@
+#pragma once
+// ApplicationInitializer: the keep-alive start-up component of the boot scene. It fixes frame pacing
+// (60 frames per second, vertical sync off), relays the engine's scene-loaded notification onto the
+// dispatcher as "SceneLoaded" (payload the platform::Scene*, sent globally from the initializer) and
+// offers four start-up hooks, empty here, that run in order when it first updates.
+
+#include "framework/core/SingletonDontDestroy.h"
+#include "platform/core/Application.h"
+
+namespace platform {
+class Scene;
+}
+
+class ApplicationInitializer : public Morv::SingletonDontDestroy<ApplicationInitializer> {
+  public:
+    static constexpr int kTargetFrameRate = 60;
+    static inline const std::string kSceneLoadedEvent = "SceneLoaded";
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    // applicationDidStart: logs "[ApplicationInitializer::applicationDidStart]", sets the pacing again and
+    // runs setLanguage, setConfigData, updateGameData and setDatabaseOperations in this order.
+    void start() override;
+    // Gaining focus logs and runs updateGameData; pausing and resuming log; quitting runs
+    // setDatabaseOperations. Nothing is saved here: save files change only when asked to save.
+    void onApplicationFocus(bool focused) override;
+    void onApplicationPause(bool paused) override;
+    void onApplicationQuit() override;
+
+  protected:
+    // Start-up extension points, empty in this game.
+    virtual void setLanguage() {}
+    virtual void setConfigData() {}
+    virtual void updateGameData() {}
+    virtual void setDatabaseOperations() {}
+
+  private:
+    // Logs "Loaded scene: <name> mode: Single|Additive" and dispatches "SceneLoaded".
+    void onSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode);
+
+    int sceneLoadedToken_ = 0;
+};

@@ -1,0 +1,19 @@
+#include "game/runner/CharacterDeadAI.h"
+
+#include <any>
+
+#include "framework/core/MorvExtensions.h"
+#include "game/flow/Events.h"
+#include "game/runner/Animations.h"
+#include "game/runner/Character.h"
+#include "platform/animator/Animator.h"
+#include "platform/core/Log.h"
+
+void CharacterDeadAI::onEnter() {
+    platform::Log::info("[CharacterDeadAI::onEnter]");
+    Character* runner = character();
+    if (runner) runner->stopCharacter();
+    if (platform::Animator* body = animator()) body->crossFadeInFixedTime(Animations::Dead, FADE_DURATION);
+    if (runner)
+        Morv::MorvExtensions::dispatchEvent(*runner, LevelEndEvent(Events::LEVEL_FAILED, std::any(this)));
+}

@@ -1,0 +1,75 @@
+#include "game/runner/InputComponent.h"
+
+#include <stdexcept>
+
+#include "game/runner/InputDelegate.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/ui/UIEventSystem.h"
+
+// No authored fields: the delegate is found on the object, the rest is run-time state.
+GELATOWER_REFLECT(InputComponent, platform::Component) {}
+
+namespace {
+
+glm::vec3 pointer() {
+    glm::vec2 p = platform::Input::pointerPosition();
+    return {p.x, p.y, 0.0f};
+}
+
+// A press that began on a widget belongs to it until released, wherever it is dragged.
+bool pointerOnUI() {
+    platform::UIEventSystem* ui = platform::UIEventSystem::current();
+    return ui && ui->isPointerOverUI(platform::Input::pointerId());
+}
+
+}  // namespace
+
+void InputComponent::initialize(InputDelegate& del) {
+    auto* component = dynamic_cast<platform::Component*>(&del);
+    if (!component)
+        throw std::invalid_argument("[InputComponent::initialize] The delegate must be a component!");
+    _delegate = component;
+}
+
+void InputComponent::deactivate() {
+    _isActive = false;
+    _firstTouch = false;
+}
+
+void InputComponent::awake() {
+    if (auto* own = sceneObject().getComponent<InputDelegate>()) initialize(*own);
+}
+
+InputDelegate* InputComponent::delegate() const {
+    return dynamic_cast<InputDelegate*>(_delegate.get());
+}
+
+void InputComponent::update() {
+    if (!_isActive) return;
+    if (!delegate()) return;
+    if (!pointerOnUI()) readPointer();
+    // A callback may have destroyed the delegate.
+    if (InputDelegate* del = delegate()) del->onInputUpdate(platform::Time::deltaTime());
+}
+
+void InputComponent::readPointer() {
+    if (platform::Input::pointerPressed()) {
+        if (!_firstTouch) {
+            _firstTouch = true;
+            delegate()->firstTouch();
+        }
+        _prevPosition = pointer();
+        if (InputDelegate* del = delegate()) del->touchDown(_prevPosition);
+    } else if (platform::Input::pointerReleased()) {
+        _prevPosition = pointer();
+        delegate()->touchUp(_prevPosition);
+    } else if (platform::Input::pointerHeld()) {
+        glm::vec3 position = pointer();
+        _diff = position - _prevPosition;
+        _prevPosition = position;
+        delegate()->touchHold(_diff);
+    }
+}

@@ -1,0 +1,14 @@
+#include "game/stack/ChocolateComponent.h"
+
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/reflection/Reflect.h"
+
+void ChocolateComponent::addComponentItem(platform::Transform& component) {
+    BaseCornetComponent::addComponentItem(component);
+    if (growIn())
+        if (platform::ParticleSystem* vfx = _chocolateVFX.get()) vfx->play();
+}
+
+GELATOWER_REFLECT(ChocolateComponent, BaseCornetComponent) {
+    type.field("_chocolateVFX", &ChocolateComponent::_chocolateVFX, platform::Access::Private);
+}

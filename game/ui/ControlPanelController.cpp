@@ -1,0 +1,111 @@
+#include "game/ui/ControlPanelController.h"
+
+#include <string>
+
+#include "game/data/Database.h"
+#include "platform/assets/SceneLoader.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+// Exactly three touches, each above the middle of the screen (y from the bottom).
+bool threeFingersUp() {
+    if (platform::Input::touchCount() != 3) return false;
+    float middle = static_cast<float>(platform::Screen::height()) * 0.5f;
+    for (int i = 0; i < 3; ++i)
+        if (platform::Input::touch(i).position.y <= middle) return false;
+    return true;
+}
+
+}  // namespace
+
+void ControlPanelController::awake() {
+    if (platform::Toggle* toggle = skipAdstoggle.get())
+        toggleSubscription_ = toggle->onValueChanged().subscribe([this](bool on) { setSkipAds(on); });
+}
+
+void ControlPanelController::onDestroy() {
+    if (platform::Toggle* toggle = skipAdstoggle.get())
+        toggle->onValueChanged().unsubscribe(toggleSubscription_);
+}
+
+void ControlPanelController::start() {
+    check3FingerCounter = check3FingerDuration;
+    updateData();
+    sceneObject().setActive(true);
+    if (platform::SceneObject* shown = panel.get()) shown->setActive(false);
+}
+
+void ControlPanelController::update() {
+    if (threeFingersUp())
+        --check3FingerCounter;
+    else
+        check3FingerCounter = check3FingerDuration;
+    if (check3FingerCounter <= 0 || platform::Input::keyPressed(platform::Key::F1)) toggle();
+}
+
+void ControlPanelController::toggle() {
+    check3FingerCounter = check3FingerDuration;
+    if (platform::SceneObject* shown = panel.get()) shown->setActive(!shown->activeSelf());
+    updateData();
+}
+
+void ControlPanelController::updateData() {
+    if (!data) {
+        platform::Log::error("[ControlPanelController::updateData] No save data is set!");
+        return;
+    }
+    if (platform::Text* text = levelText.get()) text->setText("Level: " + std::to_string(data->level));
+    if (platform::Toggle* toggle = skipAdstoggle.get()) toggle->setIsOnWithoutNotify(data->disableAds);
+    if (Morv::BaseDatabase* database = Database::instance()) database->saveGame();
+}
+
+void ControlPanelController::hidePanel() {
+    if (platform::SceneObject* shown = panel.get()) shown->setActive(false);
+    reloadActiveScene();
+}
+
+void ControlPanelController::increaseLevel(int level) {
+    if (data) data->level += level;
+    updateData();
+}
+
+void ControlPanelController::increaseGold(int /*gold*/) {
+    updateData();
+}
+
+void ControlPanelController::setSkipAds(bool skipAds) {
+    if (data) data->disableAds = skipAds;
+}
+
+void ControlPanelController::resetSave() {
+    if (Morv::BaseDatabase* database = Database::instance()) {
+        database->reset();
+        database->saveGame();
+    }
+    reloadActiveScene();
+}
+
+void ControlPanelController::reloadActiveScene() {
+    platform::SceneLoader* loader = platform::SceneLoader::current();
+    if (!loader) {
+        platform::Log::warning("[ControlPanelController::reloadActiveScene] No scene loader is running.");
+        return;
+    }
+    loader->loadSceneAsync(platform::Engine::current().activeScene().name());
+}
+
+GELATOWER_REFLECT(ControlPanelController, platform::Component) {
+    type.field("data", &ControlPanelController::data)
+        .field("levelText", &ControlPanelController::levelText)
+        .field("goldText", &ControlPanelController::goldText)
+        .field("skipAdstoggle", &ControlPanelController::skipAdstoggle)
+        .field("languageDropdown", &ControlPanelController::languageDropdown)
+        .field("panel", &ControlPanelController::panel)
+        .field("check3FingerDuration", &ControlPanelController::check3FingerDuration);
+}

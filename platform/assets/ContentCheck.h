@@ -1,0 +1,63 @@
+#pragma once
+// ContentCheck: checks of content that reading its fields cannot make, registered by the layers above for
+// one component or data asset class ("a road carries a spline named Path", "a level names its item
+// table"). validateContent runs the component checks over every component of every template and scene it
+// builds (inactive objects included) and the data asset checks over every data asset it loads. A check
+// returns nothing for sound content, else the problem:
+//
+//   std::optional<ContentProblem> checkRoad(const RoadGenerator& road);
+//   [[maybe_unused]] const bool roadChecked = platform::ContentCheck::add<RoadGenerator>(checkRoad);
+//
+// Reported lines are "file: object Level/Roads/Road 2: <expected>" for a component (the object's names
+// from its root) and "file: <where>: <expected>" for a data asset (where: a JSON pointer such as
+// "/fields/levelDataSO"). Register during static initialisation; checks run on the validator's thread.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class SceneObject;
+
+struct ContentProblem {
+    std::string where;  // data assets: the JSON pointer of the faulty field; components: unused
+    std::string expected;
+};
+
+class ContentCheck {
+  public:
+    template <typename T>
+    static bool add(std::optional<ContentProblem> (*check)(const T&)) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            componentChecks().push_back([check](const Component& c) -> std::optional<ContentProblem> {
+                if (const T* typed = dynamic_cast<const T*>(&c)) return check(*typed);
+                return std::nullopt;
+            });
+        else
+            assetChecks().push_back([check](const DataAsset& a) -> std::optional<ContentProblem> {
+                if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
+                return std::nullopt;
+            });
+        return true;
+    }
+
+    // Lines for every problem of the objects below `roots` (themselves included), in depth-first order,
+    // each beginning with `file`.
+    static std::vector<std::string> checkObjects(const std::string& file,
+                                                 const std::vector<SceneObject*>& roots);
+    // Lines for the problems of one data asset, loaded from `file`.
+    static std::vector<std::string> checkAsset(const std::string& file, const DataAsset& asset);
+
+  private:
+    using ComponentCheck = std::function<std::optional<ContentProblem>(const Component&)>;
+    using AssetCheck = std::function<std::optional<ContentProblem>(const DataAsset&)>;
+    static std::vector<ComponentCheck>& componentChecks();
+    static std::vector<AssetCheck>& assetChecks();
+};
+
+}  // namespace platform

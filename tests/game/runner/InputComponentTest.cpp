@@ -1,0 +1,106 @@
+// The input component: which pointer callbacks a frame gives, the first touch per activation, and an
+// inactive component or a missing delegate.
+
+#include "game/runner/InputComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/runner/InputDelegate.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using platform::SceneObject;
+
+std::string text(const glm::vec3& v) {
+    return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
+}
+
+class InputJournal : public platform::Component, public InputDelegate {
+  public:
+    std::vector<std::string> calls;
+    void firstTouch() override { calls.push_back("first"); }
+    void touchDown(const glm::vec3& p) override { calls.push_back("down " + text(p)); }
+    void touchUp(const glm::vec3& p) override { calls.push_back("up " + text(p)); }
+    void touchHold(const glm::vec3& d) override { calls.push_back("hold " + text(d)); }
+    void onInputUpdate(float dt) override { calls.push_back(dt > 0.0f ? "update" : "update 0"); }
+};
+
+class InputComponentTest : public testing_support::EngineTest {
+  protected:
+    InputComponentTest() : input(&script) { engine.addSystem(input); }
+    ~InputComponentTest() override { engine.removeSystem(input); }
+
+    platform::ScriptedInput script;
+    platform::InputSystem input;
+};
+
+TEST_F(InputComponentTest, PressDragAndReleaseBecomeCallbacksThenTheFrameUpdate) {
+    SceneObject& runner = SceneObject::create("Runner");
+    auto& journal = runner.addComponent<InputJournal>();
+    auto& component = runner.addComponent<InputComponent>();  // finds the delegate on its object
+    component.activate();
+    script.press(0, {100, 200});
+    script.move(1, {130, 190});
+    script.move(2, {130, 190});
+    script.move(3, {110, 250});
+    script.release(4, {110, 250});
+    frames(6);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"first", "down 100,200", "update", "hold 30,-10",
+                                                       "update", "hold 0,0", "update", "hold -20,60",
+                                                       "update", "up 110,250", "update", "update"}));
+}
+
+TEST_F(InputComponentTest, FirstTouchIsReportedOncePerActivation) {
+    auto& journal = SceneObject::create("Runner").addComponent<InputJournal>();
+    auto& component = SceneObject::create("Input").addComponent<InputComponent>();
+    component.initialize(journal);
+    component.activate();
+    auto tap = [&] {
+        int at = script.nextFrame();
+        script.press(at, {10, 10});
+        script.release(at + 1, {10, 10});
+        frames(2);
+    };
+    auto firsts = [&] { return std::count(journal.calls.begin(), journal.calls.end(), "first"); };
+
+    tap();
+    tap();
+    EXPECT_EQ(firsts(), 1);
+    component.deactivate();
+    component.activate();
+    tap();
+    EXPECT_EQ(firsts(), 2);
+    component.reset();
+    tap();
+    EXPECT_EQ(firsts(), 3);
+}
+
+TEST_F(InputComponentTest, InactiveOrWithoutDelegateNothingIsCalled) {
+    SceneObject& runner = SceneObject::create("Runner");
+    auto& journal = runner.addComponent<InputJournal>();
+    auto& component = runner.addComponent<InputComponent>();
+    script.press(0, {10, 10});
+    frames(2);
+    EXPECT_TRUE(journal.calls.empty());
+    EXPECT_FALSE(component.isActive());
+
+    // The delegate's object is gone: an active component reads nothing and calls nothing.
+    auto& orphan = SceneObject::create("Orphan").addComponent<InputComponent>();
+    auto& gone = SceneObject::create("Gone").addComponent<InputJournal>();
+    orphan.initialize(gone);
+    orphan.activate();
+    platform::Object::destroyImmediate(&gone.sceneObject());
+    script.release(script.nextFrame(), {10, 10});
+    frames(1);
+    EXPECT_TRUE(journal.calls.empty());
+}
+
+}  // namespace

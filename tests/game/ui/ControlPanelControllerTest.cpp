@@ -1,0 +1,166 @@
+#include "game/ui/ControlPanelController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/data/SaveFile.h"
+#include "game/data/Database.h"
+#include "game/ui/ControlPanelButton.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/Instantiator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/Screen.h"
+#include "support/EngineTest.h"
+#include "tests/framework/data/DataDirectory.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+using platform::Key;
+using platform::SceneObject;
+
+// The save database and the debug panel sharing one progress record, as the game's scenes hold them.
+constexpr const char* kScene = R"({"objects": [
+  {"name": "Database", "components": [{"type": "Database", "fields": {"_saveData": ["data/DataSO.json"]}}]},
+  {"name": "Debug", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+    {"type": "ControlPanelController", "fields": {"data": "data/DataSO.json", "levelText": "Debug/Panel/Level",
+      "skipAdstoggle": "Debug/Panel/SkipAds", "panel": "Debug/Panel"}}],
+   "children": [{"name": "Panel", "components": [{"type": "RectTransform"}], "children": [
+     {"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+     {"name": "SkipAds", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Toggle"}]},
+     {"name": "LevelUp", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+       {"type": "ControlPanelButton", "fields": {"_controller": "Debug", "_action": "IncreaseLevel",
+                                                 "_amount": 3}}]}]}]}]})";
+
+class ControlPanelControllerTest : public testing_support::EngineTest {
+  protected:
+    data_test::DataDirectory data;
+    storage_test::TempDir content;
+    platform::AssetDatabase assets{content.path()};
+    platform::ScriptedInput script;
+    platform::InputSystem input{&script};
+    ControlPanelController* controller = nullptr;
+    std::shared_ptr<DataSO> save;
+
+    ControlPanelControllerTest() { engine.addSystem(input); }
+    ~ControlPanelControllerTest() override { engine.removeSystem(input); }
+
+    void SetUp() override {
+        platform::Screen::resetState();  // 540 x 960: the upper half is y > 480
+        content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
+        content.put("scenes/Game.json", kScene);
+        save = assets.load<DataSO>("data/DataSO.json");
+        platform::Instantiator::instantiateScene(*assets.parseScene("scenes/Game.json"), engine.activeScene(),
+                                                 assets);
+        controller = SceneObject::findObjectOfType<ControlPanelController>();
+        save->level = 12;  // the database's start-up reset the record; a saved game says 12
+        frames(1);         // start: counter, refresh, panel hidden
+    }
+
+    SceneObject& object(const std::string& path) const {
+        return controller->transform().find(path)->sceneObject();
+    }
+    bool shown() const { return controller->panel->activeSelf(); }
+    std::string levelText() const { return controller->levelText->text(); }
+    std::string savedText() const { return Morv::SaveFile::readText(Morv::SaveFile::path("DataSO", 0)); }
+
+    void holdFingers(std::initializer_list<glm::vec2> positions) {
+        int id = 0;
+        for (glm::vec2 p : positions) script.touchDown(script.nextFrame(), ++id, p);
+    }
+};
+
+TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelAndSaving) {
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(controller->sceneObject().activeSelf());
+    EXPECT_EQ(levelText(), "Level: 12");
+    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);
+}
+
+TEST_F(ControlPanelControllerTest, ThreeFingersOnTheUpperHalfToggleThePanelEverySixtyFrames) {
+    holdFingers({{100, 600}, {270, 700}, {440, 900}});
+    frames(59);
+    EXPECT_FALSE(shown());
+    frames(1);
+    EXPECT_TRUE(shown());
+    frames(59);
+    EXPECT_TRUE(shown());
+    frames(1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(ControlPanelControllerTest, OtherGesturesNeverOpenIt) {
+    struct Case {
+        const char* what;
+        std::initializer_list<glm::vec2> fingers;
+    };
+    for (const Case& c : {Case{"two fingers", {{100, 600}, {300, 700}}},
+                          Case{"one of three on the middle line", {{100, 600}, {300, 480}, {400, 700}}},
+                          Case{"one of three on the lower half", {{100, 600}, {300, 100}, {400, 700}}},
+                          Case{"four fingers", {{100, 600}, {200, 700}, {300, 800}, {400, 900}}}}) {
+        holdFingers(c.fingers);
+        frames(150);
+        EXPECT_FALSE(shown()) << c.what;
+        for (int id = 1; id <= static_cast<int>(c.fingers.size()); ++id)
+            script.touchUp(script.nextFrame(), id, {0, 0});
+        frames(1);
+    }
+}
+
+TEST_F(ControlPanelControllerTest, LiftingAFingerRestartsTheCount) {
+    holdFingers({{100, 600}, {270, 700}, {440, 900}});
+    frames(40);
+    script.touchUp(script.nextFrame(), 3, {440, 900});
+    frames(2);  // the lifted touch still counts in the frame it ends
+    script.touchDown(script.nextFrame(), 3, {440, 900});
+    frames(59);
+    EXPECT_FALSE(shown());
+    frames(1);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(ControlPanelControllerTest, F1TogglesItOnDesktop) {
+    script.keyDown(script.nextFrame(), Key::F1);
+    frames(1);
+    EXPECT_TRUE(shown());
+    script.keyUp(script.nextFrame(), Key::F1);
+    frames(5);
+    EXPECT_TRUE(shown());
+    script.keyDown(script.nextFrame(), Key::F1);
+    frames(1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(ControlPanelControllerTest, TheLevelButtonAndTheSkipAdsToggleChangeTheSaveData) {
+    object("Panel").setActive(true);
+    object("Panel/LevelUp").getComponent<ControlPanelButton>()->press();
+    EXPECT_EQ(save->level, 15);
+    EXPECT_EQ(levelText(), "Level: 15");
+    EXPECT_NE(savedText().find(R"("level":15)"), std::string::npos);
+
+    object("Panel/SkipAds").getComponent<platform::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(save->disableAds);
+    EXPECT_NE(savedText().find(R"("disableAds":false)"), std::string::npos);  // saved at the next refresh
+    controller->increaseGold(100);
+    EXPECT_NE(savedText().find(R"("disableAds":true)"), std::string::npos);
+    EXPECT_EQ(save->level, 15);
+
+    // A refresh shows the saved flag on the toggle without feeding it back.
+    save->disableAds = false;
+    controller->updateData();
+    EXPECT_FALSE(object("Panel/SkipAds").getComponent<platform::Toggle>()->isOn());
+}
+
+TEST_F(ControlPanelControllerTest, ResetSaveWipesTheRecordAndSavesIt) {
+    controller->increaseLevel(5);
+    controller->resetSave();  // no scene loader runs here: the reload is refused with a warning
+    EXPECT_EQ(save->level, 1);
+    EXPECT_NE(savedText().find(R"("level":1,)"), std::string::npos);
+}
+
+}  // namespace
