@@ -101,7 +101,9 @@ class BaseUIManager : public BaseSingleton<BaseUIManager<T>> {
     void push(T type, float time = kDefaultTransitionTime,
               TransitionType transitionType = TransitionType::Slide);
     // Pops back to the nearest presentation of `type` (to the root when none is of `type`); a dismiss
-    // instead when the current presentation is a presented one.
+    // instead when the current presentation is a presented one. When that presentation is already the
+    // current one (only the root on the stack, or `type` on top), nothing changes and onComplete runs at
+    // once.
     void pop(T type, float time = kDefaultTransitionTime,
              TransitionType transitionType = TransitionType::Slide, std::function<void()> onComplete = {});
     // Pops the current presentation; a dismiss instead when it is a presented one.

@@ -5,7 +5,7 @@
 
 void ControlPanelButton::awake() {
     if (platform::Button* button = getComponent<platform::Button>())
-        subscription_ = button->onClick().subscribe([this] { press(); });
+        subscription_ = button->onClick().subscribe(*this, [this] { press(); });
 }
 
 void ControlPanelButton::onDestroy() {

@@ -50,13 +50,14 @@ class TimeBasedActionManagerTest : public testing_support::EngineTest {
         j->condition.conditionType = type;
         j->condition.oneTimeCondition = oneTime;
         j->condition.frequencyCondition = frequency;
-        j->onJobComplete.subscribe([this, key, autoDone](const std::function<void()>& done) {
-            handedOut.push_back(key);
-            if (autoDone)
-                done();
-            else
-                pendingDone = done;
-        });
+        connections_.push_back(
+            j->onJobComplete.subscribe([this, key, autoDone](const std::function<void()>& done) {
+                handedOut.push_back(key);
+                if (autoDone)
+                    done();
+                else
+                    pendingDone = done;
+            }));
         manager->jobs.push_back(j);
         return j;
     }
@@ -72,6 +73,7 @@ class TimeBasedActionManagerTest : public testing_support::EngineTest {
   private:
     storage_test::TempDir dir_;
     std::string previousPath_;
+    std::vector<platform::ScopedConnection> connections_;  // the jobs' completions, for this test only
 };
 
 TEST_F(TimeBasedActionManagerTest, StoredKeysFollowTheConditionNames) {

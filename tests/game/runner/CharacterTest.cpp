@@ -22,10 +22,13 @@
 #include "game/runner/InputComponent.h"
 #include "game/runner/SplineRoadController.h"
 #include "game/stack/StackSystem.h"
+#include "game/track/EvolveGateSO.h"
+#include "game/track/ICollectable.h"
 #include "game/track/IObstacle.h"
 #include "platform/animator/Animator.h"
 #include "platform/animator/AnimatorController.h"
 #include "platform/animator/StringHash.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -33,6 +36,7 @@
 #include "platform/graphics/Light.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
 #include "support/RoadTestSupport.h"
@@ -296,6 +300,64 @@ TEST(RunnerTemplate, HoldsTheRunnersPartsAndFourDistinctAnimations) {
     for (size_t a = 0; a < poses.size(); ++a)
         for (size_t b = a + 1; b < poses.size(); ++b)
             EXPECT_GT(difference(poses[a], poses[b]), 20.0f) << "states " << a << " and " << b;
+}
+
+}  // namespace
+
+namespace {
+
+// A cone as the runner's stack sees it.
+class Cone : public ICollectable {
+  public:
+    float value() const override { return 1.0f; }
+    CollectableType type() const override { return CollectableType::Cornet; }
+};
+
+// The authored runner on a road, with physics and the game's layers; frames of one fixed step.
+class RunnerPickUpTest : public testing_support::EngineTest {
+  protected:
+    RunnerPickUpTest() : physics(platform::AssetDatabase::shared().physicsSettings()) {
+        engine.addSystem(physics);
+        SceneObject::create("Dispatcher").addComponent<Morv::Dispatcher>();
+        runner_test::roadManager({&runner_test::straightRoad("Road1", {0, 0, 0}, {0, 0, 100})});
+        character =
+            platform::Instantiator::instantiate("templates/runner/Runner.json").getComponent<Character>();
+        character->initialize(
+            std::make_shared<CharacterSO>(),
+            platform::AssetDatabase::shared().load<EvolveGateSO>("data/track/EvolveGateSO.json"));
+        step(2);
+    }
+    ~RunnerPickUpTest() override {
+        engine.removeSystem(physics);
+        platform::AssetDatabase::shared().unloadAll();
+    }
+    void step(int count) {
+        for (int i = 0; i < count; ++i) engine.step(0.02f);
+    }
+
+    platform::PhysicsSystem physics;
+    Character* character = nullptr;
+};
+
+TEST_F(RunnerPickUpTest, APickedCollectableBecomesOneNodeOfTheRunnersStack) {
+    StackSystem& stack = *character->stackSystem();
+    Cone cone;
+    // A stack node that touched a collectable announces it to everyone.
+    platform::Transform& node = SceneObject::create("Node").transform();
+    Morv::MorvExtensions::dispatchEvent(node, CollectablePickedEvent(Events::COLLECTABLE_PICKED, &cone));
+    EXPECT_EQ(stack.nodeCount(), 1);
+    character->onItemCollect(cone);
+    EXPECT_EQ(stack.nodeCount(), 2);
+}
+
+TEST_F(RunnerPickUpTest, ACollectableTheRunnerRunsIntoIsPickedOnce) {
+    glm::vec3 feet = character->transform().position();
+    SceneObject& collectable = platform::Instantiator::instantiate("templates/track/CornetCollectable.json");
+    collectable.transform().setPosition(feet);
+    platform::Ref<SceneObject> placed(&collectable);
+    step(3);
+    EXPECT_EQ(character->stackSystem()->nodeCount(), 1);
+    EXPECT_FALSE(placed.alive());
 }
 
 }  // namespace

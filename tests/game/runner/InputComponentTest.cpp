@@ -13,6 +13,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UITest.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -101,6 +105,44 @@ TEST_F(InputComponentTest, InactiveOrWithoutDelegateNothingIsCalled) {
     script.release(script.nextFrame(), {10, 10});
     frames(1);
     EXPECT_TRUE(journal.calls.empty());
+}
+
+// A press that lands on a button belongs to the button: the runner neither starts nor steers with it.
+class InputOverUITest : public platform::UITest {
+  protected:
+    void SetUp() override {
+        engine.addSystem(input);
+        engine.addSystem(events);
+        UITest::SetUp();
+    }
+    void TearDown() override {
+        UITest::TearDown();
+        engine.removeSystem(events);
+        engine.removeSystem(input);
+    }
+
+    platform::ScriptedInput script;
+    platform::InputSystem input{&script};
+    platform::UIEventSystem events;
+};
+
+TEST_F(InputOverUITest, APressOnAButtonNeitherStartsNorSteers) {
+    platform::Canvas& canvas = makeCanvas("Canvas");
+    makeWidget<platform::Image>("Pause", canvas.transform(), {0, 0, 200, 200})
+        .sceneObject()
+        .addComponent<platform::Button>();
+    SceneObject& runner = SceneObject::create("Runner");
+    auto& journal = runner.addComponent<InputJournal>();
+    runner.addComponent<InputComponent>().activate();
+
+    script.press(0, {50, 50});
+    script.move(1, {400, 600});  // dragged off the button: still the button's press
+    script.release(2, {400, 600});
+    script.press(3, {300, 600});
+    script.move(4, {50, 50});  // begun beside the button: the game's, wherever it goes
+    frames(5);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"update", "update", "update", "first", "down 300,600",
+                                                       "update", "hold -250,-550", "update"}));
 }
 
 }  // namespace

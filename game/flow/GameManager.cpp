@@ -1,0 +1,64 @@
+#include "game/flow/GameManager.h"
+
+#include "framework/core/MorvExtensions.h"
+#include "game/cameras/CameraManager.h"
+#include "game/flow/CharacterBuilder.h"
+#include "game/flow/ConfigSO.h"
+#include "game/flow/Events.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelGenerator.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelSO.h"
+#include "game/flow/RoadManager.h"
+#include "game/ui/UIManager.h"
+#include "platform/core/Log.h"
+#include "platform/reflection/Reflect.h"
+
+void GameManager::start() {
+    initialize();
+}
+
+void GameManager::initialize() {
+    if (UIManager* ui = _uiManager.get()) ui->initalize();
+    if (CameraManager* cameras = _cameraManager.get()) cameras->initialize();
+    if (LevelGenerator* generator = _levelGenerator.get()) generator->initialize();
+    if (LevelManager* levels = _levelManager.get()) levels->initialize();
+    if (RoadManager* roads = _roadManager.get()) roads->initialize();
+    if (CharacterBuilder* builder = _characterBuilder.get()) builder->initialize(_configSO);
+    loadLevel(_levelManager ? _levelManager->currentLevel() : nullptr);
+}
+
+void GameManager::loadLevel(std::shared_ptr<LevelSO> levelSO) {
+    LevelGenerator* generator = _levelGenerator.get();
+    if (!levelSO || !generator) {
+        platform::Log::error("[GameManager::loadLevel] There is no level to load!");
+        return;
+    }
+    Level& level = generator->loadLevel(levelSO);
+    if (RoadManager* roads = _roadManager.get()) roads->loadRoads(level.roads());
+    if (CharacterBuilder* builder = _characterBuilder.get())
+        builder->initializeCharacter(levelSO->evolveGateSO);
+    Morv::MorvExtensions::dispatchEvent(*this, LevelLoadedEvent(Events::LEVEL_LOADED, this));
+}
+
+void GameManager::nextLevel() {
+    loadLevel(_levelManager ? _levelManager->nextLevel() : nullptr);
+}
+
+void GameManager::retryLevel() {
+    loadLevel(_levelManager ? _levelManager->currentLevel() : nullptr);
+}
+
+Level* GameManager::level() const {
+    return _levelGenerator ? _levelGenerator->generatedLevel() : nullptr;
+}
+
+GELATOWER_REFLECT(GameManager, platform::Component) {
+    type.field("_configSO", &GameManager::_configSO, platform::Access::Private)
+        .field("_uiManager", &GameManager::_uiManager, platform::Access::Private)
+        .field("_cameraManager", &GameManager::_cameraManager, platform::Access::Private)
+        .field("_levelManager", &GameManager::_levelManager, platform::Access::Private)
+        .field("_levelGenerator", &GameManager::_levelGenerator, platform::Access::Private)
+        .field("_roadManager", &GameManager::_roadManager, platform::Access::Private)
+        .field("_characterBuilder", &GameManager::_characterBuilder, platform::Access::Private);
+}
