@@ -120,6 +120,42 @@ TEST_F(TimeBasedActionManagerTest, LevelBasedJobsAreDueEveryIntervalOncePerLevel
     EXPECT_EQ(Preferences::getInt("TimeBasedAction_adFREQUENCYLEVEL_BASED"), 8);
 }
 
+TEST_F(TimeBasedActionManagerTest, AnIntervalOfZeroIsDueAtTheFirstLevelOnly) {
+    auto j = job("once", JobScene::ENDGAME, Type::FREQUENCY, OneTime::NONE, Frequency::LEVEL_BASED);
+    j->minLevel = 4;
+    j->levelInterval = 0;
+    std::vector<int> due;
+    for (int level = 1; level <= 9; ++level) {
+        manager->dataSo.level = level;
+        handedOut.clear();
+        announce(JobScene::ENDGAME);
+        if (!handedOut.empty()) due.push_back(level);
+    }
+    EXPECT_EQ(due, (std::vector<int>{4}));
+    EXPECT_EQ(Preferences::getInt("TimeBasedAction_onceFREQUENCYLEVEL_BASED"), 4);
+}
+
+TEST_F(TimeBasedActionManagerTest, AJobWithoutHandlersIsMarkedAndTheNextWaitsForTheNextAnnouncement) {
+    auto silent = std::make_shared<Job>();
+    silent->jobKey = "silent";
+    silent->condition.conditionType = Type::ONE_TIME;
+    silent->condition.oneTimeCondition = OneTime::MIN_LEVEL;
+    manager->jobs.push_back(silent);
+    job("after", JobScene::MENU, Type::ONE_TIME, OneTime::MIN_LEVEL);
+    manager->dataSo.level = 1;
+
+    announce(JobScene::MENU);
+    // Nobody can call "done" for the silent job: it is taken and stored, and the queue stops there.
+    EXPECT_TRUE(handedOut.empty());
+    EXPECT_EQ(Preferences::getInt("TimeBasedAction_silentONE_TIMEMIN_LEVEL"), 1);
+    ASSERT_EQ(manager->pendingJobs().size(), 1u);
+    EXPECT_EQ(manager->pendingJobs().front()->jobKey, "after");
+
+    announce(JobScene::MENU);
+    EXPECT_EQ(handedOut, (std::vector<std::string>{"after"}));
+    EXPECT_TRUE(manager->pendingJobs().empty());
+}
+
 TEST_F(TimeBasedActionManagerTest, OneTimeMinLevelJobNeverComesBack) {
     auto j = job("rate", JobScene::MENU, Type::ONE_TIME, OneTime::MIN_LEVEL);
     j->minLevel = 3;
