@@ -102,7 +102,7 @@ void SplineRoadController::initializeRoad() {
 void SplineRoadController::waitForSpline() {
     // The notification may come after this controller is gone: it holds the controller by handle.
     platform::Ref<SplineRoadController> self(this);
-    _builtToken = _spline->built().subscribe([self] {
+    _builtToken = _spline->built().subscribe(*this, [self] {
         if (SplineRoadController* controller = self.get()) controller->initializeRoad();
     });
 }

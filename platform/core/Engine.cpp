@@ -1,3 +1,8 @@
+// Engine: the frame loop and the scene graph's bookkeeping.
+//
+// Index: frame loop (step, starts, the guarded-call failure line) · component activation · destruction
+// (the destroy queue, marking objects as destroying, immediate destruction) · scenes · systems.
+
 #include "platform/core/Engine.h"
 
 #include <algorithm>

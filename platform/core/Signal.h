@@ -72,8 +72,10 @@ class Signal {
     // the failing callback when it has no owner. A member signal may pass its object; it lives as long.
     explicit Signal(const char* name = "signal", const Object* sender = nullptr)
         : state_(std::make_shared<State>()), name_(name), sender_(sender) {}
-    Signal(const Signal&) = delete;
-    Signal& operator=(const Signal&) = delete;
+    // Connections belong to one signal: a copy starts with none (and no sender), and assigning leaves the
+    // target's own connections as they are. So a copied record or template field never shares listeners.
+    Signal(const Signal& other) : state_(std::make_shared<State>()), name_(other.name_), sender_(nullptr) {}
+    Signal& operator=(const Signal&) { return *this; }
 
     // Connects `callback` on behalf of `owner`: it is dropped once the owner is destroyed or queued for
     // destruction. Returns a token (never 0) for unsubscribe.
