@@ -22,14 +22,12 @@
 #include "game/stack/StackSystemSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/reflection/Reflected.h"
 
 class EvolveGateSO;
 class ICollectable;
 class StackNode;
-namespace platform {
-class Transform;
-}
 
 class StackSystem : public platform::Component, public StackDelegate {
   public:
