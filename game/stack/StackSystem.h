@@ -22,6 +22,7 @@
 #include "game/stack/StackSystemSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/reflection/Reflected.h"
 
 class EvolveGateSO;
