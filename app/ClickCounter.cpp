@@ -24,15 +24,12 @@ void ClickCounter::onEnable() {
         Log::warning("[ClickCounter::onEnable] '{0}' has no button to count", sceneObject().name());
         return;
     }
-    subscribed_ = target;
     subscription_ = target->onClick().subscribe([this] { clicked(); });
 }
 
 void ClickCounter::onDisable() {
-    // The button may be gone already; its signal went with it.
-    if (Button* target = subscribed_.get()) target->onClick().unsubscribe(subscription_);
-    subscribed_ = nullptr;
-    subscription_ = 0;
+    // Harmless when the button is gone already: its signal went with it.
+    subscription_.reset();
 }
 
 void ClickCounter::clicked() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 
 namespace platform {
 class Button;
@@ -30,8 +31,7 @@ class ClickCounter final : public platform::Component {
     void clicked();
 
     int clicks_ = 0;
-    int subscription_ = 0;
-    platform::Ref<platform::Button> subscribed_;  // the button `subscription_` belongs to
+    platform::ScopedConnection subscription_;  // to the button's clicks while enabled
 };
 
 }  // namespace app

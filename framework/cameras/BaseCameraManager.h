@@ -110,6 +110,8 @@ class BaseCameraManager : public BaseSingleton<BaseCameraManager<T>> {
         BaseCamera<T>* current = _currentCamera.get();
         return current ? current->camera() : nullptr;
     }
+    // The cameras found under the parent by the last initialize, in child order.
+    const std::vector<platform::Ref<BaseCamera<T>>>& cameras() const { return _selectedCameras; }
     // The current follow camera, or nullptr.
     BaseCamera<T>* currentCamera() const { return _currentCamera.get(); }
     // A blend is running; blends waiting behind it are counted by pendingTransitions.

@@ -22,6 +22,12 @@ void Dispatcher::requireListener(ListenerKey listener, const char* message) {
     if (!listener.id && !listener.isGlobal()) throw std::logic_error(message);
 }
 
+bool Dispatcher::receives(platform::ObjectId key) {
+    if (key == ListenerKey::global().id) return true;
+    const platform::Object* listener = platform::Object::resolve(key);
+    return listener && !listener->isDestroying();
+}
+
 void Dispatcher::logMismatch(const char* prefix, const HandlerListBase& stored) {
     platform::Log::info("{0} Delegate signatures is not matched with method signature! {1}", prefix,
                         stored.typeText());

@@ -12,6 +12,8 @@
 //   dispatch(sender, event, true)   only the listener filed under `sender`
 //   propagate(sender, event)        sender's own listener, then each ancestor's in turn, until a handler
 //                                   sets stopPropagate; the global key never receives propagated events
+// A listener key whose object has been destroyed or is queued for destruction receives nothing, and neither
+// does a handler whose target or owner has (see EventHandler).
 // Handlers may subscribe and unsubscribe, themselves included, while a delivery runs. A handler that throws
 // ends the delivery; the exception reaches the sender and the dispatcher stays usable. Local dispatch and
 // propagate allocate nothing; global dispatch reuses one snapshot buffer per nesting depth.
@@ -71,6 +73,8 @@ class Dispatcher : public SingletonDontDestroy<Dispatcher> {
   private:
     ListenerMap& mapFor(const std::string& eventName);
     static void requireListener(ListenerKey listener, const char* operation);
+    // The global key, or a key whose object exists and is not queued for destruction.
+    static bool receives(platform::ObjectId key);
     static void logMismatch(const char* prefix, const HandlerListBase& stored);
 
     // Global delivery takes its key snapshot into a buffer kept per nesting depth, so a dispatch from
@@ -136,7 +140,7 @@ void Dispatcher::dispatch(Sender sender, Event<TEventData>& eventData, bool loca
     const std::shared_ptr<ListenerMap> map = found->second;
 
     if (localPropagation) {
-        if (!sender) return;
+        if (!sender || !receives(sender->id())) return;
         HandlerListBase* stored = map->find(sender->id());
         if (!stored) return;
         if (auto* typed = HandlerList<TEventData>::cast(stored)) {
@@ -149,6 +153,7 @@ void Dispatcher::dispatch(Sender sender, Event<TEventData>& eventData, bool loca
 
     Snapshot snapshot(*this, *map);
     for (const ListenerMap::SnapshotKey& key : snapshot.keys()) {
+        if (!receives(key.key)) continue;
         HandlerListBase* stored = map->find(key);
         if (!stored) continue;
         if (auto* typed = HandlerList<TEventData>::cast(stored)) {
@@ -167,7 +172,8 @@ void Dispatcher::propagate(Sender sender, Event<TEventData>& eventData) {
     const std::shared_ptr<ListenerMap> map = found->second;
 
     platform::ObjectId current = sender->id();
-    if (HandlerListBase* stored = map->find(current)) {
+    HandlerListBase* own = receives(current) ? map->find(current) : nullptr;
+    if (HandlerListBase* stored = own) {
         auto* typed = HandlerList<TEventData>::cast(stored);
         if (!typed) {
             logMismatch("[Dispatcher::propagate]", *stored);
@@ -181,6 +187,7 @@ void Dispatcher::propagate(Sender sender, Event<TEventData>& eventData) {
         platform::SceneObject* ancestor = object->parentObject();
         if (!ancestor) return;
         current = ancestor->id();
+        if (!receives(current)) continue;
         if (auto* typed = HandlerList<TEventData>::cast(map->find(current))) {
             typed->invoke(sender, eventData);
             if (eventData.stopPropagate()) return;

@@ -6,12 +6,14 @@
 // given to add():
 //   EventHandler<bool>(this, &Menu::onSoundChanged)   target this, method onSoundChanged
 //   EventHandler<bool>(&onSoundChanged)                a free function: the function itself
-//   EventHandler<bool>(owner, [](auto*, auto&) {...})  any callable: the owner key plus the callable's type,
-//                                                     so keep the handler (or rebuild it from the same
-//                                                     lambda expression) to remove it
-// A member handler whose target is an engine object (a component) is skipped once that object has been
-// destroyed, so a subscriber that was destroyed without unsubscribing is never called through a dangling
-// pointer.
+//   EventHandler<bool>(owner, [](auto*, auto&) {...})  any callable on behalf of an owner object (a
+//                                                     component or scene object): identified by the owner
+//                                                     plus the callable's type, so keep the handler (or
+//                                                     rebuild it from the same lambda expression) to
+//                                                     remove it
+// A handler whose target or owner is an engine object is skipped once that object has been destroyed or
+// queued for destruction, so a subscriber that went without unsubscribing is never called through a
+// dangling pointer or capture.
 
 #include <array>
 #include <cstring>
@@ -47,15 +49,22 @@ class EventHandler {
 
     template <typename F>
     requires std::is_invocable_v < F&, Sender, Event<TEventData>
-    & > EventHandler(const void* owner, F callable)
-        : target_(const_cast<void*>(owner)),
-    invoke_(&callCallable<std::decay_t<F>>) {
+    & > EventHandler(const platform::Object& owner, F callable)
+        : target_(const_cast<platform::Object*>(&owner)),
+    targetId_(owner.id()), invoke_(&callCallable<std::decay_t<F>>) {
         store(&callableTag<std::decay_t<F>>);
         callable_ = std::make_shared<std::decay_t<F>>(std::move(callable));
     }
 
+    // False once the handler's target or owner has been destroyed or queued for destruction.
+    bool live() const {
+        if (!targetId_) return true;
+        const platform::Object* target = platform::Object::resolve(targetId_);
+        return target && !target->isDestroying();
+    }
+
     void operator()(Sender sender, Event<TEventData>& eventData) const {
-        if (targetId_ && !platform::Object::resolve(targetId_)) return;
+        if (!live()) return;
         invoke_(*this, sender, eventData);
     }
 

@@ -32,6 +32,20 @@ void TimeBasedActionManager::Job::reflect(platform::StructBuilder<Job>& s) {
         .field("expend", &Job::expend);
 }
 
+void TimeBasedActionManager::Job::copyFields(const Job& other) {
+    condition = other.condition;
+    jobScene = other.jobScene;
+    jobKey = other.jobKey;
+    groupId = other.groupId;
+    minLevel = other.minLevel;
+    maxLevel = other.maxLevel;
+    minPlayTime = other.minPlayTime;
+    afterDays = other.afterDays;
+    levelInterval = other.levelInterval;
+    connectionNeeds = other.connectionNeeds;
+    expend = other.expend;
+}
+
 using Type = TimeBasedActionManager::Condition::Type;
 using OneTime = TimeBasedActionManager::Condition::OneTimeConditions;
 using Frequency = TimeBasedActionManager::Condition::FrequencyConditions;

@@ -46,6 +46,15 @@ class TimeBasedActionManager : public platform::Component {
 
     class Job {
       public:
+        Job() = default;
+        // Copies (a clone's jobs, content read into a job) carry the authored fields, not the handlers:
+        // those belong to whoever connected them, and a job assigned to keeps its own.
+        Job(const Job& other) { copyFields(other); }
+        Job& operator=(const Job& other) {
+            if (this != &other) copyFields(other);
+            return *this;
+        }
+
         Condition condition;
         JobScene jobScene = JobScene::MENU;
         std::string jobKey = "key_???";
@@ -64,6 +73,9 @@ class TimeBasedActionManager : public platform::Component {
 
         // Every field above but the handlers, which code connects.
         static void reflect(platform::StructBuilder<Job>& s);
+
+      private:
+        void copyFields(const Job& other);
     };
 
     TimebasedData dataSo;

@@ -21,7 +21,7 @@ void ApplicationInitializer::awake() {
 
 void ApplicationInitializer::onEnable() {
     sceneLoadedToken_ = platform::Application::sceneLoaded().subscribe(
-        [this](platform::Scene& scene, platform::LoadSceneMode mode) { onSceneLoaded(scene, mode); });
+        *this, [this](platform::Scene& scene, platform::LoadSceneMode mode) { onSceneLoaded(scene, mode); });
 }
 
 void ApplicationInitializer::onDisable() {

@@ -18,7 +18,7 @@ void RoadSurface::onEnable() {
         platform::Log::warning("[RoadSurface::onEnable] '{0}' has no spline to follow", sceneObject().name());
         return;
     }
-    builtToken_ = spline->built().subscribe([this] { rebuild(); });
+    builtToken_ = spline->built().subscribe(*this, [this] { rebuild(); });
     if (spline->isInitialized()) rebuild();
 }
 

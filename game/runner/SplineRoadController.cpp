@@ -100,11 +100,8 @@ void SplineRoadController::initializeRoad() {
 }
 
 void SplineRoadController::waitForSpline() {
-    // The notification may come after this controller is gone: it holds the controller by handle.
-    platform::Ref<SplineRoadController> self(this);
-    _builtToken = _spline->built().subscribe([self] {
-        if (SplineRoadController* controller = self.get()) controller->initializeRoad();
-    });
+    // Owned by this controller: the connection goes with it.
+    _builtToken = _spline->built().subscribe(*this, [this] { initializeRoad(); });
 }
 
 void SplineRoadController::stopWaitingForSpline() {

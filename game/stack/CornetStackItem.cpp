@@ -44,13 +44,6 @@ void CornetStackItem::addComponent(ItemComponentType componentType, const ItemDa
     }
 }
 
-void CornetStackItem::playMachinePassAnimation(float machinePassScaleValue,
-                                               float machinePassAnimationDuration,
-                                               std::function<void()> onComplete) {
-    StackItem::playMachinePassAnimation(machinePassScaleValue, machinePassAnimationDuration,
-                                        std::move(onComplete));
-}
-
 GELATOWER_REFLECT(CornetStackItem, StackItem) {
     type.field("_cornet", &CornetStackItem::_cornet, platform::Access::Private)
         .field("_componentParent", &CornetStackItem::_componentParent, platform::Access::Private)

@@ -22,8 +22,6 @@ class CornetStackItem : public StackItem {
   public:
     // Puts a copy of itemData.stackItem on the holder of componentType when isAvailable says so.
     void addComponent(ItemComponentType componentType, const ItemData& itemData) override;
-    void playMachinePassAnimation(float machinePassScaleValue, float machinePassAnimationDuration,
-                                  std::function<void()> onComplete) override;
 
     // The holder of `type`.
     BaseCornetComponent& bringComponent(ItemComponentType type) const;

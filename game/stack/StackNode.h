@@ -21,8 +21,8 @@
 
 #include "game/stack/EvolveLevel.h"
 #include "game/stack/IStackNode.h"
-#include "game/stack/StackItem.h"
 #include "game/stack/StackDelegate.h"
+#include "game/stack/StackItem.h"
 #include "game/stack/StackSystemSO.h"
 #include "game/track/CollectableType.h"
 #include "platform/core/Component.h"

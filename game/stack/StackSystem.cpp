@@ -225,6 +225,11 @@ void StackSystem::update() {
     if (_nodes.empty()) return;
     const glm::vec3 root = _cachedTransform->position();
     const float t = std::clamp(_stackSystemSO->smoothTime, 0.0f, 1.0f);
+    // Every node hangs under the stack parent: its matrices, taken once, turn local positions into world
+    // ones and back without a matrix inverse per node.
+    const platform::Transform* parent = _STACK_PARENT.get();
+    const glm::mat4 toWorld = parent->localToWorldMatrix();
+    const glm::mat4 toParent = glm::inverse(toWorld);
     glm::vec3 target = root;
     int slot = 0;
     bool gone = false;
@@ -235,10 +240,15 @@ void StackSystem::update() {
             continue;
         }
         platform::Transform& placed = node->transform();
-        const glm::vec3 p = placed.position();
+        const bool underParent = placed.parent() == parent;
+        const glm::vec3 p =
+            underParent ? glm::vec3(toWorld * glm::vec4(placed.localPosition(), 1.0f)) : placed.position();
         const glm::vec3 next(p.x + (target.x - p.x) * t, p.y + (target.y - p.y) * t,
                              root.z + NODE_Z_OFFSET * static_cast<float>(slot));
-        placed.setPosition(next);
+        if (underParent)
+            placed.setLocalPosition(glm::vec3(toParent * glm::vec4(next, 1.0f)));
+        else
+            placed.setPosition(next);
         target = next;
         ++slot;
     }

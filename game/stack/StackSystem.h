@@ -28,9 +28,6 @@
 class EvolveGateSO;
 class ICollectable;
 class StackNode;
-namespace platform {
-class Transform;
-}
 
 class StackSystem : public platform::Component, public StackDelegate {
   public:

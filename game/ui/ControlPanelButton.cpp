@@ -5,12 +5,7 @@
 
 void ControlPanelButton::awake() {
     if (platform::Button* button = getComponent<platform::Button>())
-        subscription_ = button->onClick().subscribe([this] { press(); });
-}
-
-void ControlPanelButton::onDestroy() {
-    if (platform::Button* button = getComponent<platform::Button>())
-        button->onClick().unsubscribe(subscription_);
+        button->onClick().subscribe(*this, [this] { press(); });
 }
 
 void ControlPanelButton::press() {

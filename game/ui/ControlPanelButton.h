@@ -36,12 +36,11 @@ class ControlPanelButton : public platform::Component {
     void press();
 
   protected:
+    // Connects to the button's clicks for as long as this component lives.
     void awake() override;
-    void onDestroy() override;
 
   private:
     platform::Ref<ControlPanelController> _controller;
     ControlPanelAction _action = ControlPanelAction::HidePanel;
     int32_t _amount = 1;  // levels or gold per press
-    int subscription_ = 0;
 };

@@ -26,12 +26,7 @@ bool threeFingersUp() {
 
 void ControlPanelController::awake() {
     if (platform::Toggle* toggle = skipAdstoggle.get())
-        toggleSubscription_ = toggle->onValueChanged().subscribe([this](bool on) { setSkipAds(on); });
-}
-
-void ControlPanelController::onDestroy() {
-    if (platform::Toggle* toggle = skipAdstoggle.get())
-        toggle->onValueChanged().unsubscribe(toggleSubscription_);
+        toggle->onValueChanged().subscribe(*this, [this](bool on) { setSkipAds(on); });
 }
 
 void ControlPanelController::start() {

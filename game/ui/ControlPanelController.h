@@ -58,10 +58,7 @@ class ControlPanelController : public platform::Component {
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
   private:
     static void reloadActiveScene();
-
-    int toggleSubscription_ = 0;
 };

@@ -11,12 +11,12 @@ struct State {
     int vSyncCount = 1;
     bool quitting = false;
     bool quitRequested = false;
-    Signal<bool> paused;
-    Signal<bool> focus;
-    Signal<> quit;
-    Signal<Scene&, LoadSceneMode> sceneLoaded;
-    Signal<Scene&> sceneUnloaded;
-    Signal<int, int> activeSceneChanged;
+    Signal<bool> paused{"paused"};
+    Signal<bool> focus{"focusChanged"};
+    Signal<> quit{"quitting"};
+    Signal<Scene&, LoadSceneMode> sceneLoaded{"sceneLoaded"};
+    Signal<Scene&> sceneUnloaded{"sceneUnloaded"};
+    Signal<int, int> activeSceneChanged{"activeSceneChanged"};
 };
 State& state() {
     static State s;
@@ -87,7 +87,17 @@ Signal<int, int>& Application::activeSceneChanged() {
 }
 
 void Application::resetState() {
-    state() = State{};
+    State& s = state();
+    s.targetFrameRate = -1;
+    s.vSyncCount = 1;
+    s.quitting = false;
+    s.quitRequested = false;
+    s.paused.clear();
+    s.focus.clear();
+    s.quit.clear();
+    s.sceneLoaded.clear();
+    s.sceneUnloaded.clear();
+    s.activeSceneChanged.clear();
 }
 
 }  // namespace platform

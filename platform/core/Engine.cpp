@@ -1,3 +1,8 @@
+// Engine: the frame loop and the scene graph's bookkeeping.
+//
+// Index: frame loop (step, starts, the guarded-call failure line) · component activation · destruction
+// (the destroy queue, marking objects as destroying, immediate destruction) · scenes · systems.
+
 #include "platform/core/Engine.h"
 
 #include <algorithm>
@@ -186,7 +191,8 @@ void Engine::componentBecameInactive(Component& c) {
 
 void Engine::objectDeactivated(SceneObject& object) {
     for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
-    animations_->stopAll(object);
+    // An object on its way out needs no search: its animations end at the next tick, their target gone.
+    if (!object.isDestroying()) animations_->stopAll(object);
 }
 
 void Engine::sendApplicationPause(bool paused) {

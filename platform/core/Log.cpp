@@ -61,6 +61,10 @@ int Log::errorCount() {
 int Log::warningCount() {
     return g_warnings;
 }
+void Log::resetCounts() {
+    g_errors = 0;
+    g_warnings = 0;
+}
 
 void Log::emit(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++g_errors;

@@ -56,6 +56,8 @@ class Log {
     // Totals since start-up, for run summaries.
     static int errorCount();
     static int warningCount();
+    // Both totals back to 0 (tests, which each start from a fresh state).
+    static void resetCounts();
 
     template <typename T>
     static std::string toText(const T& value) {

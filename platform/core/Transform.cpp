@@ -1,3 +1,9 @@
+// Transform: placement, the lazily cached world matrix, and the hierarchy.
+//
+// Index: Euler conversion · dirty marking and matrices · local and world placement · directions and
+// point transforms · movement (translate, rotate, lookAt) · hierarchy (children, siblings, root, find,
+// attach and detach, setParent).
+
 #include "platform/core/Transform.h"
 
 #include <algorithm>

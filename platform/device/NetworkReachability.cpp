@@ -24,6 +24,12 @@ void NetworkReachability::setProbe(std::function<bool()> replacement) {
 bool NetworkReachability::interfacesReachable() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
+    const bool reachable = anyConnected(list);
+    freeifaddrs(list);
+    return reachable;
+}
+
+bool NetworkReachability::anyConnected(const ifaddrs* list) {
     bool reachable = false;
     for (const ifaddrs* entry = list; entry && !reachable; entry = entry->ifa_next) {
         if (!entry->ifa_addr) continue;
@@ -32,7 +38,6 @@ bool NetworkReachability::interfacesReachable() {
         reachable = (family == AF_INET || family == AF_INET6) && (flags & IFF_UP) && (flags & IFF_RUNNING) &&
                     !(flags & IFF_LOOPBACK);
     }
-    freeifaddrs(list);
     return reachable;
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct ifaddrs;
+
 namespace platform {
 
 class NetworkReachability {
@@ -16,6 +18,8 @@ class NetworkReachability {
 
     // The real check over the system's interfaces (getifaddrs); false when they cannot be listed.
     static bool interfacesReachable();
+    // The rule of that check, over a list of interfaces as getifaddrs gives it (null: none).
+    static bool anyConnected(const ifaddrs* list);
 };
 
 }  // namespace platform

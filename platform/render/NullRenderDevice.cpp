@@ -34,12 +34,29 @@ bool NullRenderDevice::readPixels(RenderTexture, PixelImage& out) {
 
 void NullRenderDevice::render(const Frame&, RenderStats&) {
     ++frames_;
+    if (frames_ % kSweepInterval == 0) sweepMeasures();
 }
 
 Texture NullRenderDevice::textTexture(const Font& font, std::string_view text, int size,
                                       glm::ivec2& pixelSize) {
-    pixelSize = {font.measure(text, size), font.lineHeight(size)};
+    auto& texts = measured_[MeasureKey{font.id(), size}];
+    auto found = texts.find(text);
+    if (found == texts.end())
+        found =
+            texts.emplace(std::string(text), Measured{{font.measure(text, size), font.lineHeight(size)}, 0})
+                .first;
+    found->second.lastUsed = frames_;
+    pixelSize = found->second.pixels;
     return {};
+}
+
+void NullRenderDevice::sweepMeasures() {
+    for (auto fonts = measured_.begin(); fonts != measured_.end();) {
+        auto& texts = fonts->second;
+        std::erase_if(texts,
+                      [this](const auto& entry) { return frames_ - entry.second.lastUsed > kKeepMeasures; });
+        fonts = texts.empty() ? measured_.erase(fonts) : std::next(fonts);
+    }
 }
 
 }  // namespace platform

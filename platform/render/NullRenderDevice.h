@@ -1,6 +1,13 @@
 #pragma once
 // NullRenderDevice: a RenderDevice that draws nothing. It keeps resource handles, sorts and batches like
 // the GL device and counts what was submitted, for headless runs without a screenshot and for tests.
+// Texts are measured, not drawn; a text measured once keeps its size while it is drawn (kept until
+// kKeepMeasures frames pass without it), because the font library allocates at every measurement and a
+// steady frame should allocate nothing.
+
+#include <cstdint>
+#include <map>
+#include <string>
 
 #include "platform/render/RenderDevice.h"
 
@@ -31,12 +38,27 @@ class NullRenderDevice : public RenderDevice {
     const glm::vec4* meshBounds(Mesh mesh) const override { return meshes_.find(mesh); }
 
   private:
+    static constexpr int kKeepMeasures = 120;  // frames
+    static constexpr int kSweepInterval = 60;  // frames between sweeps of unused measures
+
     struct Empty {};
+    struct MeasureKey {
+        uint64_t font;  // Font::id
+        int size;       // pixels
+        auto operator<=>(const MeasureKey&) const = default;
+    };
+    struct Measured {
+        glm::ivec2 pixels;
+        int lastUsed;  // frame
+    };
+    void sweepMeasures();
+
     glm::ivec2 screenSize_;
     ResourcePool<Mesh, glm::vec4> meshes_;  // bounding spheres
     ResourcePool<Texture, Empty> textures_;
     ResourcePool<RenderTexture, glm::ivec2> targets_;
     int frames_ = 0;
+    std::map<MeasureKey, std::map<std::string, Measured, std::less<>>> measured_;
 };
 
 }  // namespace platform

@@ -60,7 +60,7 @@ class Spline : public Component {
     std::vector<Sample> table_;
     float length_ = 0.0f;
     bool initialized_ = false;
-    Signal<> built_;
+    Signal<> built_{"built", this};
 };
 
 GELATOWER_ENUM_NAMES(Spline::Interpolation, {Spline::Interpolation::CatmullRom, "CatmullRom"},

@@ -14,7 +14,7 @@ class Button final : public Selectable {
     void onClick(const PointerEventData& data) override;
 
   private:
-    Signal<> onClick_;
+    Signal<> onClick_{"onClick", this};
 };
 
 }  // namespace platform

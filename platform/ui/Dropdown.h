@@ -44,7 +44,7 @@ class Dropdown final : public Selectable {
     std::vector<std::string> options_;
     int value_ = 0;
     Ref<Text> caption_;
-    Signal<int> onValueChanged_;
+    Signal<int> onValueChanged_{"onValueChanged", this};
 };
 
 }  // namespace platform

@@ -19,9 +19,9 @@ class PointerEventRelay final : public PointerHandler {
     void onPointerUp(const PointerEventData& data) override { up_.emit(data); }
 
   private:
-    Signal<const PointerEventData&> down_;
-    Signal<const PointerEventData&> up_;
-    Signal<const PointerEventData&> drag_;
+    Signal<const PointerEventData&> down_{"pointerDown", this};
+    Signal<const PointerEventData&> up_{"pointerUp", this};
+    Signal<const PointerEventData&> drag_{"pointerDrag", this};
 };
 
 }  // namespace platform

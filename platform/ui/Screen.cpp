@@ -12,7 +12,7 @@ struct State {
     int height = 960;
     std::optional<UIRect> safeArea;
     int version = 0;
-    Signal<> changed;
+    Signal<> changed{"layoutChanged"};
 };
 
 State& state() {

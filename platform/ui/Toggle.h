@@ -34,7 +34,7 @@ class Toggle final : public Selectable {
 
     bool isOn_ = false;
     Ref<Graphic> checkmark_;
-    Signal<bool> onValueChanged_;
+    Signal<bool> onValueChanged_{"onValueChanged", this};
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/GuardedCall.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
@@ -48,11 +49,18 @@ PointerHandler* handlerAbove(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->parentObject()) {
         for (const auto& component : o->components()) {
             auto* handler = dynamic_cast<PointerHandler*>(component.get());
-            // resolve() skips components destroyed this frame, whose memory lingers until its end.
+            // resolve() skips components destroyed this frame, whose memory lingers until its end;
+            // isActiveAndEnabled skips those queued for destruction.
             if (handler && Object::resolve(handler->id()) && handler->isActiveAndEnabled()) return handler;
         }
     }
     return nullptr;
+}
+
+// The handler that keeps a press, while it may still take events: not queued for destruction.
+PointerHandler* liveTarget(const Ref<PointerHandler>& target) {
+    PointerHandler* handler = target.get();
+    return handler && !handler->isDestroying() ? handler : nullptr;
 }
 
 }  // namespace
@@ -150,7 +158,7 @@ Graphic* UIEventSystem::raycast(glm::vec2 pixels) {
     const auto entries = order_.entries();
     for (size_t i = entries.size(); i-- > 0;) {
         Graphic* graphic = entries[i].graphic;
-        if (!graphic->raycastTarget()) continue;
+        if (!graphic->raycastTarget() || graphic->isDestroying()) continue;
         if (!graphic->rectTransform()->screenRect().contains(pixels)) continue;
         if (!CanvasGroup::effective(graphic->sceneObject()).blocksRaycasts) continue;
         return graphic;
@@ -187,7 +195,9 @@ void UIEventSystem::down(const PointerEvent& event) {
     PointerHandler* handler = hit ? handlerAbove(hit->sceneObject()) : nullptr;
     if (!handler) return;
     presses_.push_back({event.pointerId, Ref<PointerHandler>(handler), event.position});
-    handler->onPointerDown({event.pointerId, event.position, glm::vec2(0.0f)});
+    guardedCall(*handler, "onPointerDown", [&] {
+        handler->onPointerDown({event.pointerId, event.position, glm::vec2(0.0f)});
+    });
 }
 
 void UIEventSystem::move(const PointerEvent& event) {
@@ -195,8 +205,10 @@ void UIEventSystem::move(const PointerEvent& event) {
     if (!press || event.position == press->last) return;
     const glm::vec2 delta = event.position - press->last;
     press->last = event.position;
-    if (PointerHandler* target = press->target.get())
-        target->onPointerDrag({event.pointerId, event.position, delta});
+    if (PointerHandler* target = liveTarget(press->target))
+        guardedCall(*target, "onPointerDrag", [&] {
+            target->onPointerDrag({event.pointerId, event.position, delta});
+        });
 }
 
 void UIEventSystem::up(const PointerEvent& event, bool click) {
@@ -210,13 +222,14 @@ void UIEventSystem::up(const PointerEvent& event, bool click) {
 void UIEventSystem::release(size_t index, glm::vec2 position, bool click) {
     const Press press = presses_[index];
     presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(index));
-    PointerHandler* target = press.target.get();
+    PointerHandler* target = liveTarget(press.target);
     if (!target) return;
     const PointerEventData data{press.pointerId, position, position - press.last};
-    target->onPointerUp(data);
+    guardedCall(*target, "onPointerUp", [&] { target->onPointerUp(data); });
     // The release handler may have destroyed the target.
-    target = press.target.get();
-    if (click && target && handlerAt(position) == target) target->onPointerClick(data);
+    target = liveTarget(press.target);
+    if (click && target && handlerAt(position) == target)
+        guardedCall(*target, "onPointerClick", [&] { target->onPointerClick(data); });
 }
 
 }  // namespace platform

@@ -2,14 +2,17 @@
 # A windowed run under a virtual X server draws the showcase, with the context from EGL (the default) and
 # from GLX when the system offers no EGL driver; when the player forces EGL and there is none, it fails with
 # one line that suggests --headless.
-# The test runner's SDL_VIDEODRIVER=offscreen is dropped for these runs.
+# The test runner's SDL_VIDEODRIVER=offscreen is dropped for these runs. The X server is one of the
+# test's own, on a display number it picks itself (lib/xserver.sh).
 # Usage: windowed.sh <gelatower> <assets dir>
 set -euo pipefail
 
 game=$1
 assets=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xserver.sh"
+trap 'stop_xserver; rm -rf "$work"' EXIT
+start_xserver "$work"
 # An EGL vendor list that names no driver: EGL exists but cannot make a display.
 no_egl=__EGL_VENDOR_LIBRARY_FILENAMES=$work/none.json
 
@@ -23,7 +26,7 @@ for row in "${cases[@]}"; do
   IFS='|' read -r name environment expected <<<"$row"
   status=0
   # shellcheck disable=SC2086 # the environment column is a list of assignments
-  env -u SDL_VIDEODRIVER $environment xvfb-run -a -s "-screen 0 1280x1024x24" \
+  env -u SDL_VIDEODRIVER $environment \
       "$game" --frames 30 --assets "$assets" --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
       >"$work/$name.out" 2>"$work/$name.err" || status=$?
   if [ "$status" != "$expected" ]; then

@@ -98,6 +98,8 @@ TEST_F(ManagerTest, InitializeRegistersTheChildrenInOrderAndShowsOnlyTheFirst) {
     manager().initialize();
     EXPECT_EQ(log.texts(), (Names{"Camera: Near added list.", "Camera: Blend added list.",
                                   "Camera: Far added list.", "Camera: Far 2 added list."}));
+    ASSERT_EQ(manager().cameras().size(), 4u);
+    EXPECT_EQ(manager().cameras()[3].get(), &follow("Cameras/Far 2"));
     EXPECT_EQ(outputs(), Names{"Near"});
     EXPECT_EQ(manager().activeCamera(), &cameraOf("Near"));
     // A later camera of one kind replaces the earlier one.

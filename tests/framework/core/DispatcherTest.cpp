@@ -245,12 +245,12 @@ TEST_F(DispatcherTest, NestedGlobalDispatchFromAHandlerDoesNotDisturbTheOuterOne
     MorvExtensions::addListener(&a, "E", &Listener::onBool);
     MorvExtensions::addListener(&b, "E", &Listener::onBool);
     int nested = 0;
-    dispatcher.add("OUTER", EventHandler<int>(this, [&](SceneObject*, Event<int>&) {
+    dispatcher.add("OUTER", EventHandler<int>(dispatcher, [&](SceneObject*, Event<int>&) {
                        ++nested;
                        dispatcher.dispatch(nullptr, Event<bool>("E", true), false);
                    }));
     MorvExtensions::addListener(
-        a, "OUTER", EventHandler<int>(&a, [&](SceneObject*, Event<int>&) { journal.push_back("a:outer"); }));
+        a, "OUTER", EventHandler<int>(a, [&](SceneObject*, Event<int>&) { journal.push_back("a:outer"); }));
     dispatcher.dispatch(nullptr, Event<int>("OUTER", 1), false);
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"a:true@-", "b:true@-", "a:outer"}));
@@ -261,7 +261,7 @@ void freeHandler(SceneObject*, Event<int>& e) {
 }
 
 TEST_F(DispatcherTest, FreeFunctionsAndLambdasAreRemovable) {
-    auto lambda = EventHandler<int>(this, [](SceneObject*, Event<int>& e) { e.data() += 10; });
+    auto lambda = EventHandler<int>(dispatcher, [](SceneObject*, Event<int>& e) { e.data() += 10; });
     dispatcher.add("N", EventHandler<int>(&freeHandler));
     dispatcher.add("N", lambda);
     Event<int> event("N", 0);
@@ -281,6 +281,34 @@ TEST_F(DispatcherTest, AHandlerWhoseComponentWasDestroyedIsNotCalled) {
     platform::Object::destroyImmediate(&a.sceneObject());
     dispatcher.dispatch(nullptr, Event<bool>("E", true), false);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(DispatcherTest, NothingIsDeliveredToListenersOrOwnersQueuedForDestruction) {
+    Listener& keyed = listener("keyed");    // filed under its own object, which is queued
+    Listener& owner = listener("owner");    // owns a callable filed under the global key
+    Listener& parent = listener("parent");  // an ancestor queued while its child bubbles
+    SceneObject& child = SceneObject::create("child", &parent.transform());
+    Listener& survivor = listener("survivor");
+    MorvExtensions::addListener(&keyed, "E", &Listener::onBool);
+    MorvExtensions::addListener(&parent, "E", &Listener::onBool);
+    MorvExtensions::addListener(&survivor, "E", &Listener::onBool);
+    dispatcher.add(
+        "E", EventHandler<bool>(owner, [&](SceneObject*, Event<bool>&) { journal.push_back("owner"); }));
+    platform::Object::destroy(&keyed.sceneObject());
+    platform::Object::destroy(&owner);
+    dispatcher.dispatch(nullptr, Event<bool>("E", true), false);
+    dispatcher.dispatch(&keyed.sceneObject(), Event<bool>("E", true), true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"parent:true@-", "survivor:true@-"}));
+
+    journal.clear();
+    platform::Object::destroy(&parent);  // the component only: its object still listens through others
+    MorvExtensions::addListener(&child.addComponent<Listener>("child", journal), "E", &Listener::onBool);
+    dispatcher.propagate(&child, Event<bool>("E", false));
+    EXPECT_EQ(journal, std::vector<std::string>{"child:false@child"});
+    journal.clear();
+    frames(1);
+    dispatcher.dispatch(nullptr, Event<bool>("E", true), false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"survivor:true@-", "child:true@-"}));
 }
 
 TEST_F(DispatcherTest, AnAbsentListenerIsAProgrammingError) {

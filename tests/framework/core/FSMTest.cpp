@@ -111,6 +111,55 @@ TEST_F(FSMTest, PushThenPopReentersTheLowerStateAndTheLastCannotBePopped) {
         (std::vector<LogEntry>{{LogLevel::Warning, "[FSM::runFSM] Last state of stack cannot be removed."}}));
 }
 
+TEST_F(FSMTest, PushingAnUnknownStateIsRefusedAndLeavesTheStackAlone) {
+    Machine& m = machine(0);
+    frames(1);
+    journal.clear();
+    LogCapture log;
+    m.push(7);
+    m.push(-1);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(m.stack().size(), 1u);
+    EXPECT_EQ(m.activeState()->stateID(), 0);
+    EXPECT_EQ(log.entries(), (std::vector<LogEntry>{{LogLevel::Info, "FSM::push No state with ID 7."},
+                                                    {LogLevel::Info, "FSM::push No state with ID -1."}}));
+    // The refused pushes left no empty entry behind: one pop is still refused, a real push still works.
+    m.pop();
+    EXPECT_EQ(m.activeState()->stateID(), 0);
+    m.push(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"idle-", "jump+"}));
+}
+
+TEST_F(FSMTest, RemoveStatesOutOfRangeThrowsWithTheCountsAndRemovesNothing) {
+    Machine& m = machine(0);
+    frames(1);
+    struct Case {
+        int index;
+        int count;
+        const char* message;
+    };
+    const Case cases[] = {
+        {-1, 1, "[FSM::removeStates] Out of index array! List count: 3 Index: -1 Count: 1"},
+        {2, 2, "[FSM::removeStates] Out of index array! List count: 3 Index: 2 Count: 2"},
+        {0, -1, "[FSM::removeStates] Out of index array! List count: 3 Index: 0 Count: -1"},
+        {4, 0, "[FSM::removeStates] Out of index array! List count: 3 Index: 4 Count: 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            m.removeStates(c.index, c.count);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(m.states().size(), 3u);
+    }
+    m.removeStates(3, 0);  // an empty range at the end is in range
+    m.removeStates(1, 2);
+    ASSERT_EQ(m.states().size(), 1u);
+    EXPECT_EQ(m.states()[0]->stateID(), 0);
+}
+
 TEST_F(FSMTest, DisabledMachineRefusesTransitionsAndResumesWithoutReentering) {
     Machine& m = machine(0);
     frames(1);

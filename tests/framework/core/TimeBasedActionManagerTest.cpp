@@ -50,13 +50,14 @@ class TimeBasedActionManagerTest : public testing_support::EngineTest {
         j->condition.conditionType = type;
         j->condition.oneTimeCondition = oneTime;
         j->condition.frequencyCondition = frequency;
-        j->onJobComplete.subscribe([this, key, autoDone](const std::function<void()>& done) {
-            handedOut.push_back(key);
-            if (autoDone)
-                done();
-            else
-                pendingDone = done;
-        });
+        connections_.push_back(
+            j->onJobComplete.subscribe([this, key, autoDone](const std::function<void()>& done) {
+                handedOut.push_back(key);
+                if (autoDone)
+                    done();
+                else
+                    pendingDone = done;
+            }));
         manager->jobs.push_back(j);
         return j;
     }
@@ -72,6 +73,7 @@ class TimeBasedActionManagerTest : public testing_support::EngineTest {
   private:
     storage_test::TempDir dir_;
     std::string previousPath_;
+    std::vector<platform::ScopedConnection> connections_;  // the jobs' completions, for this test only
 };
 
 TEST_F(TimeBasedActionManagerTest, StoredKeysFollowTheConditionNames) {
@@ -116,6 +118,42 @@ TEST_F(TimeBasedActionManagerTest, LevelBasedJobsAreDueEveryIntervalOncePerLevel
     // 2 - 5 = -3 leaves remainder 0 when truncated toward zero.
     EXPECT_EQ(due, (std::vector<int>{2, 5, 8}));
     EXPECT_EQ(Preferences::getInt("TimeBasedAction_adFREQUENCYLEVEL_BASED"), 8);
+}
+
+TEST_F(TimeBasedActionManagerTest, AnIntervalOfZeroIsDueAtTheFirstLevelOnly) {
+    auto j = job("once", JobScene::ENDGAME, Type::FREQUENCY, OneTime::NONE, Frequency::LEVEL_BASED);
+    j->minLevel = 4;
+    j->levelInterval = 0;
+    std::vector<int> due;
+    for (int level = 1; level <= 9; ++level) {
+        manager->dataSo.level = level;
+        handedOut.clear();
+        announce(JobScene::ENDGAME);
+        if (!handedOut.empty()) due.push_back(level);
+    }
+    EXPECT_EQ(due, (std::vector<int>{4}));
+    EXPECT_EQ(Preferences::getInt("TimeBasedAction_onceFREQUENCYLEVEL_BASED"), 4);
+}
+
+TEST_F(TimeBasedActionManagerTest, AJobWithoutHandlersIsMarkedAndTheNextWaitsForTheNextAnnouncement) {
+    auto silent = std::make_shared<Job>();
+    silent->jobKey = "silent";
+    silent->condition.conditionType = Type::ONE_TIME;
+    silent->condition.oneTimeCondition = OneTime::MIN_LEVEL;
+    manager->jobs.push_back(silent);
+    job("after", JobScene::MENU, Type::ONE_TIME, OneTime::MIN_LEVEL);
+    manager->dataSo.level = 1;
+
+    announce(JobScene::MENU);
+    // Nobody can call "done" for the silent job: it is taken and stored, and the queue stops there.
+    EXPECT_TRUE(handedOut.empty());
+    EXPECT_EQ(Preferences::getInt("TimeBasedAction_silentONE_TIMEMIN_LEVEL"), 1);
+    ASSERT_EQ(manager->pendingJobs().size(), 1u);
+    EXPECT_EQ(manager->pendingJobs().front()->jobKey, "after");
+
+    announce(JobScene::MENU);
+    EXPECT_EQ(handedOut, (std::vector<std::string>{"after"}));
+    EXPECT_TRUE(manager->pendingJobs().empty());
 }
 
 TEST_F(TimeBasedActionManagerTest, OneTimeMinLevelJobNeverComesBack) {

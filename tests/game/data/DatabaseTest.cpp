@@ -3,6 +3,7 @@
 #include "game/data/Database.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <stdexcept>
@@ -69,15 +70,24 @@ class V105 : public Morv::BaseMigration {
         return json;
     }
 };
-// Returns its input unchanged, and notes what the save files held each time it ran.
+// Returns its input unchanged, and notes what the save files held, and which files they were (their inode
+// numbers), each time it ran.
 class V109 : public Morv::BaseMigration {
   public:
     static inline std::vector<std::vector<std::string>> filesSeen;
+    static inline std::vector<std::vector<ino_t>> inodesSeen;
     static inline std::vector<std::string> paths;
     std::string migration(const std::string& json, const std::string&) override {
         std::vector<std::string> now;
-        for (const std::string& path : paths) now.push_back(storage_test::readAll(path));
+        std::vector<ino_t> inodes;
+        for (const std::string& path : paths) {
+            now.push_back(storage_test::readAll(path));
+            struct stat info {};
+            ::stat(path.c_str(), &info);
+            inodes.push_back(info.st_ino);
+        }
         filesSeen.push_back(now);
+        inodesSeen.push_back(inodes);
         return json;
     }
 };
@@ -341,15 +351,26 @@ TEST_F(DatabaseStartUp, UnchangedMigrationRewritesIdenticalBytes) {
     // Texts as another build might have written them: blanks, other member order, members this build lacks.
     const std::string first = record(R"({ "version": 1, "level": 6, "legacy": [1, 2] })");
     const std::string second = record(R"({"note" : "kept"})");
+    const std::string third = record(R"({"note":"third"})");
     data.put("DataSO_0.sdata", first);
     data.put("GameStateSO_1.sdata", second);
-    V109::paths = {data.saveFile("DataSO_0.sdata"), data.saveFile("GameStateSO_1.sdata")};
+    data.put("GameStateSO_2.sdata", third);
+    V109::paths = {data.saveFile("DataSO_0.sdata"), data.saveFile("GameStateSO_1.sdata"),
+                   data.saveFile("GameStateSO_2.sdata")};
     V109::filesSeen.clear();
+    V109::inodesSeen.clear();
     Database& database = boot(R"(["data/DataSO.json", "data/GameStateSO.json", "data/GameStateSO.json"])",
                               R"([{"type": "V109"}])");
-    // The third asset's migration runs after both files were written back: they hold their old bytes.
-    ASSERT_EQ(V109::filesSeen.size(), 2u);
-    EXPECT_EQ(V109::filesSeen[1], (std::vector<std::string>{first, second}));
+    EXPECT_TRUE(log->texts(LogLevel::Error).empty());
+    // Each step runs once per file, in list order, and each file is written back before the next step: the
+    // third step sees the first two rewritten, byte for byte as they were.
+    ASSERT_EQ(V109::filesSeen.size(), 3u);
+    EXPECT_EQ(V109::filesSeen[2], (std::vector<std::string>{first, second, third}));
+    // Rewritten, not left alone: by the third step the first two files were replaced by new ones.
+    ASSERT_EQ(V109::inodesSeen.size(), 3u);
+    EXPECT_NE(V109::inodesSeen[2][0], V109::inodesSeen[0][0]);
+    EXPECT_NE(V109::inodesSeen[2][1], V109::inodesSeen[0][1]);
+    EXPECT_EQ(V109::inodesSeen[2][2], V109::inodesSeen[0][2]);
     EXPECT_EQ(dataSO(database).level, 6);
 }
 

@@ -66,7 +66,7 @@ TEST_F(ApplicationInitializerTest, ASceneLoadIsLoggedAndRelayedWhileEnabled) {
     auto& initializer = SceneObject::create("Init").addComponent<ApplicationInitializer>();
     std::vector<std::string> relayed;
     Morv::EventHandler<platform::Scene*> handler(
-        &relayed, [&relayed](SceneObject* sender, Morv::Event<platform::Scene*>& e) {
+        dispatcher, [&relayed](SceneObject* sender, Morv::Event<platform::Scene*>& e) {
             relayed.push_back(e.data()->name() + " from " + sender->name());
         });
     dispatcher.add(ApplicationInitializer::kSceneLoadedEvent, handler);

@@ -69,9 +69,10 @@ class GameManagerTest : public flow_test::FlowTest {
             platform::AssetDatabase::shared());
         platform::AssetDatabase::shared().load<DataSO>("data/DataSO.json")->level = savedLevel;
         Morv::Dispatcher::instance()->add(
-            Events::LEVEL_LOADED,
-            Morv::EventHandler<GameManager*>(
-                this, [this](SceneObject*, LevelLoadedEvent& e) { loads.push_back(e.data()); }));
+            Events::LEVEL_LOADED, Morv::EventHandler<GameManager*>(*Morv::Dispatcher::instance(),
+                                                                   [this](SceneObject*, LevelLoadedEvent& e) {
+                                                                       loads.push_back(e.data());
+                                                                   }));
         frames(1);
         game = GameManager::instance();
     }

@@ -27,13 +27,13 @@ class SceneLoading : public testing_support::EngineTest {
         folder.put("scenes/Broken.json", R"({"objects":[{"name":"A","components":[{"type":"Mover",
             "fields":{"target":"Nowhere"}}]}]})");
         folder.put("scenes/Sub/Ignored.json", R"({"objects":[]})");
-        Application::sceneLoaded().subscribe([this](Scene& s, LoadSceneMode mode) {
+        loaded_ = Application::sceneLoaded().subscribe([this](Scene& s, LoadSceneMode mode) {
             events.push_back("loaded " + s.name() +
                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        Application::sceneUnloaded().subscribe(
+        unloaded_ = Application::sceneUnloaded().subscribe(
             [this](Scene& s) { events.push_back("unloaded " + s.name()); });
-        Application::activeSceneChanged().subscribe(
+        activeChanged_ = Application::activeSceneChanged().subscribe(
             [this](int, int now) { events.push_back("active " + Scene::fromHandle(now)->name()); });
     }
 
@@ -47,6 +47,8 @@ class SceneLoading : public testing_support::EngineTest {
     AssetDatabase assets{folder.path()};
     SceneLoader loader{engine, assets};
     std::vector<std::string> events;
+    // Process-wide signals: connected for this test only.
+    ScopedConnection loaded_, unloaded_, activeChanged_;
 };
 
 TEST_F(SceneLoading, BuildListsTheSceneFilesByName) {

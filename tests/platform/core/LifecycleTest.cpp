@@ -123,6 +123,43 @@ TEST_F(Lifecycle, DestroyRunsDisableThenDestroyOnceAtEndOfFrame) {
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(Lifecycle, AnObjectQueuedForDestructionIsGoneForTheRestOfItsFrame) {
+    struct Marker : Component {};
+    SceneObject& a = SceneObject::create("A");
+    Probe& pa = a.addComponent<Probe>("a");
+    SceneObject& b = SceneObject::create("B");
+    b.setTag("Doomed");
+    Probe& pb = b.addComponent<Probe>("b");
+    b.addComponent<Marker>();
+    SceneObject& child = SceneObject::create("Kid", &b.transform());
+    SceneObject& elsewhere = SceneObject::create("Elsewhere");
+    engine.step(0.02f);
+    take();
+
+    bool once = true;
+    pa.onUpdate = [&] {
+        if (!std::exchange(once, false)) return;
+        Object::destroy(&b);
+        EXPECT_TRUE(b.isDestroying() && pb.isDestroying() && child.isDestroying());
+        EXPECT_FALSE(pb.isActiveAndEnabled());
+        EXPECT_EQ(SceneObject::findWithTag("Doomed"), nullptr);
+        EXPECT_EQ(SceneObject::findObjectOfType<Marker>(), nullptr);
+        EXPECT_EQ(b.transform().find("Kid"), nullptr);
+        // Re-enabling changes nothing; a child made under it, or moved out of it, still goes with it.
+        pb.setEnabled(false);
+        pb.setEnabled(true);
+        SceneObject& late = SceneObject::create("Late", &b.transform());
+        EXPECT_TRUE(late.isDestroying());
+        child.transform().setParent(&elsewhere.transform());
+    };
+    Ref<SceneObject> childRef(&child);
+    engine.step(0.02f);
+    EXPECT_EQ(take(), (Calls{"a.update", "b.onDisable", "a.lateUpdate", "a.fixedUpdate", "b.onDestroy"}));
+    EXPECT_FALSE(childRef.alive());
+    EXPECT_EQ(elsewhere.childCount(), 0);
+    EXPECT_FALSE(a.isDestroying());
+}
+
 TEST_F(Lifecycle, DestroyImmediateOfOneComponentLeavesTheObject) {
     SceneObject& o = SceneObject::create("A");
     Probe& a = o.addComponent<Probe>("a");

@@ -237,6 +237,42 @@ TEST_F(PhysicsSystemTest, CallbackDestroyingTheOtherColliderEndsThatPairsDeliver
     for (const std::string& line : log.lines) EXPECT_TRUE(line.starts_with("1 ")) << line;
 }
 
+// A pick-up trigger that destroys itself (queued, not at once) on its first contact, touched by two bodies
+// in the same step: the second contact of that step finds it on its way out and is not delivered.
+struct SelfDestroyingPickup : Component {
+    int* contacts = nullptr;
+    void onTriggerEnter(Collider&) override {
+        ++*contacts;
+        Object::destroy(&sceneObject());
+    }
+};
+
+TEST_F(PhysicsSystemTest, TriggerQueuedForDestructionOnItsFirstContactReportsExactlyOne) {
+    BoxCollider& pickup = make<BoxCollider>("pickup", {0, 0, 0}, true);
+    int contacts = 0;
+    pickup.sceneObject().addComponent<SelfDestroyingPickup>().contacts = &contacts;
+    Ref<SceneObject> pickupObject(&pickup.sceneObject());
+    for (const char* name : {"first", "second"}) {
+        SphereCollider& ball = make<SphereCollider>(name, {0, 0, 0});
+        ball.sceneObject().addComponent<Rigidbody>();
+    }
+    step();
+    EXPECT_EQ(contacts, 1);
+    EXPECT_FALSE(pickupObject.alive());
+    // Only one ball's pair was delivered. Its ball side is heard only if it came before the pickup's own
+    // (the order of a pair's sides follows their handles); the other ball never heard of a pickup taken.
+    std::vector<std::string> pickupLines;
+    for (const std::string& line : log.lines)
+        if (line.find("pickup") != std::string::npos) pickupLines.push_back(line);
+    ASSERT_FALSE(pickupLines.empty());
+    const std::string taker = pickupLines[0].find("first") != std::string::npos ? "first" : "second";
+    for (const std::string& line : pickupLines)
+        EXPECT_TRUE(line == "1 pickup enter " + taker || line == "1 " + taker + " enter pickup") << line;
+    EXPECT_EQ(std::count(pickupLines.begin(), pickupLines.end(), "1 pickup enter " + taker), 1);
+    steps(2);
+    EXPECT_EQ(contacts, 1);
+}
+
 // With the shipped settings, a stack item that becomes a thrown item mid-contact with a track object
 // leaves it at the next step; turned back, it enters again.
 class ShippedSettingsTest : public PhysicsTest {

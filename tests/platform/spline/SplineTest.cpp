@@ -144,7 +144,7 @@ class SplineAuthoringTest : public SplineTest, public testing::WithParamInterfac
 TEST_P(SplineAuthoringTest, BadPointsAreReportedAndLeaveItUninitialized) {
     Spline& s = make(GetParam().points, GetParam().interpolation);
     int fired = 0;
-    s.built().subscribe([&] { ++fired; });
+    s.built().subscribe(s, [&] { ++fired; });
     LogCapture capture;
     EXPECT_FALSE(s.build());
     EXPECT_THAT(capture.entries(), testing::ElementsAre(LogEntry{LogLevel::Error, GetParam().message}));
@@ -181,7 +181,7 @@ TEST_F(SplineTest, GeneratorBuildsOnItsFirstUpdateAndNotifiesOnce) {
 
     EXPECT_FALSE(spline.isInitialized());
     int fired = 0;
-    spline.built().subscribe([&] { ++fired; });
+    spline.built().subscribe(spline, [&] { ++fired; });
     frames(3);
     EXPECT_EQ(fired, 1);
     EXPECT_TRUE(spline.isInitialized());

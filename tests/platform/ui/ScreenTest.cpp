@@ -36,7 +36,7 @@ TEST_F(ScreenTest, ASetSafeAreaStaysUntilReset) {
 
 TEST_F(ScreenTest, ListenersHearEveryLayoutChangeButNotARepeatedSize) {
     int heard = 0;
-    Screen::layoutChanged().subscribe([&] { ++heard; });
+    ScopedConnection listening = Screen::layoutChanged().subscribe([&] { ++heard; });
     const int version = Screen::layoutVersion();
     Screen::setSize(720, 1280);
     Screen::setSize(720, 1280);

@@ -36,7 +36,7 @@ class UIEventSystemTest : public UITest {
     Button& button(const std::string& name, Transform& parent, UIRect r) {
         Image& image = makeWidget<Image>(name, parent, r);
         Button& b = image.sceneObject().addComponent<Button>();
-        b.onClick().subscribe([this, name] { clicks.push_back(name); });
+        b.onClick().subscribe(b, [this, name] { clicks.push_back(name); });
         return b;
     }
     void tap(glm::vec2 p, int id = 0) {
@@ -156,7 +156,7 @@ TEST_F(UIEventSystemTest, TogglesFlipAndDropdownsStepOnClick) {
     mark.setRaycastTarget(false);
     toggle.setCheckmark(&mark);
     std::vector<bool> values;
-    toggle.onValueChanged().subscribe([&](bool on) { values.push_back(on); });
+    toggle.onValueChanged().subscribe(toggle, [&](bool on) { values.push_back(on); });
     EXPECT_FALSE(mark.enabled());
     tap({50, 50});
     EXPECT_TRUE(toggle.isOn());
@@ -176,7 +176,7 @@ TEST_F(UIEventSystemTest, TogglesFlipAndDropdownsStepOnClick) {
     caption.setRaycastTarget(false);
     dropdown.setCaption(&caption);
     std::vector<int> picks;
-    dropdown.onValueChanged().subscribe([&](int v) { picks.push_back(v); });
+    dropdown.onValueChanged().subscribe(dropdown, [&](int v) { picks.push_back(v); });
     dropdown.setOptions({"en", "de", "fr"});
     EXPECT_EQ(caption.text(), "en");
     tap({250, 50});
@@ -205,9 +205,9 @@ TEST_F(UIEventSystemTest, RelaysReportEachPointersPressDragsAndReleaseWherever) 
                            std::to_string(static_cast<int>(d.delta.y)));
         };
     };
-    relay.pointerDown().subscribe(record("down"));
-    relay.pointerDrag().subscribe(record("drag"));
-    relay.pointerUp().subscribe(record("up"));
+    relay.pointerDown().subscribe(relay, record("down"));
+    relay.pointerDrag().subscribe(relay, record("drag"));
+    relay.pointerUp().subscribe(relay, record("up"));
 
     events.submit({3, PointerPhase::Down, {100, 100}});
     events.submit({4, PointerPhase::Down, {100, 800}});  // upper half: not on the relay
@@ -269,9 +269,9 @@ class UIInputTest : public UIEventSystemTest {
                                std::to_string(static_cast<int>(d.delta.y)));
             };
         };
-        relay.pointerDown().subscribe(record("down"));
-        relay.pointerDrag().subscribe(record("drag"));
-        relay.pointerUp().subscribe(record("up"));
+        relay.pointerDown().subscribe(relay, record("down"));
+        relay.pointerDrag().subscribe(relay, record("drag"));
+        relay.pointerUp().subscribe(relay, record("up"));
     }
 
     ScriptedInput script;

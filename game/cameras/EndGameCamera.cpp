@@ -1,0 +1,7 @@
+#include "game/cameras/EndGameCamera.h"
+
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(EndGameCamera, Morv::BaseCamera<CameraType>) {
+    EndGameCamera::reflectTarget(type);
+}

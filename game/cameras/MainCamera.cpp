@@ -1,0 +1,7 @@
+#include "game/cameras/MainCamera.h"
+
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(MainCamera, Morv::BaseCamera<CameraType>) {
+    MainCamera::reflectTarget(type);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// UIGameMenuCanvas: the in-game screen, the game's one menu (kind Game). While playing it shows
+// "Level " and the saved level number; when the level ends it shows the success picture with the Next
+// button or the failure picture with the Retry button. Next and Retry ask the game manager for the next
+// level or the same one again; the LEVEL_LOADED that follows resets the screen.
+//
+// It registers with the menu manager, inactive, when created; the game manager's initalize() then makes
+// it the root menu and activates it. While active it listens for LEVEL_LOADED (refresh), LEVEL_COMPLETED
+// (showSuccess) and LEVEL_FAILED (showFailure). The pictures and buttons are shown and hidden by
+// activating and deactivating their objects.
+
+#include "framework/core/Event.h"
+#include "framework/ui/UIBaseMenuCanvas.h"
+#include "game/flow/Events.h"
+#include "game/ui/UIMenuType.h"
+#include "platform/core/Ref.h"
+#include "platform/reflection/Reflected.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class LevelManager;
+
+class UIGameMenuCanvas : public Morv::UI::UIBaseMenuCanvas<UIMenuType> {
+    GELATOWER_REFLECTED(UIGameMenuCanvas)
+
+  public:
+    // Looks up the level manager, writes the level text and hides the result pictures and buttons.
+    void refresh();
+    void hideImages();
+    // The failure picture and the Retry button; the success pair hidden.
+    void showFailure();
+    // The success picture and the Next button; the failure pair hidden.
+    void showSuccess();
+    // nextLevel() / retryLevel() on the game manager.
+    void onNextAction();
+    void onRetryAction();
+
+    // The buttons, for whoever presses them on the player's behalf (the autopilot); nullptr when unset.
+    platform::Button* nextButton() const { return _nextBtn.get(); }
+    platform::Button* retryButton() const { return _retryBtn.get(); }
+
+    void menuWillAppear() override {}
+    void menuDidAppear() override {}
+    void menuWillDisappear() override {}
+    void menuDidDisappear() override {}
+
+  protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    void onLevelLoaded(platform::SceneObject* sender, LevelLoadedEvent& event);
+    void onLevelCompleted(platform::SceneObject* sender, LevelEndEvent& event);
+    void onLevelFailed(platform::SceneObject* sender, LevelEndEvent& event);
+    // Shows one result pair and hides the other.
+    void showResult(bool success);
+
+    platform::Ref<platform::Text> _levelText;
+    platform::Ref<platform::Image> _levelFailure;
+    platform::Ref<platform::Image> _levelSuccess;
+    platform::Ref<platform::Button> _retryBtn;
+    platform::Ref<platform::Button> _nextBtn;
+    platform::Ref<LevelManager> _levelManager;
+};

@@ -1,0 +1,63 @@
+// The counter sees every way of allocating, in this program and in the libraries it uses, on any thread.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "support/AllocationCounter.h"
+
+namespace {
+
+// Keeps the compiler from eliding an allocation whose result is unused.
+void* volatile g_sink;
+
+TEST(AllocationCounter, CountsEachFormOfAllocationOnceAndNoRelease) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    testing_support::startCountingAllocations();
+    void* a = std::malloc(24);
+    g_sink = a;
+    void* b = std::calloc(3, 8);
+    g_sink = b;
+    a = std::realloc(a, 4096);
+    g_sink = a;
+    void* c = std::aligned_alloc(64, 128);
+    g_sink = c;
+    void* d = nullptr;
+    ASSERT_EQ(posix_memalign(&d, 64, 64), 0);
+    g_sink = d;
+    int* e = new int(3);
+    g_sink = e;
+    Wide* f = new Wide;  // aligned new
+    g_sink = f;
+    char* g = strdup("made by the C library");  // a library's own call of malloc
+    g_sink = g;
+    std::free(a);
+    std::free(b);
+    std::free(c);
+    std::free(d);
+    delete e;
+    delete f;
+    std::free(g);
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 8);
+}
+
+TEST(AllocationCounter, CountsOtherThreadsAndStopsWhenAsked) {
+    testing_support::startCountingAllocations();
+    std::thread([] { g_sink = new std::string(64, 'x'); }).join();
+    const long counted = testing_support::stopCountingAllocations();
+    // The string's buffer at least; the thread's own start-up may add some.
+    EXPECT_GE(counted, 1);
+    delete static_cast<std::string*>(g_sink);
+    g_sink = std::malloc(8);
+    EXPECT_EQ(testing_support::stopCountingAllocations(), counted);
+    std::free(g_sink);
+}
+
+}  // namespace

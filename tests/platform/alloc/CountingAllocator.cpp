@@ -1,0 +1,171 @@
+// The alloc_tests program's allocation counter. It replaces the C allocator's entry points for the whole
+// process (the executable's definitions take precedence over the C library's for every shared library
+// too: the font library, SDL, the GL driver) and the global operator new in all its forms, and counts
+// every call made while counting is on, on any thread. The memory itself comes from the C library's own
+// allocator (__libc_malloc and friends), so nothing else changes.
+//
+// Counted: malloc, calloc, realloc (also when it shrinks or frees), reallocarray, aligned_alloc,
+// posix_memalign, memalign, valloc, pvalloc, and operator new / new[] with and without alignment and
+// nothrow (each of which is one counted call, not two). free and operator delete are not counted.
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#include <unistd.h>
+
+#include "support/AllocationCounter.h"
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* pointer, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* pointer);
+}
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+
+inline void count() {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+// operator new's allocation: one counted call, and the standard's failure behaviour.
+void* allocateForNew(size_t size, size_t alignment) {
+    count();
+    if (size == 0) size = 1;
+    void* p = alignment > alignof(std::max_align_t) ? __libc_memalign(alignment, size) : __libc_malloc(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+extern "C" {
+
+void* malloc(size_t size) {
+    count();
+    return __libc_malloc(size);
+}
+void* calloc(size_t count_, size_t size) {
+    count();
+    return __libc_calloc(count_, size);
+}
+void* realloc(void* pointer, size_t size) {
+    count();
+    return __libc_realloc(pointer, size);
+}
+void* reallocarray(void* pointer, size_t count_, size_t size) {
+    if (size != 0 && count_ > SIZE_MAX / size) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    count();
+    return __libc_realloc(pointer, count_ * size);
+}
+void free(void* pointer) {
+    __libc_free(pointer);
+}
+void* memalign(size_t alignment, size_t size) {
+    count();
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(size_t alignment, size_t size) {
+    count();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    count();
+    void* p = __libc_memalign(alignment, size);
+    if (!p && size != 0) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void* valloc(size_t size) {
+    count();
+    return __libc_memalign(static_cast<size_t>(sysconf(_SC_PAGESIZE)), size);
+}
+void* pvalloc(size_t size) {
+    count();
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return __libc_memalign(page, (size + page - 1) / page * page);
+}
+
+}  // extern "C"
+
+void* operator new(size_t size) {
+    return allocateForNew(size, 0);
+}
+void* operator new[](size_t size) {
+    return allocateForNew(size, 0);
+}
+void* operator new(size_t size, std::align_val_t alignment) {
+    return allocateForNew(size, static_cast<size_t>(alignment));
+}
+void* operator new[](size_t size, std::align_val_t alignment) {
+    return allocateForNew(size, static_cast<size_t>(alignment));
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return allocateForNew(size, 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    try {
+        return allocateForNew(size, static_cast<size_t>(alignment));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return operator new(size, alignment, std::nothrow);
+}
+void operator delete(void* p) noexcept {
+    __libc_free(p);
+}
+void operator delete[](void* p) noexcept {
+    __libc_free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    __libc_free(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    __libc_free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    __libc_free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    __libc_free(p);
+}
+void operator delete(void* p, size_t, std::align_val_t) noexcept {
+    __libc_free(p);
+}
+void operator delete[](void* p, size_t, std::align_val_t) noexcept {
+    __libc_free(p);
+}
+
+namespace testing_support {
+
+void startCountingAllocations() {
+    g_allocations = 0;
+    g_counting = true;
+}
+
+long stopCountingAllocations() {
+    g_counting = false;
+    return g_allocations.load();
+}
+
+}  // namespace testing_support

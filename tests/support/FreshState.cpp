@@ -1,0 +1,46 @@
+#include "support/FreshState.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/NetworkReachability.h"
+#include "platform/graphics/RenderSettings.h"
+#include "platform/storage/PersistentData.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Screen.h"
+
+namespace testing_support {
+
+void resetProcessState() {
+    using namespace platform;
+    AssetDatabase::shared().unloadAll();
+    Application::resetState();
+    Screen::resetState();
+    RenderSettings::reset();
+    Preferences::reload();
+    PersistentData::setPath("");
+    Resources::setAssetsRoot("");
+    NetworkReachability::setProbe(nullptr);
+    Random::seed(5489);
+    Log::resetCounts();
+}
+
+namespace {
+
+class FreshStateListener final : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { resetProcessState(); }
+};
+
+// Installed while the test program starts, before any test runs; the listener list owns it.
+[[maybe_unused]] const bool installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStateListener);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace testing_support
