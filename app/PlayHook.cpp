@@ -8,18 +8,22 @@
 #include "game/flow/LevelSO.h"
 #include "game/runner/Character.h"
 #include "game/stack/StackSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 
 namespace app {
 
-// Subscribes the hook to the game's level events on the dispatcher, globally, for as long as it lives.
+// Subscribes the hook to the game's level events on the dispatcher, globally, for as long as it lives,
+// on behalf of a scene object of its own in the keep-alive area.
 class PlayHook::Listener {
   public:
     explicit Listener(PlayHook& hook)
         : hook_(hook),
-          loaded_(this, [this](platform::SceneObject*, LevelLoadedEvent&) { hook_.onLevelLoaded(); }),
-          ended_(this, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(true); }),
-          failed_(this, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(false); }) {
+          owner_(ownerObject()),
+          loaded_(owner_, [this](platform::SceneObject*, LevelLoadedEvent&) { hook_.onLevelLoaded(); }),
+          ended_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(true); }),
+          failed_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(false); }) {
         if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
             dispatcher->add(Events::LEVEL_LOADED, loaded_);
             dispatcher->add(Events::END_OF_LEVEL, ended_);
@@ -29,15 +33,25 @@ class PlayHook::Listener {
         }
     }
     ~Listener() {
+        if (!platform::Engine::exists()) return;
         if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
             dispatcher->remove(Events::LEVEL_LOADED, loaded_);
             dispatcher->remove(Events::END_OF_LEVEL, ended_);
             dispatcher->remove(Events::LEVEL_FAILED, failed_);
         }
     }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
   private:
+    static platform::SceneObject& ownerObject() {
+        platform::SceneObject& object = platform::SceneObject::create("PlayHook");
+        platform::Engine::current().moveToKeepAlive(object);
+        return object;
+    }
+
     PlayHook& hook_;
+    platform::SceneObject& owner_;
     Morv::EventHandler<GameManager*> loaded_;
     Morv::EventHandler<std::any> ended_;
     Morv::EventHandler<std::any> failed_;
