@@ -72,6 +72,7 @@ class Component : public Object {
     friend class SceneObject;
     friend class Transform;
     friend class TaskScheduler;
+    friend class Animations;
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
@@ -82,6 +83,8 @@ class Component : public Object {
     bool callbacks_ = true;  // false for Transform, which takes no part in the frame loop
     // Position in the engine's list of active components, or -1 when not in it.
     int activeIndex_ = -1;
+    // Running animations whose target this is: lets deactivation skip the animation pool when zero.
+    int animationCount_ = 0;
 };
 
 }  // namespace platform

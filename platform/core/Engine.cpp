@@ -191,7 +191,8 @@ void Engine::componentBecameInactive(Component& c) {
 
 void Engine::objectDeactivated(SceneObject& object) {
     for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
-    animations_->stopAll(object);
+    // An object on its way out needs no search: its animations end at the next tick, their target gone.
+    if (!object.isDestroying()) animations_->stopAll(object);
 }
 
 void Engine::sendApplicationPause(bool paused) {
