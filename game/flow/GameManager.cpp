@@ -38,6 +38,7 @@ void GameManager::loadLevel(std::shared_ptr<LevelSO> levelSO) {
     if (RoadManager* roads = _roadManager.get()) roads->loadRoads(level.roads());
     if (CharacterBuilder* builder = _characterBuilder.get())
         builder->initializeCharacter(levelSO->evolveGateSO);
+    platform::Log::info("[GameManager::loadLevel] " + Events::LEVEL_LOADED + " " + levelSO->assetPath());
     Morv::MorvExtensions::dispatchEvent(*this, LevelLoadedEvent(Events::LEVEL_LOADED, this));
 }
 
@@ -47,6 +48,18 @@ void GameManager::nextLevel() {
 
 void GameManager::retryLevel() {
     loadLevel(_levelManager ? _levelManager->currentLevel() : nullptr);
+}
+
+LevelManager* GameManager::levelManager() const {
+    return _levelManager.get();
+}
+
+RoadManager* GameManager::roadManager() const {
+    return _roadManager.get();
+}
+
+CharacterBuilder* GameManager::characterBuilder() const {
+    return _characterBuilder.get();
 }
 
 Level* GameManager::level() const {

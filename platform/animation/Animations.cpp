@@ -39,8 +39,8 @@ ObjectId targetId(const Animations::Record& record) {
 
 // The target component while it may still be written: alive and not queued for destruction. Every
 // record's handle is typed to a component, and a live slot of that generation is still that object.
-Component* liveTarget(const Animations::Record& record) {
-    auto* component = static_cast<Component*>(Object::resolve(targetId(record)));
+inline Component* liveTarget(ObjectId target) {
+    auto* component = static_cast<Component*>(Object::resolve(target));
     return component && !component->isDestroying() ? component : nullptr;
 }
 
@@ -120,6 +120,7 @@ AnimationHandle Animations::add(Definition def) {
     slot = Slot{};
     slot.generation = generation;
     slot.def = std::move(def);
+    slot.target = target->id();
     slot.used = true;
     slot.createdFrame = Engine::current().clock().frameCount;
     ++running_;
@@ -258,9 +259,8 @@ void Animations::release(uint32_t index, bool complete) {
     Slot& slot = slots_[index];
     std::function<void()> action;
     // Still counted by a target that is queued for destruction (it keeps its memory until the flush).
-    if (auto* counted = static_cast<Component*>(Object::resolve(targetId(slot.def.record))))
-        --counted->animationCount_;
-    Component* target = complete ? liveTarget(slot.def.record) : nullptr;
+    if (auto* counted = static_cast<Component*>(Object::resolve(slot.target))) --counted->animationCount_;
+    Component* target = complete ? liveTarget(slot.target) : nullptr;
     if (target) action = std::move(slot.onComplete);
     uint32_t generation = slot.generation + 1;
     if (generation == 0) generation = 1;
@@ -274,7 +274,7 @@ void Animations::release(uint32_t index, bool complete) {
 void Animations::stop(AnimationHandle handle, bool complete) {
     Slot* slot = find(handle);
     if (!slot) return;
-    Component* target = complete && !isCall(slot->def) ? liveTarget(slot->def.record) : nullptr;
+    Component* target = complete && !isCall(slot->def) ? liveTarget(slot->target) : nullptr;
     if (target) {
         if (!slot->started) begin(*slot);
         slot->reverse = slot->loopType == LoopType::PingPong && slot->reverse;
@@ -293,7 +293,7 @@ int Animations::stopWhere(Match match, bool complete) {
     const size_t count = slots_.size();
     for (uint32_t i = 0; i < count; ++i) {
         const Slot& s = slots_[i];
-        if (!s.used || !match(targetId(s.def.record))) continue;
+        if (!s.used || !match(s.target)) continue;
         stop(AnimationHandle{i, s.generation}, complete);
         ++stopped;
     }
@@ -325,7 +325,7 @@ void Animations::tick() {
     for (uint32_t i = 0; i < count; ++i) {
         Slot* s = &slots_[i];
         if (!s->used || s->createdFrame >= clock.frameCount) continue;
-        Component* target = liveTarget(s->def.record);
+        Component* target = liveTarget(s->target);
         if (!target) {
             release(i, false);
             continue;
@@ -359,7 +359,7 @@ void Animations::tick() {
             if (s->runsLeft > 0) --s->runsLeft;
             s->elapsed = duration > 0.0f ? std::fmod(s->elapsed - duration, duration) : 0.0f;
             if (s->loopType == LoopType::PingPong) s->reverse = !s->reverse;
-            target = s->elapsed > 0.0f ? liveTarget(s->def.record) : nullptr;
+            target = s->elapsed > 0.0f ? liveTarget(s->target) : nullptr;
             if (target && !apply(*s, s->elapsed / duration, *target)) {
                 s = &slots_[i];
                 if (s->used && s->generation == generation) release(i, false);

@@ -14,10 +14,11 @@
 // completion action, once that target is destroyed or queued for destruction.
 //
 // Deactivation: when an object stops being active in the hierarchy (by itself or through an ancestor), the
-// animations whose target is one of its components end quietly, as its frame tasks do (Task.h), so a parked or hidden object never moves
-// behind the player's back and comes back with a half-run animation. Starting an animation on an object
-// that is not active in the hierarchy is refused with an error, as starting a task there is, and returns an
-// empty handle (every builder call on it does nothing). Reactivating an object restarts neither.
+// animations whose target is one of its components end quietly, as its frame tasks do (Task.h), so a parked
+// or hidden object never moves behind the player's back and comes back with a half-run animation. Starting an
+// animation on an object that is not active in the hierarchy is refused with an error, as starting a task
+// there is, and returns an empty handle (every builder call on it does nothing). Reactivating an object
+// restarts neither.
 //
 // A setter or completion action that throws is logged as "[Engine::animation] Type on 'Name' threw: ..."
 // or "[Engine::onComplete] ..." with the target's type and object name; the frame goes on (a throwing
@@ -129,6 +130,7 @@ class Animations {
   private:
     struct Slot {
         Definition def;
+        ObjectId target;  // the record's target, kept beside it for the per-frame check
         uint32_t generation = 1;
         bool used = false;
         bool started = false;

@@ -92,11 +92,11 @@ play "$work/fifo"
 
 # --validate: a template nested 100,000 deep and a missing first scene, one line each.
 cp -r "$assets" "$work/assets"
-rm "$work/assets/scenes/Showcase.json"
+rm "$work/assets/scenes/Game.json"
 python3 -c "print('{\"children\": [' * 100000 + '{}' + ']}' * 100000)" >"$work/assets/templates/Deep.json"
 status=0
 timeout 60 "$game" --validate --assets "$work/assets" >"$work/out.txt" 2>"$work/err.txt" || status=$?
-expected="scenes/Showcase.json: (document): an existing, readable file
+expected="scenes/Game.json: (document): an existing, readable file
 templates/Deep.json: (document): JSON nested at most 512 deep (level 513 opens at byte 3584)"
 [[ $status -eq 1 && $(cat "$work/out.txt") == "$expected" ]] ||
     fail "--validate: status $status, output: $(cat "$work/out.txt") $(cat "$work/err.txt")"

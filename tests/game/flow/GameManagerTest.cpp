@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,14 @@ class GameManagerTest : public flow_test::FlowTest {
 };
 
 TEST_F(GameManagerTest, TheFirstStartLoadsTheSavedLevelAndAnnouncesItOnce) {
+    LogCapture log;
     start(R"("data/levels/First.json", "data/levels/Second.json")", 2);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(loads, std::vector<GameManager*>{game});
+    const std::vector<std::string> lines = log.texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[GameManager::loadLevel] LEVEL_LOADED data/levels/Second.json"),
+              1);
     EXPECT_EQ(levelName(), "Second");
     EXPECT_EQ(game->roadManager()->roadCount(), 3);
     Character* runner = game->characterBuilder()->character();
