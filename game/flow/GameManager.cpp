@@ -11,6 +11,7 @@
 #include "game/flow/LevelSO.h"
 #include "game/flow/RoadManager.h"
 #include "game/ui/UIManager.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
 
@@ -75,3 +76,15 @@ GELATOWER_REFLECT(GameManager, platform::Component) {
         .field("_roadManager", &GameManager::_roadManager, platform::Access::Private)
         .field("_characterBuilder", &GameManager::_characterBuilder, platform::Access::Private);
 }
+
+namespace {
+
+// The configuration names the character; without it no level can be played.
+std::optional<platform::ContentProblem> checkGameManager(const GameManager& game) {
+    if (!game.configSO()) return platform::ContentProblem{{}, "a ConfigSO data asset in _configSO"};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool gameManagerChecked = platform::ContentCheck::add<GameManager>(checkGameManager);
+
+}  // namespace

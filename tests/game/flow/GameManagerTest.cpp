@@ -15,6 +15,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/RoadManager.h"
 #include "game/runner/Character.h"
+#include "platform/assets/ContentValidator.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -140,6 +141,23 @@ TEST_F(GameManagerTest, WithoutLevelsNothingIsLoadedOrAnnounced) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "[LevelManager::initialize] Level count is zero!"));
     EXPECT_EQ(log.texts(LogLevel::Error),
               std::vector<std::string>{"[GameManager::loadLevel] There is no level to load!"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameManagerContent, TheValidatorNamesAManagerWithoutItsSettings) {
+    storage_test::TempDir folder;
+    folder.put("scenes/Game.json",
+               R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"},
+        {"type": "LevelManager"}, {"type": "CharacterBuilder"}]}]})");
+    EXPECT_EQ(platform::validateContent(folder.path()),
+              (std::vector<std::string>{
+                  "scenes/Game.json: object Managers: a ConfigSO data asset in _configSO",
+                  "scenes/Game.json: object Managers: a DataSO data asset in _dataSO",
+                  "scenes/Game.json: object Managers: a CharacterSO data asset in _characterSO",
+              }));
 }
 
 }  // namespace
