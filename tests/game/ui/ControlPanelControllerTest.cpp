@@ -75,11 +75,13 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
     }
 };
 
-TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelAndSaving) {
+TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelWithoutSaving) {
     EXPECT_FALSE(shown());
     EXPECT_TRUE(controller->sceneObject().activeSelf());
     EXPECT_EQ(levelText(), "Level: 12");
-    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);
+    EXPECT_EQ(savedText().find(R"("level":12)"), std::string::npos);  // the file still holds the reset record
+    controller->toggle();
+    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);  // every later refresh saves
 }
 
 TEST_F(ControlPanelControllerTest, ThreeFingersOnTheUpperHalfToggleThePanelEverySixtyFrames) {
