@@ -78,8 +78,14 @@ platform::AppHostDef hostDef(const Options& options) {
     def.width = options.width;
     def.height = options.height;
     def.bootScene = kBootScene;
-    def.firstScene = kFirstScene;
+    // The boot scene's FirstSceneLoader brings the first scene in, behind the scene manager's transition.
     return def;
+}
+
+std::vector<std::string> requiredFiles(const Options& options) {
+    std::vector<std::string> files = platform::AppHost::requiredFiles(hostDef(options));
+    files.insert(files.begin() + 1, "scenes/" + std::string(kFirstScene) + ".json");
+    return files;
 }
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
@@ -95,8 +101,8 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
         return 2;
     }
     if (options.validate) {
-        std::vector<std::string> problems = platform::validateContent(
-            Resources::assetsRoot(), platform::AppHost::requiredFiles(hostDef(options)));
+        std::vector<std::string> problems =
+            platform::validateContent(Resources::assetsRoot(), requiredFiles(options));
         for (const std::string& line : problems) std::cout << line << '\n';
         return problems.empty() ? 0 : 1;
     }

@@ -3,7 +3,7 @@
 //
 //   --validate      checks the assets folder (validateContent); prints one line per problem; 1 if any, else 0
 //   otherwise       plays through a platform::AppHost: in a window, or with --headless at fixed 1/60 s
-//                   frames, the boot scene then the first scene (SceneNames.h)
+//                   frames, the boot scene, which brings in the first scene (SceneNames.h)
 // --assets, --data-dir and --seed apply to both. A missing assets folder (the default one included) gives
 // one line and status 2. --level-file must name a level data asset inside the assets folder (one line and
 // status 2 otherwise); --autoplay, --levels and the level file are the PlayHook's.
@@ -12,6 +12,9 @@
 // keeping progress. Temporary files of interrupted saves there are removed.
 // While it plays, `stats` gathers the host's figures and `summary` the level results; main writes the
 // summary from both, also when an exception ended the run.
+
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"
@@ -24,5 +27,8 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
 
 // The host's definition for `options`: the product's names and scenes, the window or headless run.
 platform::AppHostDef hostDef(const Options& options);
+// The asset paths a run cannot start without: the host's (boot scene, physics settings) and the first
+// scene the boot scene loads.
+std::vector<std::string> requiredFiles(const Options& options);
 
 }  // namespace app

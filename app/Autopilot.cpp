@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/scenes/SceneManager.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/CharacterSO.h"
 #include "game/flow/GameManager.h"
@@ -42,6 +43,12 @@ platform::Spline* pathOf(const platform::RoadGenerator& road) {
     for (platform::Spline* spline : road.splines())
         if (spline->sceneObject().name().find(RoadManager::kRoadPathName) != std::string::npos) return spline;
     return nullptr;
+}
+
+// A scene load is active: its transition covers the screen (and takes the presses) until it has ended.
+bool sceneChanging() {
+    const Morv::SceneManager* scenes = Morv::SceneManager::instance();
+    return scenes && scenes->isLoading();
 }
 
 }  // namespace
@@ -143,7 +150,9 @@ void Autopilot::beforeFrame() {
         case Phase::Done:
             return;
         case Phase::Waiting:
-            if (--wait_ > 0) return;
+            if (wait_ > 0) --wait_;
+            // A player cannot press while a scene change still covers the screen.
+            if (wait_ > 0 || sceneChanging()) return;
             pointer_ = pressPoint();
             input_.press(frame, pointer_);
             phase_ = Phase::Steering;

@@ -1,11 +1,12 @@
 #pragma once
 // Autopilot: plays a level through the scripted pointer only, as a player's finger would. After a level
-// loads it waits half a second, presses in the lower part of the screen (the first touch starts the
-// runner) and from then on drags sideways toward the cones ahead: it keeps its own account of the
-// steering the drags ask for (the road controller's target, which a level load puts back to the
-// centre), aims that at the road-relative offset of the nearest cone ahead of the front of the row,
-// and lifts and re-presses the finger in the middle of the screen when a drag would leave it. When the
-// level ends (or the runner dies) it lifts the finger and stops.
+// loads it waits half a second, and until no scene change covers the screen any more, then presses in
+// the lower part of the screen (the first touch starts the runner) and from then on drags sideways
+// toward the cones ahead: it keeps its own account of the steering the drags ask for (the road
+// controller's target, which a level load puts back to the centre), aims that at the road-relative
+// offset of the nearest cone ahead of the front of the row, and lifts and re-presses the finger in the
+// middle of the screen when a drag would leave it. When the level ends (or the runner dies) it lifts the
+// finger and stops.
 
 #include <glm/glm.hpp>
 #include <vector>
@@ -22,7 +23,7 @@ namespace app {
 
 class Autopilot {
   public:
-    // Frames between a level load and the first press (0.5 s at 60 frames per second).
+    // Frames between a level load and the first press (0.5 s at 60 frames per second), at least.
     static constexpr int kPressDelayFrames = 30;
     // Largest sideways drag of one frame, pixels.
     static constexpr float kMaxDragPixels = 40.0f;

@@ -8,6 +8,7 @@
 #include "game/flow/LevelSO.h"
 #include "game/runner/Character.h"
 #include "game/stack/StackSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -64,13 +65,18 @@ PlayHook::PlayHook(RunSummary& summary, std::shared_ptr<LevelSO> levelFile, std:
 PlayHook::~PlayHook() = default;
 
 void PlayHook::started() {
-    if (levelFile_) {
-        if (LevelManager* manager = LevelManager::instance())
-            manager->setLevels({levelFile_});
-        else
-            platform::Log::warning("[PlayHook] No level manager: the level file is not used");
-    }
+    if (levelFile_)
+        sceneLoaded_ = platform::Application::sceneLoaded().subscribe(
+            [this](platform::Scene&, platform::LoadSceneMode) { onSceneLoaded(); });
     listener_ = std::make_unique<Listener>(*this);
+}
+
+void PlayHook::onSceneLoaded() {
+    // Found without the singleton getter, which would log for the boot scene's lack of one.
+    if (auto* manager = platform::SceneObject::findObjectOfType<LevelManager>())
+        manager->setLevels({levelFile_});
+    else
+        platform::Log::warning("[PlayHook] No level manager in the loaded scene: the level file is not used");
 }
 
 void PlayHook::beforeFrame(int) {

@@ -1,7 +1,9 @@
 #pragma once
 // PlayHook: the executable's say in the frame loop while the game plays.
 //
-//   - With a level file (--level-file), that level becomes the whole level list before the game starts.
+//   - With a level file (--level-file), that level becomes the whole level list whenever the game's scene
+//     loads (at start, after the boot scene's transition, and after every reload), before its game
+//     manager starts.
 //   - Every level result goes into the run summary: in this build a level ends when END_OF_LEVEL
 //     arrives; its entry has the saved level number, the level's index in the list, the stack's node
 //     count at that moment ("completed" with at least one node, else "failed") and the frames since
@@ -17,6 +19,7 @@
 #include "app/Autopilot.h"
 #include "app/RunSummary.h"
 #include "platform/app/FrameHook.h"
+#include "platform/core/Signal.h"
 #include "platform/input/ScriptedInput.h"
 
 class LevelSO;
@@ -44,6 +47,7 @@ class PlayHook : public platform::FrameHook {
   private:
     class Listener;
 
+    void onSceneLoaded();
     void onLevelLoaded();
     void onLevelEnded(bool endOfLevel);
 
@@ -54,6 +58,7 @@ class PlayHook : public platform::FrameHook {
     platform::ScriptedInput input_;
     Autopilot autopilot_{input_};
     std::unique_ptr<Listener> listener_;
+    platform::ScopedConnection sceneLoaded_;
     int levelFrames_ = 0;
     bool levelRunning_ = false;
     // Frames since the level ended, while no new one has loaded; empty while a level runs.

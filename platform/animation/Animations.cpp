@@ -304,6 +304,10 @@ int Animations::stopAll(ObjectId target, bool complete) {
     return stopWhere([target](ObjectId id) { return id == target; }, complete);
 }
 
+int Animations::stopEverything(bool complete) {
+    return stopWhere([](ObjectId) { return true; }, complete);
+}
+
 int Animations::stopAll(const SceneObject& object, bool complete) {
     bool any = false;
     for (const auto& c : object.components()) any = any || c->animationCount_ > 0;

@@ -123,6 +123,8 @@ class Animations {
     int stopAll(ObjectId target, bool complete = false);
     // Stops every animation whose target is a component of `object` (its transform included).
     int stopAll(const SceneObject& object, bool complete = false);
+    // Stops every animation and delayed call there is, whatever its target.
+    int stopEverything(bool complete = false);
     size_t runningCount() const { return running_; }
 
     void tick();

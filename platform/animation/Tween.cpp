@@ -197,5 +197,8 @@ int Tween::stopAll(const Component& target, bool complete) {
 int Tween::stopAll(const SceneObject& object, bool complete) {
     return animations().stopAll(object, complete);
 }
+int Tween::stopEverything(bool complete) {
+    return animations().stopEverything(complete);
+}
 
 }  // namespace platform

@@ -97,6 +97,8 @@ class Tween {
     static int stopAll(const Component& target, bool complete = false);
     // Stops every animation on the object: those of its transform and of every component it carries.
     static int stopAll(const SceneObject& object, bool complete = false);
+    // Stops every animation and delayed call of the engine (a scene change that drops what was running).
+    static int stopEverything(bool complete = false);
 };
 
 }  // namespace platform

@@ -137,7 +137,10 @@ struct AppHost::Parts {
 };
 
 std::vector<std::string> AppHost::requiredFiles(const AppHostDef& def) {
-    return {"scenes/" + def.bootScene + ".json", "scenes/" + def.firstScene + ".json", kPhysicsSettings};
+    std::vector<std::string> files{"scenes/" + def.bootScene + ".json"};
+    if (!def.firstScene.empty()) files.push_back("scenes/" + def.firstScene + ".json");
+    files.emplace_back(kPhysicsSettings);
+    return files;
 }
 
 AppHost::AppHost(AppHostDef def, RunStats& stats)
@@ -212,6 +215,7 @@ void AppHost::startSystems() {
     add(p.uiEvents.emplace());
     // The loader adds itself here, after the UI, and removes itself when it goes.
     p.loader = std::make_unique<SceneLoader>(engine, AssetDatabase::shared());
+    p.loader->setWaitForParsing(def_.headless);
     for (EngineSystem* system : programSystems_) add(*system);
     add(p.physics.emplace(std::move(*p.physicsSettings)));
     RenderSystem& rendering = p.rendering.emplace(*p.surface->device);
@@ -224,12 +228,12 @@ void AppHost::startSystems() {
 
 bool AppHost::bootContent() {
     SceneLoader& loader = *parts_->loader;
-    Scene* first = nullptr;
-    if (loader.loadScene(def_.bootScene, LoadSceneMode::Single))
-        first = loader.loadScene(def_.firstScene, LoadSceneMode::Additive);
-    if (first) {
-        parts_->engine->setActiveScene(*first);
-        return true;
+    if (loader.loadScene(def_.bootScene, LoadSceneMode::Single)) {
+        if (def_.firstScene.empty()) return true;
+        if (Scene* first = loader.loadScene(def_.firstScene, LoadSceneMode::Additive)) {
+            parts_->engine->setActiveScene(*first);
+            return true;
+        }
     }
     fail("the boot scenes could not be loaded");
     return false;

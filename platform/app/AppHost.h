@@ -13,14 +13,16 @@
 // scene loader, the program's systems in the order added, physics (layers from settings/physics.json),
 // rendering with the UI as its overlay.
 //
-// Boot: def.bootScene loaded single (the keep-alive services), then def.firstScene loaded beside it and
-// made the active scene.
+// Boot: def.bootScene loaded single (the keep-alive services), then def.firstScene, when one is named,
+// loaded beside it and made the active scene. With no first scene the boot scene's own content moves on
+// (a scene manager that loads the first scene behind a transition).
 //
 // Windowed (the default): an SDL2 window of the requested size, wall-clock deltas, frames paced by
 // FramePacer. Window events reach the application: resize -> Screen::setSize, focus -> notifyFocus,
 // minimise / restore -> notifyPause (no frames run while minimised), close -> the loop ends.
 // Headless: fixed 1/60 s frames on the null renderer, or with a screenshot file on a hidden GL window (the
-// offscreen video driver unless SDL_VIDEODRIVER says otherwise).
+// offscreen video driver unless SDL_VIDEODRIVER says otherwise). Scene loads wait for their parse
+// (SceneLoader::setWaitForParsing), so that a headless run takes the same frames every time.
 // Both stop after def.frames, when Application::quit() is asked, when the frame hook says so or when the
 // window is closed (that last frame still runs, unpresented, so a screenshot shows the final state), then
 // send notifyQuit. The screenshot is read back from the last frame before it is presented; a frame limit
@@ -50,15 +52,15 @@ struct AppHostDef {
     int width = 540;             // window (or headless screen) size in pixels
     int height = 960;
     std::string bootScene;   // scene name, loaded single first
-    std::string firstScene;  // scene name, loaded additive after the boot scene and made active
+    std::string firstScene;  // scene name, loaded additive after the boot scene and made active; may be empty
 };
 
 class AppHost {
   public:
     // The physics settings every run reads, as an asset path.
     static constexpr const char* kPhysicsSettings = "settings/physics.json";
-    // The asset paths a run with `def` cannot start without: the boot scene, the first scene and the
-    // physics settings (for --validate to check).
+    // The asset paths a run with `def` cannot start without: the boot scene, the first scene (when named)
+    // and the physics settings (for --validate to check).
     static std::vector<std::string> requiredFiles(const AppHostDef& def);
 
     AppHost(AppHostDef def, RunStats& stats);

@@ -48,9 +48,9 @@ std::vector<std::string> ContentCheck::checkObjects(const std::string& file,
 std::vector<std::string> ContentCheck::checkAsset(const std::string& file, const DataAsset& asset) {
     std::vector<std::string> lines;
     for (const auto& check : assetChecks())
-        if (auto problem = check(asset))
-            lines.push_back(file + ": " + (problem->where.empty() ? "(document)" : problem->where) + ": " +
-                            problem->expected);
+        for (const ContentProblem& problem : check(asset))
+            lines.push_back(file + ": " + (problem.where.empty() ? "(document)" : problem.where) + ": " +
+                            problem.expected);
     return lines;
 }
 

@@ -10,7 +10,12 @@
 //
 // Reported lines are "file: object Level/Roads/Road 2: <expected>" for a component (the object's names
 // from its root) and "file: <where>: <expected>" for a data asset (where: a JSON pointer such as
-// "/fields/levelDataSO"). Register during static initialisation; checks run on the validator's thread.
+// "/fields/levelDataSO"). A data asset check that may find several problems (the rows of the tables an
+// asset names) returns them all, each reported as its own line:
+//
+//   std::vector<platform::ContentProblem> checkTables(const LocalizationData& data);
+//
+// Register during static initialisation; checks run on the validator's thread.
 
 #include <functional>
 #include <optional>
@@ -31,6 +36,17 @@ struct ContentProblem {
 
 class ContentCheck {
   public:
+    // A data asset check with any number of problems; empty for sound content.
+    template <typename T>
+    static bool add(std::vector<ContentProblem> (*check)(const T&)) {
+        static_assert(std::is_base_of_v<DataAsset, T>, "several problems are for data asset checks");
+        assetChecks().push_back([check](const DataAsset& a) -> std::vector<ContentProblem> {
+            if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
+            return {};
+        });
+        return true;
+    }
+
     template <typename T>
     static bool add(std::optional<ContentProblem> (*check)(const T&)) {
         if constexpr (std::is_base_of_v<Component, T>)
@@ -39,9 +55,10 @@ class ContentCheck {
                 return std::nullopt;
             });
         else
-            assetChecks().push_back([check](const DataAsset& a) -> std::optional<ContentProblem> {
-                if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
-                return std::nullopt;
+            assetChecks().push_back([check](const DataAsset& a) -> std::vector<ContentProblem> {
+                if (const T* typed = dynamic_cast<const T*>(&a))
+                    if (auto problem = check(*typed)) return {*problem};
+                return {};
             });
         return true;
     }
@@ -55,7 +72,7 @@ class ContentCheck {
 
   private:
     using ComponentCheck = std::function<std::optional<ContentProblem>(const Component&)>;
-    using AssetCheck = std::function<std::optional<ContentProblem>(const DataAsset&)>;
+    using AssetCheck = std::function<std::vector<ContentProblem>(const DataAsset&)>;
     static std::vector<ComponentCheck>& componentChecks();
     static std::vector<AssetCheck>& assetChecks();
 };

@@ -92,7 +92,9 @@ void SceneLoader::beginFrame() {
         Pending& front = pending_.front();
         AsyncOperation& op = *front.operation;
         if (!front.parsed) {
-            if (front.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            if (!waitForParsing_ &&
+                front.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return;
             try {
                 front.parsed = front.parsing.get();
                 op.progress_ = 0.9f;

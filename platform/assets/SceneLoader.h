@@ -57,6 +57,12 @@ class SceneLoader final : public EngineSystem {
     // -1 for a name that is not in the build.
     int buildIndexOf(std::string_view name) const;
 
+    // With waitForParsing on, a frame's poll waits for the oldest load's parse to end instead of looking
+    // again in the next frame, so that a load takes the same number of frames on every run: headless runs,
+    // stepped at fixed frames, stay reproducible. Default off.
+    void setWaitForParsing(bool wait) { waitForParsing_ = wait; }
+    bool waitForParsing() const { return waitForParsing_; }
+
     void beginFrame() override;
 
   private:
@@ -75,6 +81,7 @@ class SceneLoader final : public EngineSystem {
     Engine& engine_;
     AssetDatabase& assets_;
     std::vector<Pending> pending_;
+    bool waitForParsing_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+// LocalizationData: the authored text tables of the game's languages, a data asset.
+//
+//   {"type": "Morv.LocalizationData", "fields": {
+//      "keys": "Localization/keys", "csvFiles": ["Localization/en", "Localization/de-DE"]}}
+//
+// `keys` and `csvFiles` are resource paths below assets/resources/ (Resources.h), read when the asset
+// loads. Every table is comma-separated text (CsvReader) of rows "identifier,text". The key table gives
+// each identifier its key, the text code and widgets look up; a translation table gives the same
+// identifiers their text in one language and is named after the language's code, with or without the
+// country ("pt-BR", "ro"). A row with more or fewer than two fields, with an empty identifier or that
+// does not read is skipped with one warning naming the table and the row; the later of two rows with one
+// identifier wins.
+//
+// check() lists every problem of the tables for --validate: a missing table, a row that is not exactly
+// an identifier and its text, and an identifier of the key table that a language lacks.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/assets/ContentCheck.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/reflection/Reflected.h"
+#include "platform/storage/Resources.h"
+
+namespace Morv {
+
+class LocalizationData : public platform::DataAsset {
+  public:
+    // A table as read: its file below the assets folder ("resources/Localization/de-DE.csv") and its
+    // name and text.
+    struct Table {
+        std::string file;
+        platform::TextAsset asset;
+    };
+    // Identifier and text, in the order of the table; an identifier appears once.
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    using Dictionary = std::unordered_map<std::string, std::string>;
+
+    // Resource paths without extension.
+    std::string keys;
+    std::vector<std::string> csvFiles;
+
+    const Table& keyTable() const { return _keyTable; }
+    const std::vector<Table>& translationTables() const { return _tables; }
+    // Tables given directly instead of read from the resources (assets made in code).
+    void setTables(Table keyTable, std::vector<Table> translationTables);
+
+    // Key to translation for `languageCode`, from the best table (readBestCSV); empty with success false
+    // when there is none. Each key the table has no row for stays out, with one warning.
+    Dictionary loadDictionary(const std::string& languageCode, bool& success) const;
+    // The table named `languageCode`, else the last one whose language (the name before its first "-")
+    // is the code's language; its text, or "" with success false.
+    std::string readBestCSV(const std::string& languageCode, bool& success) const;
+    // The rows of one table; `tableName` names it in the warnings.
+    static Rows loadCSV(std::string_view text, std::string_view tableName = {});
+    const Table* getFile(std::string_view fileName) const;
+    bool hasFile(std::string_view fileName) const { return getFile(fileName) != nullptr; }
+
+    std::vector<platform::ContentProblem> check() const;
+
+  protected:
+    void onEnable() override;
+
+  private:
+    GELATOWER_REFLECTED(LocalizationData);
+
+    const Table* bestTable(const std::string& languageCode) const;
+
+    Table _keyTable;
+    std::vector<Table> _tables;
+    // The field each table came from ("/fields/csvFiles/1"), beside _tables, for check().
+    std::vector<std::string> _tableFields;
+    // Tables that could not be read when the asset loaded.
+    std::vector<platform::ContentProblem> _loadProblems;
+};
+
+}  // namespace Morv

@@ -1,0 +1,97 @@
+#include "framework/localization/LocalizationInterface.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace Morv {
+
+namespace {
+
+std::optional<LocalizationInterface::Locale>& overrideLocale() {
+    static std::optional<LocalizationInterface::Locale> locale;
+    return locale;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string joined(const LocalizationInterface::Locale& locale) {
+    return locale.country.empty() ? locale.language : locale.language + "-" + locale.country;
+}
+
+}  // namespace
+
+LocalizationInterface::Locale LocalizationInterface::parseLocale(std::string_view value) {
+    value = value.substr(0, value.find(':'));
+    value = value.substr(0, value.find('.'));
+    value = value.substr(0, value.find('@'));
+    if (value.empty()) return {};
+    if (value == "C" || value == "POSIX") return {"en", ""};
+    const size_t separator = value.find_first_of("_-");
+    if (separator == std::string_view::npos) return {lower(value), ""};
+    return {lower(value.substr(0, separator)), upper(value.substr(separator + 1))};
+}
+
+LocalizationInterface::Locale LocalizationInterface::desktopLocale() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || value[0] == '\0') continue;
+        Locale locale = parseLocale(value);
+        if (!locale.language.empty()) return locale;
+    }
+    return {"en", ""};
+}
+
+std::string LocalizationInterface::runtimeCultureName() {
+    return joined(desktopLocale());
+}
+
+bool LocalizationInterface::isLanguageCode(std::string_view code) {
+    const size_t separator = code.find_first_of("_-");
+    const std::string_view language = code.substr(0, separator);
+    if (language.size() < 2 || language.size() > 3) return false;
+    for (char c : language)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+    if (separator == std::string_view::npos) return true;
+    const std::string_view country = code.substr(separator + 1);
+    if (country.size() < 2 || country.size() > 3) return false;
+    for (char c : country)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void LocalizationInterface::setOverride(std::string_view code) {
+    if (code.empty())
+        overrideLocale().reset();
+    else
+        overrideLocale() = parseLocale(code);
+}
+
+LocalizationInterface::Locale LocalizationInterface::deviceLocale(bool, bool) {
+    if (overrideLocale()) return *overrideLocale();
+    return desktopLocale();
+}
+
+std::string LocalizationInterface::deviceLanguageCode() {
+    return deviceLocale(true, false).language;
+}
+
+std::string LocalizationInterface::deviceCountryCode() {
+    return deviceLocale(false, true).country;
+}
+
+std::string LocalizationInterface::deviceLanguageCountryCode() {
+    return joined(deviceLocale(true, true));
+}
+
+}  // namespace Morv
