@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
+#include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentValidator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,12 +21,25 @@ namespace app {
 
 namespace {
 
-// The first option given that needs the game, or nullptr.
-const char* needsTheGame(const Options& o) {
-    if (o.autoplay) return "--autoplay";
-    if (o.levels) return "--levels";
-    if (!o.levelFile.empty()) return "--level-file";
-    return nullptr;
+// The level data asset --level-file names, loaded from the assets folder; null, with one line printed, when
+// the file lies outside that folder or is not a level.
+std::shared_ptr<LevelSO> loadLevelFile(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(platform::Resources::assetsRoot(), ec);
+    const fs::path level = fs::weakly_canonical(file, ec);
+    const fs::path relative = level.lexically_relative(root);
+    if (ec || relative.empty() || *relative.begin() == "..") {
+        std::cerr << kProgramName << ": --level-file: '" << file << "' is not inside the assets folder '"
+                  << platform::Resources::assetsRoot() << "'\n";
+        return nullptr;
+    }
+    try {
+        return platform::AssetDatabase::shared().load<LevelSO>(relative.generic_string());
+    } catch (const std::exception& e) {
+        std::cerr << kProgramName << ": --level-file: " << e.what() << '\n';
+        return nullptr;
+    }
 }
 
 // The persistent data folder, made ready for the run: false (one line printed) when --data-dir names a
@@ -66,7 +82,7 @@ platform::AppHostDef hostDef(const Options& options) {
     return def;
 }
 
-int appMain(const Options& options, platform::RunStats& stats, RunSummary& /*summary*/) {
+int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
     if (!options.assetsDir.empty()) Resources::setAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
@@ -84,13 +100,13 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& /*sum
         for (const std::string& line : problems) std::cout << line << '\n';
         return problems.empty() ? 0 : 1;
     }
-    if (const char* option = needsTheGame(options)) {
-        std::cerr << kProgramName << ": " << option
-                  << " needs the game, which this build does not have yet\n";
-        return 2;
-    }
+    std::shared_ptr<LevelSO> levelFile;
+    if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;
     if (!prepareDataFolder(options)) return 2;
     platform::AppHost host(hostDef(options), stats);
+    PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
+    host.setFrameHook(&play);
+    if (options.autoplay) host.setInputSource(&play.input());
     return host.run();
 }
 

@@ -5,8 +5,8 @@
 //   otherwise       plays through a platform::AppHost: in a window, or with --headless at fixed 1/60 s
 //                   frames, the boot scene then the first scene (SceneNames.h)
 // --assets, --data-dir and --seed apply to both. A missing assets folder (the default one included) gives
-// one line and status 2. Options that only the game acts on (--autoplay, --levels, --level-file) give one
-// line and status 2 until the game exists.
+// one line and status 2. --level-file must name a level data asset inside the assets folder (one line and
+// status 2 otherwise); --autoplay, --levels and the level file are the PlayHook's.
 // Before playing, the persistent data folder is checked: a --data-dir that cannot be written gives one
 // line and status 2; an unwritable default folder gives one warning and the game plays on without
 // keeping progress. Temporary files of interrupted saves there are removed.

@@ -5,6 +5,6 @@
 namespace app {
 
 inline constexpr const char* kBootScene = "Boot";
-inline constexpr const char* kFirstScene = "Showcase";
+inline constexpr const char* kFirstScene = "Game";
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "game/flow/CharacterSO.h"
 #include "game/flow/ConfigSO.h"
 #include "game/runner/Character.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -43,3 +44,17 @@ Character* CharacterBuilder::character() const {
 GELATOWER_REFLECT(CharacterBuilder, platform::Component) {
     type.field("_characterSO", &CharacterBuilder::_characterSO, platform::Access::Private);
 }
+
+namespace {
+
+// Without movement settings the character cannot be prepared for a level.
+std::optional<platform::ContentProblem> checkCharacterBuilder(const CharacterBuilder& builder) {
+    if (!builder.characterSO())
+        return platform::ContentProblem{{}, "a CharacterSO data asset in _characterSO"};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool characterBuilderChecked =
+    platform::ContentCheck::add<CharacterBuilder>(checkCharacterBuilder);
+
+}  // namespace

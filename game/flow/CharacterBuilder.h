@@ -29,6 +29,7 @@ class CharacterBuilder : public platform::Component {
     void initializeCharacter(std::shared_ptr<EvolveGateSO> evolveGateSO);
 
     Character* character() const;
+    const std::shared_ptr<CharacterSO>& characterSO() const { return _characterSO; }
 
   private:
     GELATOWER_REFLECTED(CharacterBuilder)

@@ -11,6 +11,7 @@
 #include "game/flow/LevelSO.h"
 #include "game/flow/RoadManager.h"
 #include "game/ui/UIManager.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
 
@@ -38,6 +39,7 @@ void GameManager::loadLevel(std::shared_ptr<LevelSO> levelSO) {
     if (RoadManager* roads = _roadManager.get()) roads->loadRoads(level.roads());
     if (CharacterBuilder* builder = _characterBuilder.get())
         builder->initializeCharacter(levelSO->evolveGateSO);
+    platform::Log::info("[GameManager::loadLevel] " + Events::LEVEL_LOADED + " " + levelSO->assetPath());
     Morv::MorvExtensions::dispatchEvent(*this, LevelLoadedEvent(Events::LEVEL_LOADED, this));
 }
 
@@ -47,6 +49,18 @@ void GameManager::nextLevel() {
 
 void GameManager::retryLevel() {
     loadLevel(_levelManager ? _levelManager->currentLevel() : nullptr);
+}
+
+LevelManager* GameManager::levelManager() const {
+    return _levelManager.get();
+}
+
+RoadManager* GameManager::roadManager() const {
+    return _roadManager.get();
+}
+
+CharacterBuilder* GameManager::characterBuilder() const {
+    return _characterBuilder.get();
 }
 
 Level* GameManager::level() const {
@@ -62,3 +76,15 @@ GELATOWER_REFLECT(GameManager, platform::Component) {
         .field("_roadManager", &GameManager::_roadManager, platform::Access::Private)
         .field("_characterBuilder", &GameManager::_characterBuilder, platform::Access::Private);
 }
+
+namespace {
+
+// The configuration names the character; without it no level can be played.
+std::optional<platform::ContentProblem> checkGameManager(const GameManager& game) {
+    if (!game.configSO()) return platform::ContentProblem{{}, "a ConfigSO data asset in _configSO"};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool gameManagerChecked = platform::ContentCheck::add<GameManager>(checkGameManager);
+
+}  // namespace

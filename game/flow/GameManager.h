@@ -3,7 +3,8 @@
 // updates it initializes, in this order, the menu manager, the camera manager, the level generator, the
 // level manager, the road manager and the character builder, then loads the level the save record
 // names. Every load replaces the level's scene objects, hands its roads to the road manager, prepares
-// the character and dispatches LEVEL_LOADED (globally, payload the game manager).
+// the character, logs "[GameManager::loadLevel] LEVEL_LOADED <level asset path>" and dispatches
+// LEVEL_LOADED (globally, payload the game manager).
 //
 // The collaborators are references set in the scene; one left empty is skipped (a scene without menus
 // or cameras still plays).
@@ -37,9 +38,9 @@ class GameManager : public Morv::BaseSingleton<GameManager> {
     void retryLevel();
 
     const std::shared_ptr<ConfigSO>& configSO() const { return _configSO; }
-    LevelManager* levelManager() const { return _levelManager.get(); }
-    RoadManager* roadManager() const { return _roadManager.get(); }
-    CharacterBuilder* characterBuilder() const { return _characterBuilder.get(); }
+    LevelManager* levelManager() const;
+    RoadManager* roadManager() const;
+    CharacterBuilder* characterBuilder() const;
     // The level instantiated last, or nullptr.
     Level* level() const;
 

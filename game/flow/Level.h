@@ -1,7 +1,8 @@
 #pragma once
 // Level: the root component of a level template (the whole track: roads, track objects, score
 // platform). When created it lists its roads (the direct children of _roadsParent, in child order) and
-// its active track objects; initialize hands the level's settings to those and sets the sky and fog.
+// its active gates and collectables; initialize sets the scene's sky and fog colour. The gates and
+// collectables need nothing from the level's settings.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -31,8 +32,9 @@ struct SkyMaterial {
 class Level : public platform::Component {
   public:
     // Sets up the level's track objects with the level's settings (every machine with the item table, then
-    // every evolve gate with the evolve table), then the scene's sky and fog colour. A machine kind
-    // missing from the item table, or an evolve table shorter than a gate's mounts, throws there.
+    // every evolve gate with the evolve table), then sets the scene-wide sky to _skybox and the fog colour
+    // to _fogColor (fog distances stay as the scene set them). A machine kind missing from the item table,
+    // or an evolve table shorter than a gate's mounts, throws there.
     void initialize(const LevelSO& levelSO);
 
     // One entry per child of _roadsParent, in child order; an empty handle for a child without a road.

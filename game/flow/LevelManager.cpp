@@ -56,8 +56,7 @@ namespace {
 
 // The level number lives in the save record; a manager without one would always play the first level.
 std::optional<platform::ContentProblem> checkLevelManager(const LevelManager& manager) {
-    if (!manager.dataSO())
-        return platform::ContentProblem{{}, "a LevelManager whose _dataSO names the save record"};
+    if (!manager.dataSO()) return platform::ContentProblem{{}, "a DataSO data asset in _dataSO"};
     return std::nullopt;
 }
 

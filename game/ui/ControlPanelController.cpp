@@ -31,7 +31,8 @@ void ControlPanelController::awake() {
 
 void ControlPanelController::start() {
     check3FingerCounter = check3FingerDuration;
-    updateData();
+    // Shown, not saved: nothing has changed yet, and a launch leaves the save file as it found it.
+    showData();
     sceneObject().setActive(true);
     if (platform::SceneObject* shown = panel.get()) shown->setActive(false);
 }
@@ -51,13 +52,18 @@ void ControlPanelController::toggle() {
 }
 
 void ControlPanelController::updateData() {
+    if (!showData()) return;
+    if (Morv::BaseDatabase* database = Database::instance()) database->saveGame();
+}
+
+bool ControlPanelController::showData() {
     if (!data) {
         platform::Log::error("[ControlPanelController::updateData] No save data is set!");
-        return;
+        return false;
     }
     if (platform::Text* text = levelText.get()) text->setText("Level: " + std::to_string(data->level));
     if (platform::Toggle* toggle = skipAdstoggle.get()) toggle->setIsOnWithoutNotify(data->disableAds);
-    if (Morv::BaseDatabase* database = Database::instance()) database->saveGame();
+    return true;
 }
 
 void ControlPanelController::hidePanel() {

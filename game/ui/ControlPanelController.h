@@ -6,7 +6,8 @@
 // skip-ads flag, and lets a tester change the level, flip the flag, wipe the save and reload the scene.
 //
 // Its buttons are wired in content with ControlPanelButton; the skip-ads toggle calls setSkipAds itself.
-// Every refresh (updateData) saves the game through the save database.
+// Every refresh (updateData) saves the game through the save database; the first display, when the
+// panel starts, only shows the data, so a launch leaves the save file untouched.
 
 #include <cstdint>
 #include <memory>
@@ -60,5 +61,7 @@ class ControlPanelController : public platform::Component {
     void update() override;
 
   private:
+    // The level text and the toggle from the save data; false (logged) without save data.
+    bool showData();
     static void reloadActiveScene();
 };

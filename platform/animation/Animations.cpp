@@ -37,9 +37,10 @@ ObjectId targetId(const Animations::Record& record) {
                       record);
 }
 
-// The target component while it may still be written: alive and not queued for destruction.
-Component* liveTarget(const Animations::Record& record) {
-    auto* component = dynamic_cast<Component*>(Object::resolve(targetId(record)));
+// The target component while it may still be written: alive and not queued for destruction. Every
+// record's handle is typed to a component, and a live slot of that generation is still that object.
+inline Component* liveTarget(ObjectId target) {
+    auto* component = static_cast<Component*>(Object::resolve(target));
     return component && !component->isDestroying() ? component : nullptr;
 }
 
@@ -119,9 +120,11 @@ AnimationHandle Animations::add(Definition def) {
     slot = Slot{};
     slot.generation = generation;
     slot.def = std::move(def);
+    slot.target = target->id();
     slot.used = true;
     slot.createdFrame = Engine::current().clock().frameCount;
     ++running_;
+    ++target->animationCount_;
     return AnimationHandle{index, generation};
 }
 
@@ -209,43 +212,43 @@ void Animations::begin(Slot& slot) {
 // ---------------------------------------------------------------------------------------------------------
 // Writes
 
-bool Animations::apply(Slot& slot, float progress) {
+bool Animations::apply(Slot& slot, float progress, Component& target) {
     Definition& d = slot.def;
-    Component* target = liveTarget(d.record);
-    if (!target) return false;
     const float e = evaluate(slot.ease, slot.reverse ? 1.0f - progress : progress);
     const glm::vec4 v = d.from + (d.to - d.from) * e;
-    return guardedCall(*target, "animation", [&] {
-        std::visit(Overloaded{[&](const TransformRecord& r) {
-                                  Transform& t = *r.target;
-                                  if (r.property == TransformProperty::Rotation) {
-                                      t.setRotation(glm::slerp(d.fromRotation, d.toRotation, e));
-                                  } else if (r.property == TransformProperty::LocalRotation) {
-                                      t.setLocalRotation(glm::slerp(d.fromRotation, d.toRotation, e));
-                                  } else if (r.axis == kAllAxes) {
-                                      writeVector(t, r.property, glm::vec3(v));
-                                  } else {
-                                      glm::vec3 current = readVector(t, r.property);
-                                      current[r.axis] = v.x;
-                                      writeVector(t, r.property, current);
-                                  }
-                              },
-                              [&](const AnchoredPositionRecord& r) {
-                                  RectTransform& rect = *r.target;
-                                  glm::vec2 p = rect.anchoredPosition();
-                                  if (r.axis == kAllAxes)
-                                      p = glm::vec2(v);
-                                  else
-                                      p[r.axis] = v.x;
-                                  rect.setAnchoredPosition(p);
-                              },
-                              [&](const GroupAlphaRecord& r) { r.target->setAlpha(v.x); },
-                              [&](const GraphicAlphaRecord& r) { r.target->setAlpha(v.x); },
-                              [&](const ValueRecord& r) {
-                                  if (r.setter) r.setter(v);
-                              },
-                              [](const CallRecord&) {}},
-                   d.record);
+    // `target` is the record's own target, resolved by the caller: cast, not looked up again.
+    return guardedCall(target, "animation", [&] {
+        std::visit(
+            Overloaded{[&](const TransformRecord& r) {
+                           auto& t = static_cast<Transform&>(target);
+                           if (r.property == TransformProperty::Rotation) {
+                               t.setRotation(glm::slerp(d.fromRotation, d.toRotation, e));
+                           } else if (r.property == TransformProperty::LocalRotation) {
+                               t.setLocalRotation(glm::slerp(d.fromRotation, d.toRotation, e));
+                           } else if (r.axis == kAllAxes) {
+                               writeVector(t, r.property, glm::vec3(v));
+                           } else {
+                               glm::vec3 current = readVector(t, r.property);
+                               current[r.axis] = v.x;
+                               writeVector(t, r.property, current);
+                           }
+                       },
+                       [&](const AnchoredPositionRecord& r) {
+                           auto& rect = static_cast<RectTransform&>(target);
+                           glm::vec2 p = rect.anchoredPosition();
+                           if (r.axis == kAllAxes)
+                               p = glm::vec2(v);
+                           else
+                               p[r.axis] = v.x;
+                           rect.setAnchoredPosition(p);
+                       },
+                       [&](const GroupAlphaRecord&) { static_cast<CanvasGroup&>(target).setAlpha(v.x); },
+                       [&](const GraphicAlphaRecord&) { static_cast<Graphic&>(target).setAlpha(v.x); },
+                       [&](const ValueRecord& r) {
+                           if (r.setter) r.setter(v);
+                       },
+                       [](const CallRecord&) {}},
+            d.record);
     });
 }
 
@@ -255,11 +258,10 @@ bool Animations::apply(Slot& slot, float progress) {
 void Animations::release(uint32_t index, bool complete) {
     Slot& slot = slots_[index];
     std::function<void()> action;
-    Component* target = nullptr;
-    if (complete) {
-        target = liveTarget(slot.def.record);
-        if (target) action = std::move(slot.onComplete);
-    }
+    // Still counted by a target that is queued for destruction (it keeps its memory until the flush).
+    if (auto* counted = static_cast<Component*>(Object::resolve(slot.target))) --counted->animationCount_;
+    Component* target = complete ? liveTarget(slot.target) : nullptr;
+    if (target) action = std::move(slot.onComplete);
     uint32_t generation = slot.generation + 1;
     if (generation == 0) generation = 1;
     slot = Slot{};
@@ -272,10 +274,11 @@ void Animations::release(uint32_t index, bool complete) {
 void Animations::stop(AnimationHandle handle, bool complete) {
     Slot* slot = find(handle);
     if (!slot) return;
-    if (complete && !isCall(slot->def) && liveTarget(slot->def.record)) {
+    Component* target = complete && !isCall(slot->def) ? liveTarget(slot->target) : nullptr;
+    if (target) {
         if (!slot->started) begin(*slot);
         slot->reverse = slot->loopType == LoopType::PingPong && slot->reverse;
-        const bool ok = apply(*slot, 1.0f);
+        const bool ok = apply(*slot, 1.0f, *target);
         slot = find(handle);
         if (!slot) return;
         complete = ok;
@@ -290,7 +293,7 @@ int Animations::stopWhere(Match match, bool complete) {
     const size_t count = slots_.size();
     for (uint32_t i = 0; i < count; ++i) {
         const Slot& s = slots_[i];
-        if (!s.used || !match(targetId(s.def.record))) continue;
+        if (!s.used || !match(s.target)) continue;
         stop(AnimationHandle{i, s.generation}, complete);
         ++stopped;
     }
@@ -302,9 +305,12 @@ int Animations::stopAll(ObjectId target, bool complete) {
 }
 
 int Animations::stopAll(const SceneObject& object, bool complete) {
+    bool any = false;
+    for (const auto& c : object.components()) any = any || c->animationCount_ > 0;
+    if (!any) return 0;
     return stopWhere(
         [&object](ObjectId id) {
-            auto* c = dynamic_cast<Component*>(Object::resolve(id));
+            auto* c = static_cast<Component*>(Object::resolve(id));
             return c && &c->sceneObject() == &object;
         },
         complete);
@@ -319,7 +325,8 @@ void Animations::tick() {
     for (uint32_t i = 0; i < count; ++i) {
         Slot* s = &slots_[i];
         if (!s->used || s->createdFrame >= clock.frameCount) continue;
-        if (!liveTarget(s->def.record)) {
+        Component* target = liveTarget(s->target);
+        if (!target) {
             release(i, false);
             continue;
         }
@@ -339,7 +346,7 @@ void Animations::tick() {
         const float duration = s->def.duration;
         const float t = duration > 0.0f ? std::min(s->elapsed / duration, 1.0f) : 1.0f;
         const uint32_t generation = s->generation;
-        const bool ok = apply(*s, t);
+        const bool ok = apply(*s, t, *target);
         s = &slots_[i];  // a setter may have added animations and moved the pool
         if (!s->used || s->generation != generation) continue;
         if (!ok) {
@@ -352,7 +359,8 @@ void Animations::tick() {
             if (s->runsLeft > 0) --s->runsLeft;
             s->elapsed = duration > 0.0f ? std::fmod(s->elapsed - duration, duration) : 0.0f;
             if (s->loopType == LoopType::PingPong) s->reverse = !s->reverse;
-            if (s->elapsed > 0.0f && !apply(*s, s->elapsed / duration)) {
+            target = s->elapsed > 0.0f ? liveTarget(s->target) : nullptr;
+            if (target && !apply(*s, s->elapsed / duration, *target)) {
                 s = &slots_[i];
                 if (s->used && s->generation == generation) release(i, false);
             }

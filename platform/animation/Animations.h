@@ -13,15 +13,17 @@
 // it writes, or the owner named for a value animation or a delayed call. It ends quietly, without its
 // completion action, once that target is destroyed or queued for destruction.
 //
-// Deactivation: when an object stops being active in the hierarchy, the animations whose target is one of
-// its components end quietly, as its frame tasks do (Task.h), so a parked or hidden object never moves
-// behind the player's back and comes back with a half-run animation. Starting an animation on an object
-// that is not active in the hierarchy is refused with an error, as starting a task there is, and returns an
-// empty handle (every builder call on it does nothing). Reactivating an object restarts neither.
+// Deactivation: when an object stops being active in the hierarchy (by itself or through an ancestor), the
+// animations whose target is one of its components end quietly, as its frame tasks do (Task.h), so a parked
+// or hidden object never moves behind the player's back and comes back with a half-run animation. Starting an
+// animation on an object that is not active in the hierarchy is refused with an error, as starting a task
+// there is, and returns an empty handle (every builder call on it does nothing). Reactivating an object
+// restarts neither.
 //
 // A setter or completion action that throws is logged as "[Engine::animation] Type on 'Name' threw: ..."
 // or "[Engine::onComplete] ..." with the target's type and object name; the frame goes on (a throwing
 // setter ends its animation without completion).
+// A frame task may co_await an animation's handle until it ends (Task.h).
 // Storage is a slot pool that grows and is reused: steady frames allocate nothing.
 
 #include <functional>
@@ -128,6 +130,7 @@ class Animations {
   private:
     struct Slot {
         Definition def;
+        ObjectId target;  // the record's target, kept beside it for the per-frame check
         uint32_t generation = 1;
         bool used = false;
         bool started = false;
@@ -147,8 +150,9 @@ class Animations {
     template <typename Match>
     int stopWhere(Match match, bool complete);
     void begin(Slot& slot);
-    // Writes the value at `progress` (0..1 of the current run). Returns false when the write threw.
-    bool apply(Slot& slot, float progress);
+    // Writes the value at `progress` (0..1 of the current run) to the live `target` of the slot's record.
+    // Returns false when the write threw.
+    bool apply(Slot& slot, float progress, Component& target);
     // Frees the slot, then runs the completion action if asked to.
     void release(uint32_t index, bool complete);
 

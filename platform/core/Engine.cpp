@@ -191,7 +191,8 @@ void Engine::componentBecameInactive(Component& c) {
 
 void Engine::objectDeactivated(SceneObject& object) {
     for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
-    animations_->stopAll(object);
+    // An object on its way out needs no search: its animations end at the next tick, their target gone.
+    if (!object.isDestroying()) animations_->stopAll(object);
 }
 
 void Engine::sendApplicationPause(bool paused) {
@@ -212,7 +213,7 @@ void Engine::sendApplicationQuit() {
 // Destruction
 
 void Engine::queueDestroy(Object& object) {
-    if (object.destroying_) return;  // already queued, or inside a queued subtree
+    if (object.isDestroying()) return;  // already queued, or inside a queued subtree
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object))
         markDestroying(*sceneObject);
     else if (auto* component = dynamic_cast<Component*>(&object))

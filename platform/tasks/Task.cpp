@@ -24,13 +24,8 @@ void suspendCondition(Task::Handle handle) noexcept {
     promise.suspendedFrame = Engine::current().clock().frameCount;
 }
 
-void AnimationAwaiter::await_suspend(Task::Handle handle) noexcept {
-    auto& promise = handle.promise();
-    promise.conditionState = this;  // the awaiter lives in the task's frame until it resumes
-    promise.condition = [](void* state) {
-        return !Engine::current().animations().isRunning(static_cast<AnimationAwaiter*>(state)->animation);
-    };
-    suspendCondition(handle);
+bool AnimationAwaiter::met() {
+    return !Engine::current().animations().isRunning(animation);
 }
 
 }  // namespace platform

@@ -28,17 +28,25 @@
 
 namespace platform {
 
+// What a Condition wait asks once per frame: the awaiter itself, which lives in the waiting task's frame.
+struct TaskCondition {
+    virtual bool met() = 0;
+
+  protected:
+    ~TaskCondition() = default;
+};
+
 class Task {
   public:
     enum class WaitKind { None, NextFrame, GameTime, RealTime, Condition };
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0.0;       // seconds on the clock of `wait`
+        union {
+            double until = 0.0;        // GameTime, RealTime: seconds on the clock of `wait`
+            TaskCondition* condition;  // Condition: asked once per frame while the task waits
+        };
         long suspendedFrame = 0;  // frame in which the wait began
-        // WaitKind::Condition: true once the wait is over; `state` is the awaiter, alive while suspended.
-        bool (*condition)(void* state) = nullptr;
-        void* conditionState = nullptr;
         std::coroutine_handle<promise_type> child;
         std::exception_ptr exception;
 
@@ -106,23 +114,22 @@ void suspendCondition(Task::Handle handle) noexcept;
 // Waits until `predicate()` is true, asked once per frame in the task phase from the next frame on. The
 // predicate lives in the awaiting task's frame; one that throws ends the task with that exception.
 template <typename Predicate>
-struct ConditionAwaiter {
+struct ConditionAwaiter final : TaskCondition {
+    explicit ConditionAwaiter(Predicate p) : predicate(std::move(p)) {}
     Predicate predicate;
     std::exception_ptr failure;
 
+    bool met() override {
+        try {
+            return static_cast<bool>(predicate());
+        } catch (...) {
+            failure = std::current_exception();
+            return true;
+        }
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle handle) noexcept {
-        auto& promise = handle.promise();
-        promise.conditionState = this;
-        promise.condition = [](void* state) {
-            auto& self = *static_cast<ConditionAwaiter*>(state);
-            try {
-                return static_cast<bool>(self.predicate());
-            } catch (...) {
-                self.failure = std::current_exception();
-                return true;
-            }
-        };
+        handle.promise().condition = this;
         suspendCondition(handle);
     }
     void await_resume() const {
@@ -132,19 +139,24 @@ struct ConditionAwaiter {
 
 template <typename Predicate>
 ConditionAwaiter<std::decay_t<Predicate>> waitUntil(Predicate&& predicate) {
-    return {std::forward<Predicate>(predicate), nullptr};
+    return ConditionAwaiter<std::decay_t<Predicate>>(std::forward<Predicate>(predicate));
 }
 
 // co_await on an animation handle (or on the builder Tween returns) waits until the animation has ended,
 // completed or stopped, or its target has gone. An empty handle waits one frame.
-struct AnimationAwaiter {
+struct AnimationAwaiter final : TaskCondition {
+    explicit AnimationAwaiter(AnimationHandle a) : animation(a) {}
     AnimationHandle animation;
+    bool met() override;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle handle) noexcept;
+    void await_suspend(Task::Handle handle) noexcept {
+        handle.promise().condition = this;
+        suspendCondition(handle);
+    }
     void await_resume() const noexcept {}
 };
 inline AnimationAwaiter operator co_await(AnimationHandle animation) {
-    return {animation};
+    return AnimationAwaiter(animation);
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ bool ready(Task::promise_type& p) {
         case Task::WaitKind::RealTime:
             return clock.realTime + 1e-9 >= p.until;
         case Task::WaitKind::Condition:
-            return p.condition(p.conditionState);
+            return p.condition->met();
         default:
             return true;
     }

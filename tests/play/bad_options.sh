@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Bad command lines give exactly one line on standard error, naming the problem, and exit status 2; so
-# do the options that need the game, until it exists.
+# does a level file that is not a level inside the assets folder.
 # Usage: bad_options.sh <gelatower> <assets dir>
 set -uo pipefail
 
@@ -30,8 +30,9 @@ cd "$work"
 expect "gelatower: no assets folder 'assets' (give one with --assets DIR)" \
     env -u GELATOWER_ASSETS "$game" --headless --frames 1
 cd - >/dev/null
-expect "gelatower: --autoplay needs the game, which this build does not have yet" \
-    "$game" --headless --autoplay --assets "$assets" --data-dir "$work/data"
-expect "gelatower: --levels needs the game, which this build does not have yet" \
-    "$game" --headless --levels 2 --assets "$assets" --data-dir "$work/data"
+echo '{"type": "LevelSO", "fields": {}}' >"$work/Outside.json"
+expect "gelatower: --level-file: '$work/Outside.json' is not inside the assets folder '$assets'" \
+    "$game" --headless --autoplay --level-file "$work/Outside.json" --assets "$assets" --data-dir "$work/data"
+expect "gelatower: --level-file: data/DataSO.json: /type: a LevelSO data asset" \
+    "$game" --headless --autoplay --level-file "$assets/data/DataSO.json" --assets "$assets" --data-dir "$work/data"
 exit $failed

@@ -7,7 +7,7 @@
 #     preferences are moved aside, not written over;
 #   - a FIFO in a save file's place: refused at once, no hang;
 #   - temporary files that an interrupted save left behind: removed at start-up;
-#   - a template nested 20,000 deep, and a missing first scene: --validate names them and exits 1.
+#   - a template nested 100,000 deep, and a missing first scene: --validate names them and exits 1.
 # Usage: bad_places.sh <gelatower> <assets dir>
 set -uo pipefail
 
@@ -90,13 +90,13 @@ play "$work/fifo"
 [[ $(lines Error) == *"DataSO_0.sdata': not a regular file"* ]] || fail "FIFO save file: errors: $(lines Error)"
 [[ ! -e $work/fifo/savedata/DataSO_0.sdata.tmp.Ab12Cd ]] || fail "the stale temporary file is still there"
 
-# --validate: a template nested 20,000 deep and a missing first scene, one line each.
+# --validate: a template nested 100,000 deep and a missing first scene, one line each.
 cp -r "$assets" "$work/assets"
-rm "$work/assets/scenes/Showcase.json"
-python3 -c "print('{\"children\": [' * 20000 + '{}' + ']}' * 20000)" >"$work/assets/templates/Deep.json"
+rm "$work/assets/scenes/Game.json"
+python3 -c "print('{\"children\": [' * 100000 + '{}' + ']}' * 100000)" >"$work/assets/templates/Deep.json"
 status=0
 timeout 60 "$game" --validate --assets "$work/assets" >"$work/out.txt" 2>"$work/err.txt" || status=$?
-expected="scenes/Showcase.json: (document): an existing, readable file
+expected="scenes/Game.json: (document): an existing, readable file
 templates/Deep.json: (document): JSON nested at most 512 deep (level 513 opens at byte 3584)"
 [[ $status -eq 1 && $(cat "$work/out.txt") == "$expected" ]] ||
     fail "--validate: status $status, output: $(cat "$work/out.txt") $(cat "$work/err.txt")"

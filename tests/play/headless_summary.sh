@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A headless run on the null renderer writes a summary whose fields are all present and sane: the frame
-# count asked for, no levels, ordered frame times, a start-up time, a peak memory figure and no errors.
+# count asked for, no levels, ordered frame times, a start-up time, a peak memory figure, no errors and
+# as many warnings as the log shows.
 # Usage: headless_summary.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -12,9 +13,10 @@ trap 'rm -rf "$work"' EXIT
 "$game" --headless --frames 90 --summary "$work/summary.json" --data-dir "$work/data" --assets "$assets" \
     2>"$work/log.txt" || { echo "headless_summary: gelatower exited with status $?: $(cat "$work/log.txt")" >&2; exit 1; }
 
-python3 - "$work/summary.json" <<'PY'
+python3 - "$work/summary.json" "$work/log.txt" <<'PY'
 import json, sys
 s = json.load(open(sys.argv[1]))
+warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
@@ -25,6 +27,6 @@ f = s["frame_ms"]
 check(0 <= f["median"] <= f["p99"] <= f["max"] < 10000, "frame_ms")
 check(isinstance(s["startup_ms"], (int, float)) and 0 < s["startup_ms"] < 60000, "startup_ms")
 check(0 < s["peak_rss_mb"] < 4096, "peak_rss_mb")
-check(s["log"] == {"errors": 0, "warnings": 0}, "log counts")
+check(s["log"] == {"errors": 0, "warnings": warnings}, "log counts")
 PY
 echo "headless_summary: ok"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --headless --frames 120 --screenshot writes a 540 x 960 PNG of the showcase: opaque, and not one colour
-# (sky at the top, the road lower down and the pink button near the bottom differ).
+# --headless --frames 120 --screenshot writes a 540 x 960 PNG of the first level at its start:
+# the runner on the road between the grass, under the sky (lib/check_shot.py).
 # Usage: screenshot.sh <gelatower> <assets dir>
 set -euo pipefail
 

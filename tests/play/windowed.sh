@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A windowed run under a virtual X server draws the showcase, with the context from EGL (the default) and
+# A windowed run under a virtual X server draws the first level, with the context from EGL (the default) and
 # from GLX when the system offers no EGL driver; when the player forces EGL and there is none, it fails with
 # one line that suggests --headless.
 # The test runner's SDL_VIDEODRIVER=offscreen is dropped for these runs. The X server is one of the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/RoadManager.h"
 #include "game/runner/Character.h"
+#include "platform/assets/ContentValidator.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -84,9 +86,14 @@ class GameManagerTest : public flow_test::FlowTest {
 };
 
 TEST_F(GameManagerTest, TheFirstStartLoadsTheSavedLevelAndAnnouncesItOnce) {
+    LogCapture log;
     start(R"("data/levels/First.json", "data/levels/Second.json")", 2);
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(loads, std::vector<GameManager*>{game});
+    const std::vector<std::string> lines = log.texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[GameManager::loadLevel] LEVEL_LOADED data/levels/Second.json"),
+              1);
     EXPECT_EQ(levelName(), "Second");
     EXPECT_EQ(game->roadManager()->roadCount(), 3);
     Character* runner = game->characterBuilder()->character();
@@ -134,6 +141,23 @@ TEST_F(GameManagerTest, WithoutLevelsNothingIsLoadedOrAnnounced) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "[LevelManager::initialize] Level count is zero!"));
     EXPECT_EQ(log.texts(LogLevel::Error),
               std::vector<std::string>{"[GameManager::loadLevel] There is no level to load!"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameManagerContent, TheValidatorNamesAManagerWithoutItsSettings) {
+    storage_test::TempDir folder;
+    folder.put("scenes/Game.json",
+               R"({"objects": [{"name": "Managers", "components": [{"type": "GameManager"},
+        {"type": "LevelManager"}, {"type": "CharacterBuilder"}]}]})");
+    EXPECT_EQ(platform::validateContent(folder.path()),
+              (std::vector<std::string>{
+                  "scenes/Game.json: object Managers: a ConfigSO data asset in _configSO",
+                  "scenes/Game.json: object Managers: a DataSO data asset in _dataSO",
+                  "scenes/Game.json: object Managers: a CharacterSO data asset in _characterSO",
+              }));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST_F(GelatowerNodeTest, ThrownNodeLandsAndRejoinsOnceWithOnePulseAndOneMediumH
     ASSERT_TRUE(haptics->played.empty()) << "row items report no contacts to each other";
 
     const glm::vec3 landed = thrown.position();
+    platform::LogCapture logs;
     stackRoot().setPosition({landed.x, 0.0f, landed.z});
     step();
 
@@ -87,6 +88,7 @@ TEST_F(GelatowerNodeTest, ThrownNodeLandsAndRejoinsOnceWithOnePulseAndOneMediumH
     step(40);
     EXPECT_EQ(stack->nodeCount(), 2);
     EXPECT_EQ(haptics->played, std::vector{HapticFeedbackType::FeedbackMedium});
+    EXPECT_TRUE(logs.texts().empty()) << "one pulse, no refused second one";
     EXPECT_FLOAT_EQ(thrown.position().z, landed.z + 1.8f);
     EXPECT_FLOAT_EQ(thrown.position().x, landed.x);
 }

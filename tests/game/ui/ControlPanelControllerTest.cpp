@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "framework/data/SaveFile.h"
@@ -10,6 +12,9 @@
 #include "game/ui/ControlPanelButton.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
+#include "platform/assets/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputSystem.h"
@@ -44,6 +49,7 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
     platform::AssetDatabase assets{content.path()};
     platform::ScriptedInput script;
     platform::InputSystem input{&script};
+    std::unique_ptr<platform::SceneLoader> loader;
     ControlPanelController* controller = nullptr;
     std::shared_ptr<DataSO> save;
 
@@ -55,8 +61,8 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
         content.put("scenes/Game.json", kScene);
         save = assets.load<DataSO>("data/DataSO.json");
-        platform::Instantiator::instantiateScene(*assets.parseScene("scenes/Game.json"), engine.activeScene(),
-                                                 assets);
+        loader = std::make_unique<platform::SceneLoader>(engine, assets);
+        loader->loadScene("Game");
         controller = SceneObject::findObjectOfType<ControlPanelController>();
         save->level = 12;  // the database's start-up reset the record; a saved game says 12
         frames(1);         // start: counter, refresh, panel hidden
@@ -75,11 +81,13 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
     }
 };
 
-TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelAndSaving) {
+TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelWithoutSaving) {
     EXPECT_FALSE(shown());
     EXPECT_TRUE(controller->sceneObject().activeSelf());
     EXPECT_EQ(levelText(), "Level: 12");
-    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);
+    EXPECT_EQ(savedText().find(R"("level":12)"), std::string::npos);  // the file still holds the reset record
+    controller->toggle();
+    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);  // every later refresh saves
 }
 
 TEST_F(ControlPanelControllerTest, ThreeFingersOnTheUpperHalfToggleThePanelEverySixtyFrames) {
@@ -156,11 +164,32 @@ TEST_F(ControlPanelControllerTest, TheLevelButtonAndTheSkipAdsToggleChangeTheSav
     EXPECT_FALSE(object("Panel/SkipAds").getComponent<platform::Toggle>()->isOn());
 }
 
-TEST_F(ControlPanelControllerTest, ResetSaveWipesTheRecordAndSavesIt) {
+TEST_F(ControlPanelControllerTest, ResetSaveWipesTheRecordSavesItAndReloadsTheSceneOnAFreshSave) {
     controller->increaseLevel(5);
-    controller->resetSave();  // no scene loader runs here: the reload is refused with a warning
+    EXPECT_NE(savedText().find(R"("level":17)"), std::string::npos);
+    platform::Ref<ControlPanelController> before(controller);
+    controller->resetSave();
     EXPECT_EQ(save->level, 1);
     EXPECT_NE(savedText().find(R"("level":1,)"), std::string::npos);
+    // The reload parses on a worker thread and is taken up at the start of a later frame.
+    for (int frame = 0; frame < 500 && before.alive(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frames(1);
+    }
+    EXPECT_FALSE(before.alive());
+    auto* after = SceneObject::findObjectOfType<ControlPanelController>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->levelText->text(), "Level: 1");
+    EXPECT_FALSE(after->panel->activeSelf());
+}
+
+TEST_F(ControlPanelControllerTest, WithoutASceneLoaderTheReloadIsRefusedWithAWarning) {
+    loader.reset();
+    platform::LogCapture log;
+    controller->hidePanel();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                               "[ControlPanelController::reloadActiveScene] No scene loader is running."}));
 }
 
 }  // namespace

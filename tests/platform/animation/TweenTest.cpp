@@ -234,9 +234,14 @@ TEST_F(Tweens, AnOwnerDestroyedOrQueuedForDestructionEndsItsValuesAndCallsQuietl
     Owner& doomed = other.addComponent<Owner>();
     float value = 0.0f;
     int calls = 0;
-    Tween::value(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }, doomed).onComplete([&] { calls += 100; });
-    Tween::delayedCall(0.35f, [&] { calls += 1000; }, doomed);
-    Tween::delayedCall(0.35f, [&] { ++calls; }, owner).onComplete([&] { calls += 10; });
+    Tween::value(
+        0.0f, 1.0f, 1.0f, [&](float v) { value = v; }, doomed)
+        .onComplete([&] { calls += 100; });
+    Tween::delayedCall(
+        0.35f, [&] { calls += 1000; }, doomed);
+    Tween::delayedCall(
+        0.35f, [&] { ++calls; }, owner)
+        .onComplete([&] { calls += 10; });
     frames(2, 0.1f);
     Object::destroy(&doomed);  // queued: gone for the rest of this frame already
     frames(10, 0.1f);

@@ -1,5 +1,6 @@
-"""Checks a 540 x 960 PNG of the showcase: opaque, several colours, a blue sky at the top and the pink
-button near the bottom. Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
+"""Checks a 540 x 960 PNG of the game at the start of the first level: opaque, several colours, a blue sky
+at the top, green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
+middle. Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
 import struct, sys, zlib
 label = sys.argv[2]
 data = open(sys.argv[1], "rb").read()
@@ -36,13 +37,17 @@ for y in range(height):
 def pixel(x, y):  # y from the top
     return tuple(rows[y][x * channels:x * channels + channels])
 samples = {name: pixel(x, y) for name, (x, y) in
-           {"sky": (10, 10), "road": (270, 700), "button": (160, 830), "grass": (10, 560)}.items()}
+           {"sky": (10, 10), "road": (270, 780), "runner": (270, 560), "grass": (10, 400)}.items()}
 if channels == 4 and any(p[3] != 255 for p in samples.values()):
     sys.exit(f"{label}: not opaque: {samples}")
 if len({p[:3] for p in samples.values()}) < 4:
     sys.exit(f"{label}: too few colours: {samples}")
-sky, button = samples["sky"], samples["button"]
+sky, road, runner, grass = samples["sky"], samples["road"], samples["runner"], samples["grass"]
 if not sky[2] > sky[0]:
     sys.exit(f"{label}: the sky is not blue at the top: {sky}")
-if not (button[0] > 200 and button[0] > button[1] + 60):
-    sys.exit(f"{label}: no pink button near the bottom: {button}")
+if not (grass[1] > grass[0] and grass[1] > grass[2]):
+    sys.exit(f"{label}: no green ground at the left: {grass}")
+if not (road[0] > 180 and road[0] > road[1]):
+    sys.exit(f"{label}: no pink road at the bottom: {road}")
+if not (runner[2] > 150 and runner[2] > runner[0] + 60):
+    sys.exit(f"{label}: no runner in the middle: {runner}")

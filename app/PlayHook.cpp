@@ -1,0 +1,117 @@
+#include "app/PlayHook.h"
+
+#include "framework/core/Dispatcher.h"
+#include "game/flow/CharacterBuilder.h"
+#include "game/flow/Events.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelSO.h"
+#include "game/runner/Character.h"
+#include "game/stack/StackSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+
+namespace app {
+
+// Subscribes the hook to the game's level events on the dispatcher, globally, for as long as it lives,
+// on behalf of a scene object of its own in the keep-alive area.
+class PlayHook::Listener {
+  public:
+    explicit Listener(PlayHook& hook)
+        : hook_(hook),
+          owner_(ownerObject()),
+          loaded_(owner_, [this](platform::SceneObject*, LevelLoadedEvent&) { hook_.onLevelLoaded(); }),
+          ended_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(true); }),
+          failed_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(false); }) {
+        if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
+            dispatcher->add(Events::LEVEL_LOADED, loaded_);
+            dispatcher->add(Events::END_OF_LEVEL, ended_);
+            dispatcher->add(Events::LEVEL_FAILED, failed_);
+        } else {
+            platform::Log::warning("[PlayHook] No dispatcher: level results are not recorded");
+        }
+    }
+    ~Listener() {
+        if (!platform::Engine::exists()) return;
+        if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
+            dispatcher->remove(Events::LEVEL_LOADED, loaded_);
+            dispatcher->remove(Events::END_OF_LEVEL, ended_);
+            dispatcher->remove(Events::LEVEL_FAILED, failed_);
+        }
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+  private:
+    static platform::SceneObject& ownerObject() {
+        platform::SceneObject& object = platform::SceneObject::create("PlayHook");
+        platform::Engine::current().moveToKeepAlive(object);
+        return object;
+    }
+
+    PlayHook& hook_;
+    platform::SceneObject& owner_;
+    Morv::EventHandler<GameManager*> loaded_;
+    Morv::EventHandler<std::any> ended_;
+    Morv::EventHandler<std::any> failed_;
+};
+
+PlayHook::PlayHook(RunSummary& summary, std::shared_ptr<LevelSO> levelFile, std::optional<int> levels,
+                   bool autoplay)
+    : summary_(summary), levelFile_(std::move(levelFile)), levels_(levels), autoplay_(autoplay) {}
+
+PlayHook::~PlayHook() = default;
+
+void PlayHook::started() {
+    if (levelFile_) {
+        if (LevelManager* manager = LevelManager::instance())
+            manager->setLevels({levelFile_});
+        else
+            platform::Log::warning("[PlayHook] No level manager: the level file is not used");
+    }
+    listener_ = std::make_unique<Listener>(*this);
+}
+
+void PlayHook::beforeFrame(int) {
+    if (autoplay_) autopilot_.beforeFrame();
+}
+
+bool PlayHook::afterFrame(int) {
+    if (levelRunning_) ++levelFrames_;
+    if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
+        platform::Log::warning("[PlayHook] No level followed the one that ended; the run stops");
+        stop_ = true;
+    }
+    return stop_;
+}
+
+void PlayHook::onLevelLoaded() {
+    levelFrames_ = 0;
+    levelRunning_ = true;
+    sinceEnded_.reset();
+    if (autoplay_) autopilot_.levelLoaded();
+}
+
+void PlayHook::onLevelEnded(bool endOfLevel) {
+    if (!levelRunning_) return;
+    levelRunning_ = false;
+    sinceEnded_ = 0;
+    if (autoplay_) autopilot_.levelEnded();
+    if (!endOfLevel) return;
+    LevelResult result;
+    if (LevelManager* manager = LevelManager::instance()) {
+        result.number = manager->level();
+        result.index = manager->levelIndex();
+    }
+    GameManager* game = GameManager::instance();
+    Character* character = game && game->characterBuilder() ? game->characterBuilder()->character() : nullptr;
+    StackSystem* stack = character ? character->stackSystem() : nullptr;
+    result.nodes = stack ? stack->nodeCount() : 0;
+    result.result = result.nodes > 0 ? LevelOutcome::Completed : LevelOutcome::Failed;
+    result.frames = levelFrames_;
+    summary_.levels.push_back(result);
+    if (levels_ && static_cast<int>(summary_.levels.size()) >= *levels_) stop_ = true;
+}
+
+}  // namespace app

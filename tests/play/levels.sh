@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Every level of assets/data/levels, played on its own by the autopilot: the runner reaches the end of the
+# level's roads (its result is in the summary) with a row of at least one node; the log announces the
+# level once; the save file is written by the first start only (a second run leaves it as it was).
+# Usage: levels.sh <gelatower> <assets dir>
+set -euo pipefail
+
+game=$1
+assets=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "levels: $*" >&2
+    exit 1
+}
+
+levels=("$assets"/data/levels/Level*.json)
+[[ -f ${levels[0]} ]] || fail "no levels in $assets/data/levels"
+for level in "${levels[@]}"; do
+    name=$(basename "$level" .json)
+    data="$work/$name"
+    for run in first second; do
+        "$game" --headless --autoplay --levels 1 --level-file "$level" --summary "$work/$name.$run.json" \
+            --data-dir "$data" --assets "$assets" 2>"$work/$name.$run.log" ||
+            fail "$name ($run run): gelatower exited with status $? (log: $(tail -5 "$work/$name.$run.log"))"
+        saved="$data/savedata/DataSO_0.sdata"
+        [[ -f $saved ]] || fail "$name: no $saved after the $run run"
+        if [[ $run == first ]]; then
+            cp "$saved" "$work/$name.sdata"
+            touch -d '2000-01-01' "$saved"
+        else
+            cmp -s "$work/$name.sdata" "$saved" || fail "$name: the second run changed the save file"
+            [[ $(stat -c %Y "$saved") -eq $(date -d '2000-01-01' +%s) ]] || fail "$name: the second run rewrote the save file"
+        fi
+        python3 - "$work/$name.$run.json" "$work/$name.$run.log" "data/levels/$name.json" "$name ($run run)" <<'PY'
+import json, sys
+summary_path, log_path, asset, label = sys.argv[1:]
+summary = json.load(open(summary_path))
+levels = summary["levels"]
+def fail(text):
+    sys.exit(f"levels: {label}: {text}")
+if len(levels) != 1:
+    fail(f"expected one level result, got {levels}")
+entry = levels[0]
+if entry["number"] != 1 or entry["index"] != 0:
+    fail(f"expected level number 1 at index 0, got {entry}")
+if entry["nodes"] <= 0 or entry["result"] != "completed":
+    fail(f"the row reached the end empty: {entry}")
+if summary["log"]["errors"] != 0:
+    fail(f"{summary['log']['errors']} error lines in the log")
+lines = open(log_path).read().splitlines()
+loaded = [l for l in lines if "LEVEL_LOADED" in l]
+if loaded != [f"[Info] [GameManager::loadLevel] LEVEL_LOADED {asset}"]:
+    fail(f"expected LEVEL_LOADED once for {asset}, got {loaded}")
+if "[Info] [CharacterRunAI::onEnter]" not in lines:
+    fail("the runner never started running")
+print(f"levels: {label}: {entry['nodes']} nodes in {entry['frames']} frames")
+PY
+    done
+done
+echo "levels: ok"
