@@ -45,21 +45,6 @@ enum class Ease {
     InOutBounce,
 };
 
-// Content names an ease by its name ("OutBack").
-GELATOWER_ENUM_NAMES(Ease, {Ease::Linear, "Linear"}, {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"},
-                     {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"},
-                     {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"},
-                     {Ease::InOutCubic, "InOutCubic"}, {Ease::InQuart, "InQuart"},
-                     {Ease::OutQuart, "OutQuart"}, {Ease::InOutQuart, "InOutQuart"},
-                     {Ease::InQuint, "InQuint"}, {Ease::OutQuint, "OutQuint"},
-                     {Ease::InOutQuint, "InOutQuint"}, {Ease::InExpo, "InExpo"}, {Ease::OutExpo, "OutExpo"},
-                     {Ease::InOutExpo, "InOutExpo"}, {Ease::InCirc, "InCirc"}, {Ease::OutCirc, "OutCirc"},
-                     {Ease::InOutCirc, "InOutCirc"}, {Ease::InElastic, "InElastic"},
-                     {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-                     {Ease::InBack, "InBack"}, {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
-                     {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"},
-                     {Ease::InOutBounce, "InOutBounce"})
-
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 inline constexpr Ease kDefaultEase = Ease::Linear;
 
