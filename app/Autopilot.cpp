@@ -14,6 +14,7 @@
 #include "game/ui/UIGameMenuCanvas.h"
 #include "game/utility/AppUtility.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
@@ -114,6 +115,8 @@ void Autopilot::replan() {
     const float unitsPerFrame = settings.speed / kFramesPerSecond;
     state.lagPerNode = unitsPerFrame * (1.0f - t) / t;
     state.blurPerNode = 2.0f * unitsPerFrame * std::sqrt(1.0f - t) / t;
+    state.speed = settings.speed;
+    state.time = platform::Time::time();
 
     pickups_.clear();
     for (const auto& thrown : stack->thrownNodes())

@@ -31,6 +31,8 @@ constexpr float kCutCost = 40.0f;     // a node cut, per node and row
 constexpr float kThrowCost = 6.0f;    // each node ahead of a cut one, thrown forward
 constexpr float kSoldCost = 25.0f;    // a node sold, per node and row
 constexpr float kPassReward = 2.0f;   // a node through a machine or an evolve gate, per row
+// A pass under a blade: the blade's sweep over this long around the moment of the pass counts, seconds.
+constexpr float kPassSeconds = 0.2f;
 // Nodes beyond the row's present count that the plan expects to gain (and weighs at a quarter).
 constexpr int kExpectedNodes = 3;
 
@@ -96,6 +98,23 @@ void SteeringPlan::addCone(const glm::vec3& min, const glm::vec3& max, float rew
     addWorldSpan(row, x - kConeReach, x + kConeReach, -reward);
 }
 
+void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max) const {
+    if (item.swing < 0) {
+        min = item.min, max = item.max;
+        return;
+    }
+    // The blade over the moment of the pass: the time to reach s, give or take kPassSeconds.
+    const float when = runner_.time + (s - s0_) / std::max(runner_.speed, 0.1f);
+    min = glm::vec3(std::numeric_limits<float>::max());
+    max = -min;
+    for (int k = -2; k <= 2; ++k) {
+        glm::vec3 lo, hi;
+        track_->boxAt(item, when + kPassSeconds * 0.5f * static_cast<float>(k), lo, hi);
+        min = glm::min(min, lo);
+        max = glm::max(max, hi);
+    }
+}
+
 void SteeringPlan::addItem(const TrackSurvey::Item& item) {
     using Kind = TrackSurvey::Kind;
     const float runnerZ = track_->at(s0_).centre.z;
@@ -105,10 +124,13 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         addCone(item.min, item.max, kConeReward);
         return;
     }
-    if (item.kind == Kind::Obstacle && item.min.y < kRunnerTop)
-        addRows(track_->distanceAtZ(item.min.z - kRunnerReach), track_->distanceAtZ(item.max.z + kRunnerReach),
-                item.min.x - kRunnerReach, item.max.x + kRunnerReach, kDeathCost);
-    if (item.kind == Kind::Obstacle && item.min.y >= kNodeTop) return;
+    glm::vec3 min, max;
+    if (item.kind == Kind::Obstacle) {
+        const float s0 = track_->distanceAtZ(item.min.z - kRunnerReach);
+        const float s1 = track_->distanceAtZ(item.max.z + kRunnerReach);
+        boxWhen(item, (s0 + s1) * 0.5f, min, max);
+        if (min.y < kRunnerTop) addRows(s0, s1, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
+    }
 
     // The nodes meet it one after the other, front first; for each, the rows where the root stood when
     // that node's place across the road was decided.
@@ -117,22 +139,25 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         const float ahead = runner_.rowLead + runner_.nodeSpacing * static_cast<float>(j);
         const float lag = runner_.lagPerNode * static_cast<float>(j + 1);
         const float blur = runner_.blurPerNode * std::sqrt(static_cast<float>(j + 1));
-        const float s0 = track_->distanceAtZ(item.min.z - kNodeDepth - ahead) - lag - blur;
-        const float s1 = track_->distanceAtZ(item.max.z + kNodeDepth - ahead) - lag + blur;
-        if (s1 < s0_) break;  // this node and the ones after it passed already
+        const float meet0 = track_->distanceAtZ(item.min.z - kNodeDepth - ahead);
+        const float meet1 = track_->distanceAtZ(item.max.z + kNodeDepth - ahead);
+        const float s0 = meet0 - lag - blur, s1 = meet1 - lag + blur;
+        if (meet1 < s0_) break;  // this node and the ones after it passed already
+        boxWhen(item, (meet0 + meet1) * 0.5f, min, max);
+        if (item.kind == Kind::Obstacle && min.y >= kNodeTop) continue;
         const float weight = j < runner_.nodes ? 1.0f : 0.25f;
         switch (item.kind) {
             case Kind::Obstacle:
-                addRows(s0, s1, item.min.x - kNodeReach, item.max.x + kNodeReach,
+                addRows(s0, s1, min.x - kNodeReach, max.x + kNodeReach,
                         weight * (kCutCost + kThrowCost * static_cast<float>(std::max(runner_.nodes - j, 0))));
                 break;
             case Kind::SellGate:
-                addRows(s0, s1, item.min.x - kNodeReach, item.max.x + kNodeReach, weight * kSoldCost);
+                addRows(s0, s1, min.x - kNodeReach, max.x + kNodeReach, weight * kSoldCost);
                 break;
             case Kind::Machine:
             case Kind::EvolveGate:
                 // Only the part a whole node fits in counts; a gate across the whole road changes nothing.
-                addRows(s0, s1, item.min.x + kNodeReach, item.max.x - kNodeReach, -weight * kPassReward);
+                addRows(s0, s1, min.x + kNodeReach, max.x - kNodeReach, -weight * kPassReward);
                 break;
             case Kind::Cone:
                 break;

@@ -38,6 +38,8 @@ class SteeringPlan {
         float nodeSpacing = 1.8f;  // world z between nodes
         float lagPerNode = 0.6f;   // track distance by which each node lags the one behind it sideways
         float blurPerNode = 0.0f;  // growth of that lag's spread, world units per sqrt(node)
+        float speed = 12.0f;       // forward speed, world units per second
+        float time = 0.0f;         // game time now, seconds
     };
 
     // A place the runner should pick up: a thrown node lying on the road.
@@ -55,6 +57,8 @@ class SteeringPlan {
     void addWorldSpan(int row, float x0, float x1, float cost);
     void addRows(float s0, float s1, float x0, float x1, float cost);
     void addItem(const TrackSurvey::Item& item);
+    // The item's box while the runner passes track distance `s` (a swinging blade's moves with time).
+    void boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max) const;
     void addCone(const glm::vec3& min, const glm::vec3& max, float reward);
     void solve(int startLane);
 

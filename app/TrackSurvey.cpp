@@ -4,12 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "game/flow/Level.h"
 #include "game/flow/RoadManager.h"
 #include "game/track/Collectable.h"
 #include "game/track/Gate.h"
+#include "game/track/GuillotineObstacle.h"
 #include "game/track/IObstacle.h"
+#include "game/track/Machine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/spline/RoadGenerator.h"
@@ -50,6 +55,7 @@ void TrackSurvey::clear() {
     samples_.clear();
     reachZ_.clear();
     items_.clear();
+    swings_.clear();
     length_ = 0.0f;
 }
 
@@ -95,6 +101,7 @@ void TrackSurvey::addItems(const platform::SceneObject& root) {
         if (measure(object, item.min, item.max)) items_.push_back(item);
     };
     for (Collectable* c : root.getComponentsInChildren<Collectable>(false)) add(Kind::Cone, c->sceneObject(), false);
+    for (Machine* machine : root.getComponentsInChildren<Machine>(false)) add(Kind::Machine, machine->sceneObject(), false);
     for (Gate* gate : root.getComponentsInChildren<Gate>(false)) {
         if (gate->type() == GateType::Evolve) add(Kind::EvolveGate, gate->sceneObject(), false);
         if (gate->type() == GateType::Sell) add(Kind::SellGate, gate->sceneObject(), false);
@@ -102,14 +109,24 @@ void TrackSurvey::addItems(const platform::SceneObject& root) {
     for (platform::Component* component : root.getComponentsInChildren<platform::Component>(false)) {
         const auto* obstacle = dynamic_cast<const IObstacle*>(component);
         if (!obstacle) continue;
-        const bool moving = obstacle->type() == ObstacleType::Wheelsaw || obstacle->type() == ObstacleType::Guillotine;
-        // The obstacle's whole object: a swinging blade hangs below the component's object.
-        const platform::SceneObject* top = &component->sceneObject();
-        add(Kind::Obstacle, *top, moving);
+        auto* pendulum = dynamic_cast<GuillotineObstacle*>(component);
+        add(Kind::Obstacle, component->sceneObject(), !pendulum && obstacle->type() == ObstacleType::Wheelsaw);
+        if (!pendulum || items_.empty() || items_.back().object.get() != &component->sceneObject()) continue;
+        Swing swing;
+        const platform::Transform& t = pendulum->transform();
+        swing.pendulum = platform::Ref<GuillotineObstacle>(pendulum);
+        swing.pivot = t.position();
+        swing.axis = glm::normalize(t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f));
+        swing.angle = pendulum->angleAt(platform::Time::time());
+        glm::vec3 lo, hi;
+        measure(component->sceneObject(), lo, hi, &swing.corners);
+        items_.back().swing = static_cast<int>(swings_.size());
+        swings_.push_back(std::move(swing));
     }
 }
 
-bool TrackSurvey::measure(const platform::SceneObject& object, glm::vec3& min, glm::vec3& max) {
+bool TrackSurvey::measure(const platform::SceneObject& object, glm::vec3& min, glm::vec3& max,
+                          std::vector<std::array<glm::vec3, 8>>* corners) {
     bool any = false;
     glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
     for (platform::Collider* collider : object.getComponentsInChildren<platform::Collider>(false)) {
@@ -122,10 +139,34 @@ bool TrackSurvey::measure(const platform::SceneObject& object, glm::vec3& min, g
         for (int axis = 0; axis < 3; ++axis) extent += glm::abs(r[axis]) * half[axis];
         lo = glm::min(lo, centre - extent);
         hi = glm::max(hi, centre + extent);
+        if (corners) {
+            std::array<glm::vec3, 8>& box = corners->emplace_back();
+            for (int i = 0; i < 8; ++i)
+                box[i] = centre + r * (half * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f));
+        }
         any = true;
     }
     if (any) min = lo, max = hi;
     return any;
+}
+
+void TrackSurvey::boxAt(const Item& item, float time, glm::vec3& min, glm::vec3& max) const {
+    if (item.swing < 0) {
+        min = item.min, max = item.max;
+        return;
+    }
+    const Swing& swing = swings_[static_cast<size_t>(item.swing)];
+    const GuillotineObstacle* pendulum = swing.pendulum.get();
+    const float turn = pendulum ? pendulum->angleAt(time) - swing.angle : 0.0f;
+    const glm::quat r = glm::angleAxis(glm::radians(turn), swing.axis);
+    min = glm::vec3(std::numeric_limits<float>::max());
+    max = -min;
+    for (const auto& box : swing.corners)
+        for (const glm::vec3& corner : box) {
+            const glm::vec3 p = swing.pivot + r * (corner - swing.pivot);
+            min = glm::min(min, p);
+            max = glm::max(max, p);
+        }
 }
 
 void TrackSurvey::refresh() {

@@ -7,12 +7,14 @@
 // first distance whose centre reaches it (the roads of this game run along +z).
 //
 // The track objects are the level's cones, machines, gates and obstacles, each with the world box its
-// trigger colliders cover. Moving objects (a swinging blade, a spinning saw) are measured again at
-// every refresh and keep the union of all the boxes seen, the room their motion needs.
+// trigger colliders cover. A spinning saw is measured again at every refresh and keeps the union of all
+// the boxes seen, the room its motion needs. A swinging blade (GuillotineObstacle) is known by its swing:
+// its colliders' corners turned about the pendulum's axis give its box at any game time (boxAt).
 //
 // The level is read through the game manager's current level, its roads' splines and the components
 // below its root; nothing is changed.
 
+#include <array>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace platform {
 class SceneObject;
 class Spline;
 }  // namespace platform
+class GuillotineObstacle;
 class Level;
 
 namespace app {
@@ -39,6 +42,7 @@ class TrackSurvey {
         glm::vec3 min{0.0f};  // world box of its triggers (for a moving one, of every pose seen)
         glm::vec3 max{0.0f};
         bool moving = false;
+        int swing = -1;  // index of its swing, or -1 for an object that does not swing
     };
 
     struct Sample {
@@ -63,17 +67,30 @@ class TrackSurvey {
     float distanceAtZ(float z) const;
 
     const std::vector<Item>& items() const { return items_; }
+    // The world box of a swinging item at game time `time`; its box as surveyed for any other item.
+    void boxAt(const Item& item, float time, glm::vec3& min, glm::vec3& max) const;
 
   private:
+    // A blade on a pendulum: its colliders' corners as surveyed, when the pendulum stood at `angle`.
+    struct Swing {
+        platform::Ref<GuillotineObstacle> pendulum;
+        glm::vec3 pivot{0.0f};
+        glm::vec3 axis{0.0f, 0.0f, 1.0f};
+        float angle = 0.0f;  // degrees
+        std::vector<std::array<glm::vec3, 8>> corners;
+    };
+
     void addItems(const platform::SceneObject& root);
     // The world box of the enabled colliders below `object`; false when it has none.
-    static bool measure(const platform::SceneObject& object, glm::vec3& min, glm::vec3& max);
+    static bool measure(const platform::SceneObject& object, glm::vec3& min, glm::vec3& max,
+                        std::vector<std::array<glm::vec3, 8>>* corners = nullptr);
 
     std::vector<float> roadStarts_;  // track distance of each road's start
     std::vector<Sample> samples_;
     std::vector<float> reachZ_;  // the largest centre z up to each sample
     float length_ = 0.0f;
     std::vector<Item> items_;
+    std::vector<Swing> swings_;
 };
 
 }  // namespace app

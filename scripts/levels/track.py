@@ -131,9 +131,10 @@ class LevelBuilder:
 
     # --- Objects ---------------------------------------------------------------------------------------
 
-    def add(self, group, template, prefix, s, lat=0.0, y=0.0, scale=None, yaw=0.0, extra=None):
-        """One nested template at (s, lat), facing along the road (plus `yaw` degrees)."""
-        pos, heading = self.place(s, lat)
+    def add(self, group, template, prefix, s, lat=0.0, y=0.0, scale=None, yaw=0.0, extra=None, at=None):
+        """One nested template at (s, lat), facing along the road (plus `yaw` degrees); `at`, a world
+        (x, z), places it there instead, facing +z."""
+        pos, heading = self.place(s, lat) if at is None else ((at[0], 0.0, at[1]), 0.0)
         self.counts[prefix] = self.counts.get(prefix, 0) + 1
         transform = {"position": _round([pos[0], y, pos[2]]), "rotation": _round([0.0, heading + yaw, 0.0])}
         if scale is not None:
@@ -222,15 +223,15 @@ class LevelBuilder:
                     "_fogColor": self.fog}}],
                 "children": children}
 
-    def data(self):
+    def data(self, template_dir="templates/levels"):
         return {"type": "LevelSO", "fields": {
-            "levelTemplate": f"templates/levels/{self.name}.json",
+            "levelTemplate": f"{template_dir}/{self.name}.json",
             "collectableSO": "data/track/collectables/Cornet.json",
             "evolveGateSO": self.evolve_table,
             "levelDataSO": self.item_table}}
 
     def write(self, template_dir="templates/levels", data_dir="data/levels"):
-        for folder, content in ((template_dir, self.template()), (data_dir, self.data())):
+        for folder, content in ((template_dir, self.template()), (data_dir, self.data(template_dir))):
             path = os.path.join(ASSETS, folder, self.name + ".json")
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w") as out:
