@@ -36,6 +36,8 @@ class Component : public Object {
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // See Object::isDestroying.
+    bool isDestroying() const final { return destroying_; }
     // Enabled, awake, not queued for destruction, and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -79,8 +81,9 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool live_ = false;      // between onEnable and onDisable
-    bool callbacks_ = true;  // false for Transform, which takes no part in the frame loop
+    bool destroying_ = false;  // queued for destruction or being destroyed; final
+    bool live_ = false;        // between onEnable and onDisable
+    bool callbacks_ = true;    // false for Transform, which takes no part in the frame loop
     // Position in the engine's list of active components, or -1 when not in it.
     int activeIndex_ = -1;
     // Running animations whose target this is: lets deactivation skip the animation pool when zero.

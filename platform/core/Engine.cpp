@@ -213,7 +213,7 @@ void Engine::sendApplicationQuit() {
 // Destruction
 
 void Engine::queueDestroy(Object& object) {
-    if (object.destroying_) return;  // already queued, or inside a queued subtree
+    if (object.isDestroying()) return;  // already queued, or inside a queued subtree
     if (auto* sceneObject = dynamic_cast<SceneObject*>(&object))
         markDestroying(*sceneObject);
     else if (auto* component = dynamic_cast<Component*>(&object))

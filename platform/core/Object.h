@@ -39,7 +39,7 @@ class Object {
     // ancestor or its object) or is being destroyed now, and for good: from then on it gets no update
     // calls, frame tasks, animations, physics contacts, UI hits or dispatcher deliveries, and scene-wide
     // find calls skip it. Its handles still resolve until the end of the frame.
-    bool isDestroying() const { return destroying_; }
+    virtual bool isDestroying() const = 0;
 
   protected:
     Object();
@@ -47,9 +47,7 @@ class Object {
     void releaseId();
 
   private:
-    friend class Engine;
     ObjectId id_;
-    bool destroying_ = false;
 };
 
 }  // namespace platform

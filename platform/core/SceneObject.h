@@ -27,6 +27,8 @@ class SceneObject final : public Object {
                                Scene* scene = nullptr);
 
     const std::string& name() const override { return name_; }
+    // See Object::isDestroying.
+    bool isDestroying() const override { return destroying_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
@@ -142,6 +144,7 @@ class SceneObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool destroying_ = false;  // queued for destruction or being destroyed; final
     Transform* transform_ = nullptr;
     int sceneHandle_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
