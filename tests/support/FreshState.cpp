@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/AndroidBridge.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/storage/PersistentData.h"
@@ -25,6 +26,7 @@ void resetProcessState() {
     PersistentData::setPath("");
     Resources::setAssetsRoot("");
     NetworkReachability::setProbe(nullptr);
+    AndroidBridge::install(nullptr);
     Random::seed(5489);
     Log::resetCounts();
 }
