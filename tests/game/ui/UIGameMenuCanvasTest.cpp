@@ -40,6 +40,7 @@ class UIGameMenuCanvasTest : public testing_support::EngineTest {
         std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/templates/ui", content.file("templates/ui"),
                               std::filesystem::copy_options::recursive);
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
+        content.put("data/TutorialSO.json", R"({"type": "TutorialSO"})");
         content.put("templates/Level.json", R"({"name": "Level", "components": [{"type": "Level"}]})");
         for (const char* name : {"data/Level1.json", "data/Level2.json"})
             content.put(name, R"({"type": "LevelSO", "fields": {"levelTemplate": "templates/Level.json"}})");
