@@ -111,7 +111,8 @@ void Autopilot::replan() {
     state.nodeSpacing = stack->NODE_Z_OFFSET;
     // Each node eases toward the one behind it by the factor t once per frame: it trails by
     // (1 - t) / t frames, spread by sqrt(1 - t) / t frames per sqrt(node) (twice that is kept clear).
-    const float t = std::clamp(stack->stackSystemSO() ? stack->stackSystemSO()->smoothTime : 1.0f, 0.05f, 1.0f);
+    const float t =
+        std::clamp(stack->stackSystemSO() ? stack->stackSystemSO()->smoothTime : 1.0f, 0.05f, 1.0f);
     const float unitsPerFrame = settings.speed / kFramesPerSecond;
     state.lagPerNode = unitsPerFrame * (1.0f - t) / t;
     state.blurPerNode = 2.0f * unitsPerFrame * std::sqrt(1.0f - t) / t;
@@ -132,9 +133,11 @@ bool Autopilot::wantedLateral(float& lateral) {
     if (!plan_.planned()) return false;
     Character* character = runner();
     RoadManager* roads = RoadManager::instance();
-    const auto* controller = character ? character->sceneObject().getComponent<SplineRoadController>() : nullptr;
+    const auto* controller =
+        character ? character->sceneObject().getComponent<SplineRoadController>() : nullptr;
     if (!controller || !roads) return false;
-    lateral = plan_.lateralAt(track_.trackDistance(roads->roadIndex(), controller->currentDistance()) + kAimAhead);
+    lateral =
+        plan_.lateralAt(track_.trackDistance(roads->roadIndex(), controller->currentDistance()) + kAimAhead);
     return true;
 }
 
@@ -145,7 +148,8 @@ void Autopilot::steer(int frame) {
     float lateral = 0.0f;
     if (settings.hMovementDistance <= 0.0f || !wantedLateral(lateral)) return;
     // Pixels to steering fraction: the controller's drag factor.
-    const float perPixel = SplineRoadController::DRAG_FACTOR * settings.hSpeed * AppUtility::MOVEMENT_FACTOR();
+    const float perPixel =
+        SplineRoadController::DRAG_FACTOR * settings.hSpeed * AppUtility::MOVEMENT_FACTOR();
     if (perPixel <= 0.0f) return;
     const float wanted = std::clamp(lateral / settings.hMovementDistance, -SplineRoadController::MAX_CROSS,
                                     SplineRoadController::MAX_CROSS);
@@ -164,11 +168,13 @@ void Autopilot::steer(int frame) {
 }
 
 platform::Button* Autopilot::shownButton(bool& next) {
-    if (!menu_) menu_ = platform::Ref<UIGameMenuCanvas>(platform::SceneObject::findObjectOfType<UIGameMenuCanvas>());
+    if (!menu_)
+        menu_ = platform::Ref<UIGameMenuCanvas>(platform::SceneObject::findObjectOfType<UIGameMenuCanvas>());
     const UIGameMenuCanvas* menu = menu_.get();
     if (!menu) return nullptr;
     auto shows = [](platform::Button* button) {
-        return button && button->sceneObject().activeInHierarchy() && button->enabled() && button->interactable();
+        return button && button->sceneObject().activeInHierarchy() && button->enabled() &&
+               button->interactable();
     };
     if (shows(menu->nextButton())) return next = true, menu->nextButton();
     if (shows(menu->retryButton())) return next = false, menu->retryButton();

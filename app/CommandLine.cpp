@@ -27,8 +27,9 @@ struct OptionHelp {
 constexpr OptionHelp kOptions[] = {
     {"--headless", "no window and no display; fixed 1/60 s frames"},
     {"--frames N", "stop after N frames"},
-    {"--autoplay", "an autopilot plays through pointer input only and presses Next or Retry;"
-                   " --autoplay=careless steers straight ahead and hits what comes"},
+    {"--autoplay",
+     "an autopilot plays through pointer input only and presses Next or Retry;"
+     " --autoplay=careless steers straight ahead and hits what comes"},
     {"--levels N", "with --autoplay: stop after N level results"},
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},

@@ -50,8 +50,9 @@ std::string RunSummary::toJson() const {
     out["startup_ms"] = startupMs ? nlohmann::ordered_json(rounded(*startupMs)) : nlohmann::ordered_json();
     out["peak_rss_mb"] = rounded(peakRssMb);
     const double frames = render.frames > 0 ? static_cast<double>(render.frames) : 1.0;
-    out["render"] = {{"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
-                     {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
+    out["render"] = {
+        {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
+        {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
     if (presses) out["presses"] = {{"next", presses->next}, {"retry", presses->retry}};
     out["log"] = {{"errors", errors}, {"warnings", warnings}};
     return out.dump() + "\n";

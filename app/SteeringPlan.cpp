@@ -61,7 +61,8 @@ void SteeringPlan::plan(const TrackSurvey& track, const Runner& runner, const st
     for (const Pickup& pickup : pickups) addCone(pickup.position, pickup.position, kPickupReward);
 
     const float half = static_cast<float>(lanes_ / 2);
-    const int start = static_cast<int>(std::lround(std::clamp(runner.lateral / kLaneStep, -half, half) + half));
+    const int start =
+        static_cast<int>(std::lround(std::clamp(runner.lateral / kLaneStep, -half, half) + half));
     solve(start);
 }
 
@@ -87,7 +88,8 @@ void SteeringPlan::addWorldSpan(int row, float x0, float x1, float cost) {
 void SteeringPlan::addRows(float s0, float s1, float x0, float x1, float cost) {
     const int first = static_cast<int>(std::floor((s0 - s0_) / kRowStep));
     const int last = static_cast<int>(std::ceil((s1 - s0_) / kRowStep));
-    for (int row = std::max(first, 0); row <= std::min(last, rows_ - 1); ++row) addWorldSpan(row, x0, x1, cost);
+    for (int row = std::max(first, 0); row <= std::min(last, rows_ - 1); ++row)
+        addWorldSpan(row, x0, x1, cost);
 }
 
 void SteeringPlan::addCone(const glm::vec3& min, const glm::vec3& max, float reward) {
@@ -148,8 +150,9 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         const float weight = j < runner_.nodes ? 1.0f : 0.25f;
         switch (item.kind) {
             case Kind::Obstacle:
-                addRows(s0, s1, min.x - kNodeReach, max.x + kNodeReach,
-                        weight * (kCutCost + kThrowCost * static_cast<float>(std::max(runner_.nodes - j, 0))));
+                addRows(
+                    s0, s1, min.x - kNodeReach, max.x + kNodeReach,
+                    weight * (kCutCost + kThrowCost * static_cast<float>(std::max(runner_.nodes - j, 0))));
                 break;
             case Kind::SellGate:
                 addRows(s0, s1, min.x - kNodeReach, max.x + kNodeReach, weight * kSoldCost);

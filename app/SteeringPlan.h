@@ -22,10 +22,10 @@ namespace app {
 
 class SteeringPlan {
   public:
-    static constexpr float kRowStep = 0.5f;        // world units of track distance
-    static constexpr float kLaneStep = 0.25f;      // world units across the road
-    static constexpr float kHorizon = 150.0f;      // world units ahead
-    static constexpr int kMaxLaneChange = 2;       // lanes per row
+    static constexpr float kRowStep = 0.5f;         // world units of track distance
+    static constexpr float kLaneStep = 0.25f;       // world units across the road
+    static constexpr float kHorizon = 150.0f;       // world units ahead
+    static constexpr int kMaxLaneChange = 2;        // lanes per row
     static constexpr float kLaneChangeCost = 0.3f;  // per lane changed
 
     // The runner and its row as the plan needs them.
@@ -67,10 +67,10 @@ class SteeringPlan {
     float s0_ = 0.0f;  // track distance of row 0
     int rows_ = 0;
     int lanes_ = 0;
-    std::vector<float> cost_;   // rows_ x lanes_
-    std::vector<float> value_;  // cheapest cost from a cell to the end
+    std::vector<float> cost_;        // rows_ x lanes_
+    std::vector<float> value_;       // cheapest cost from a cell to the end
     std::vector<signed char> step_;  // lane change taken from a cell
-    std::vector<float> path_;   // planned offset per row
+    std::vector<float> path_;        // planned offset per row
 };
 
 }  // namespace app

@@ -100,8 +100,10 @@ void TrackSurvey::addItems(const platform::SceneObject& root) {
         item.moving = moving;
         if (measure(object, item.min, item.max)) items_.push_back(item);
     };
-    for (Collectable* c : root.getComponentsInChildren<Collectable>(false)) add(Kind::Cone, c->sceneObject(), false);
-    for (Machine* machine : root.getComponentsInChildren<Machine>(false)) add(Kind::Machine, machine->sceneObject(), false);
+    for (Collectable* c : root.getComponentsInChildren<Collectable>(false))
+        add(Kind::Cone, c->sceneObject(), false);
+    for (Machine* machine : root.getComponentsInChildren<Machine>(false))
+        add(Kind::Machine, machine->sceneObject(), false);
     for (Gate* gate : root.getComponentsInChildren<Gate>(false)) {
         if (gate->type() == GateType::Evolve) add(Kind::EvolveGate, gate->sceneObject(), false);
         if (gate->type() == GateType::Sell) add(Kind::SellGate, gate->sceneObject(), false);
@@ -110,7 +112,8 @@ void TrackSurvey::addItems(const platform::SceneObject& root) {
         const auto* obstacle = dynamic_cast<const IObstacle*>(component);
         if (!obstacle) continue;
         auto* pendulum = dynamic_cast<GuillotineObstacle*>(component);
-        add(Kind::Obstacle, component->sceneObject(), !pendulum && obstacle->type() == ObstacleType::Wheelsaw);
+        add(Kind::Obstacle, component->sceneObject(),
+            !pendulum && obstacle->type() == ObstacleType::Wheelsaw);
         if (!pendulum || items_.empty() || items_.back().object.get() != &component->sceneObject()) continue;
         Swing swing;
         const platform::Transform& t = pendulum->transform();
@@ -142,7 +145,8 @@ bool TrackSurvey::measure(const platform::SceneObject& object, glm::vec3& min, g
         if (corners) {
             std::array<glm::vec3, 8>& box = corners->emplace_back();
             for (int i = 0; i < 8; ++i)
-                box[i] = centre + r * (half * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f));
+                box[i] = centre + r * (half * glm::vec3(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f,
+                                                        i & 4 ? 1.0f : -1.0f));
         }
         any = true;
     }
