@@ -10,12 +10,16 @@
 //
 // Reported lines are "file: object Level/Roads/Road 2: <expected>" for a component (the object's names
 // from its root) and "file: <where>: <expected>" for a data asset (where: a JSON pointer such as
-// "/fields/levelDataSO"). A data asset check that may find several problems (the rows of the tables an
-// asset names) returns them all, each reported as its own line:
+// "/fields/levelDataSO"). Register during static initialisation; checks run on the validator's thread.
+// A data asset check that must look at other content (build the template a level names) takes the
+// database the asset was loaded from as a second argument:
 //
-//   std::vector<platform::ContentProblem> checkTables(const LocalizationData& data);
+//   std::optional<ContentProblem> checkMachines(const LevelSO& level, AssetDatabase& assets);
 //
-// Register during static initialisation; checks run on the validator's thread.
+// A data asset check that may find several problems (the rows of the tables an asset names) returns them
+// all, each reported as its own line:
+//
+//   std::vector<ContentProblem> checkTables(const LocalizationData& data);
 
 #include <functional>
 #include <optional>
@@ -27,6 +31,7 @@
 
 namespace platform {
 
+class AssetDatabase;
 class SceneObject;
 
 struct ContentProblem {
@@ -36,17 +41,6 @@ struct ContentProblem {
 
 class ContentCheck {
   public:
-    // A data asset check with any number of problems; empty for sound content.
-    template <typename T>
-    static bool add(std::vector<ContentProblem> (*check)(const T&)) {
-        static_assert(std::is_base_of_v<DataAsset, T>, "several problems are for data asset checks");
-        assetChecks().push_back([check](const DataAsset& a) -> std::vector<ContentProblem> {
-            if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
-            return {};
-        });
-        return true;
-    }
-
     template <typename T>
     static bool add(std::optional<ContentProblem> (*check)(const T&)) {
         if constexpr (std::is_base_of_v<Component, T>)
@@ -55,11 +49,33 @@ class ContentCheck {
                 return std::nullopt;
             });
         else
-            assetChecks().push_back([check](const DataAsset& a) -> std::vector<ContentProblem> {
+            assetChecks().push_back(
+                [check](const DataAsset& a, AssetDatabase&) -> std::vector<ContentProblem> {
+                    if (const T* typed = dynamic_cast<const T*>(&a))
+                        if (auto problem = check(*typed)) return {*problem};
+                    return {};
+                });
+        return true;
+    }
+    template <typename T>
+    requires std::is_base_of_v<DataAsset, T>
+    static bool add(std::optional<ContentProblem> (*check)(const T&, AssetDatabase&)) {
+        assetChecks().push_back(
+            [check](const DataAsset& a, AssetDatabase& assets) -> std::vector<ContentProblem> {
                 if (const T* typed = dynamic_cast<const T*>(&a))
-                    if (auto problem = check(*typed)) return {*problem};
+                    if (auto problem = check(*typed, assets)) return {*problem};
                 return {};
             });
+        return true;
+    }
+    // A data asset check with any number of problems; empty for sound content.
+    template <typename T>
+    requires std::is_base_of_v<DataAsset, T>
+    static bool add(std::vector<ContentProblem> (*check)(const T&)) {
+        assetChecks().push_back([check](const DataAsset& a, AssetDatabase&) -> std::vector<ContentProblem> {
+            if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
+            return {};
+        });
         return true;
     }
 
@@ -67,12 +83,15 @@ class ContentCheck {
     // each beginning with `file`.
     static std::vector<std::string> checkObjects(const std::string& file,
                                                  const std::vector<SceneObject*>& roots);
-    // Lines for the problems of one data asset, loaded from `file`.
-    static std::vector<std::string> checkAsset(const std::string& file, const DataAsset& asset);
+    // An object's names from its root, "Level/Roads/Road 2".
+    static std::string objectPath(const SceneObject& object);
+    // Lines for the problems of one data asset, loaded from `file` of `assets`.
+    static std::vector<std::string> checkAsset(const std::string& file, const DataAsset& asset,
+                                               AssetDatabase& assets);
 
   private:
     using ComponentCheck = std::function<std::optional<ContentProblem>(const Component&)>;
-    using AssetCheck = std::function<std::vector<ContentProblem>(const DataAsset&)>;
+    using AssetCheck = std::function<std::vector<ContentProblem>(const DataAsset&, AssetDatabase&)>;
     static std::vector<ComponentCheck>& componentChecks();
     static std::vector<AssetCheck>& assetChecks();
 };
