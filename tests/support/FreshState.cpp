@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,6 +19,7 @@ namespace testing_support {
 void resetProcessState() {
     using namespace platform;
     AssetDatabase::shared().unloadAll();
+    AudioClip::clearCache();
     Application::resetState();
     Screen::resetState();
     RenderSettings::reset();
