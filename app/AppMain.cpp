@@ -6,6 +6,7 @@
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
+#include "framework/ui/SafeArea.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
@@ -87,6 +88,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (!options.assetsDir.empty()) Resources::setAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
+    Morv::SafeArea::Sim = options.simDevice;
 
     std::error_code ec;
     if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {

@@ -3,7 +3,9 @@
 #include "game/flow/ActiveBelow.h"
 #include "game/flow/LevelSO.h"
 #include "game/track/Collectable.h"
+#include "game/track/EvolveGate.h"
 #include "game/track/Gate.h"
+#include "game/track/Machine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/RenderSettings.h"
@@ -37,11 +39,17 @@ void Level::awake() {
     if (platform::Transform* parent = _roadsParent.get())
         for (int i = 0; i < parent->childCount(); ++i)
             _generators.emplace_back(parent->child(i).sceneObject().getComponent<platform::RoadGenerator>());
+    collectActive(sceneObject(), _machines);
     collectActive(sceneObject(), _gates);
     collectActive(sceneObject(), _collectables);
 }
 
-void Level::initialize(const LevelSO&) {
+void Level::initialize(const LevelSO& levelSO) {
+    for (const auto& machine : _machines)
+        if (Machine* m = machine.get()) m->initialize(levelSO.levelDataSO);
+    for (const auto& gate : _gates)
+        if (auto* evolveGate = dynamic_cast<EvolveGate*>(gate.get()))
+            evolveGate->initialize(levelSO.evolveGateSO);
     platform::RenderSettings::setSkyGradient(_skybox.top, _skybox.bottom);
     platform::RenderSettings::settings.fog.colour = _fogColor;
 }

@@ -38,6 +38,9 @@ void CornetStackItem::addComponent(ItemComponentType componentType, const ItemDa
     if (!isAvailable(componentType)) return;
     platform::SceneObject& topping = platform::Instantiator::instantiate(itemData.stackItem);
     bringComponent(componentType).addComponentItem(topping.transform());
+    const platform::SceneObject* node = sceneObject().parentObject();
+    platform::Log::info("[CornetStackItem::addComponent] " + platform::enumName(componentType) + " on '" +
+                        (node ? node->name() : sceneObject().name()) + "'");
     if (componentType != ItemComponentType::Chocolate) {
         const StackSystemSO& settings = stackSystemSO();
         playMachinePassAnimation(settings.machinePassScaleValue, settings.machinePassAnimationDuration, {});

@@ -1,7 +1,8 @@
 #pragma once
 // CornetStackItem: the cone, the only item that takes toppings. Cream can be added once, at any time;
 // every other topping only once cream is on, and each only once. Every topping but chocolate pulses the
-// cone with the machine values of the stack settings.
+// cone with the machine values of the stack settings. A topping taken logs "[CornetStackItem::addComponent]
+// <kind> on '<node>'" (the item's parent, the node).
 //
 // The holders are authored in _components; when the item is enabled they are keyed by their type (a
 // later holder of the same type replaces an earlier one). Asking for a type without a holder throws

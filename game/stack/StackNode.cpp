@@ -110,6 +110,8 @@ void StackNode::updateStackItem() {
     _stackItemCollider = item.sceneObject().getComponentInChildren<platform::Collider>();
     item.playGatePassAnimation(_stackSystemSO->gatePassScaleValue, _stackSystemSO->gatePassAnimationDuration,
                                {});
+    platform::Log::info("[StackNode::updateStackItem] '" + name() + "' evolved to " +
+                        platform::enumName(_evolveLevel));
 }
 
 // --- Pick-up pulse ------------------------------------------------------------------------------------

@@ -13,7 +13,8 @@
 //   it lands there, at the drawn x, and its collider is on again. With the defaults the arc is about
 //   0.3 s and 20 units long along +z and rises about 0.1 units.
 // Evolving (updateStackItem) swaps the item for the next entry of the evolve table, toppings and all,
-//   and pulses the new item; at the last entry it does nothing.
+//   pulses the new item and logs "[StackNode::updateStackItem] '<name>' evolved to <level>"; at the last
+//   entry it does nothing.
 
 #include <glm/glm.hpp>
 #include <memory>

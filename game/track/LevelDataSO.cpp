@@ -18,7 +18,8 @@ const ItemData& LevelDataSO::bringItemData(ItemComponentType type) const {
     auto it = _cached.find(type);
     if (it == _cached.end())
         throw std::out_of_range("[LevelDataSO::bringItemData] Type:" + platform::enumName(type) +
-                                " is not found in dictionary!");
+                                " is not found in dictionary" +
+                                (assetPath().empty() ? std::string() : " of " + assetPath()) + "!");
     return it->second;
 }
 

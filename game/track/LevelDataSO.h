@@ -16,7 +16,8 @@ class LevelDataSO : public Morv::BaseDataAsset {
     ~LevelDataSO() override;
 
     // The entry for `type`. A kind without an entry throws std::out_of_range
-    // "[LevelDataSO::bringItemData] Type:{type} is not found in dictionary!".
+    // "[LevelDataSO::bringItemData] Type:{type} is not found in dictionary of {file}!", naming the asset's
+    // file ("... in dictionary!" for a table made in code).
     const ItemData& bringItemData(ItemComponentType type) const;
 
     // Rebuilds the map from itemDataList; loading does it, code that fills the list itself calls it.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <glm/glm.hpp>
+#include <string>
 
 #include "game/stack/StackNode.h"
+#include "game/track/BringDelegate.h"
 #include "game/track/SellGateDelegate.h"
 #include "platform/assets/Instantiator.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -14,15 +17,9 @@
 #include "platform/reflection/Reflect.h"
 
 void SellGate::onTriggerEnter(platform::SceneObject*, TriggerEvent& eventData) {
-    platform::Collider* other = eventData.data();
-    if (!other) return;
-    auto* sellDelegate = other->sceneObject().getComponentInParent<SellGateDelegate>();
-    auto* owner = dynamic_cast<platform::Component*>(sellDelegate);
-    if (!owner) return;
-    platform::Ref<platform::Component> served(owner);
-    if (std::find(_delegateList.begin(), _delegateList.end(), served) != _delegateList.end()) return;
-    _delegateList.push_back(served);
-    sellDelegate->onInteractWithSellGate(*this, _sellMoney);
+    SellGateDelegate* node = bringDelegate<SellGateDelegate>(eventData);
+    if (!node || !serveOnce(_delegateList, dynamic_cast<platform::Component&>(*node))) return;
+    node->onInteractWithSellGate(*this, _sellMoney);
 }
 
 void SellGate::addNode(StackNode& node) {
@@ -38,6 +35,8 @@ void SellGate::addNode(StackNode& node) {
     local.z = _stackNodeSpawnPoint->localPosition().z;
     placed.setLocalPosition(local);
     _stackNodeBank.push_back(copy.getComponent<StackNode>());
+    platform::Log::info("[SellGate::addNode] '" + node.name() + "' is on the band, " +
+                        std::to_string(_stackNodeBank.size()) + " copies");
 }
 
 void SellGate::update() {
@@ -46,7 +45,11 @@ void SellGate::update() {
     const float step = _stackItemSpeed * platform::Time::deltaTime();
     for (const auto& copy : _stackNodeBank) {
         StackNode* node = copy.get();
-        if (!node) continue;
+        // A copy destroyed elsewhere (with the level) leaves the bank as well.
+        if (!node) {
+            _removeList.push_back(copy);
+            continue;
+        }
         platform::Transform& t = node->transform();
         glm::vec3 local = t.localPosition();
         local.x += step;

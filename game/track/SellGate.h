@@ -6,7 +6,9 @@
 // onInteractWithSellGate(this, _sellMoney); the node answers with addNode(itself) and leaves the row.
 // Band, every frame: the band renderer's texture offset is (game time * _scrollSpeed, 0); every copy
 // moves along the band's local x by _stackItemSpeed units per second and is destroyed in the frame its
-// local x reaches MAX_X_LIMIT (-15) or less.
+// local x reaches MAX_X_LIMIT (-15) or less. With the default _stackItemSpeed of 10 copies move towards
+// larger x: author a negative speed (and turn the band so that its -x runs away from the road) for copies
+// to leave. Each copy logs "[SellGate::addNode] '<node>' is on the band, <n> copies".
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "platform/animation/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -127,6 +128,16 @@ std::string_view toString(Ease ease) {
         "InBounce",  "OutBounce",  "InOutBounce"};
     int i = static_cast<int>(ease);
     return i >= 0 && i < kEaseCount ? names[i] : "?";
+}
+
+std::span<const EnumName<Ease>> gelatowerEnumNames(Ease) {
+    static const std::array<EnumName<Ease>, kEaseCount> names = [] {
+        std::array<EnumName<Ease>, kEaseCount> table{};
+        for (int i = 0; i < kEaseCount; ++i)
+            table[i] = {static_cast<Ease>(i), toString(static_cast<Ease>(i))};
+        return table;
+    }();
+    return names;
 }
 
 }  // namespace platform

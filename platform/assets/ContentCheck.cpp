@@ -4,16 +4,12 @@
 
 namespace platform {
 
-namespace {
-
-std::string objectPath(const SceneObject& object) {
+std::string ContentCheck::objectPath(const SceneObject& object) {
     std::string path = object.name();
     for (const SceneObject* o = object.parentObject(); o; o = o->parentObject())
         path = o->name() + "/" + path;
     return path;
 }
-
-}  // namespace
 
 std::vector<ContentCheck::ComponentCheck>& ContentCheck::componentChecks() {
     static std::vector<ComponentCheck> checks;
@@ -45,10 +41,11 @@ std::vector<std::string> ContentCheck::checkObjects(const std::string& file,
     return lines;
 }
 
-std::vector<std::string> ContentCheck::checkAsset(const std::string& file, const DataAsset& asset) {
+std::vector<std::string> ContentCheck::checkAsset(const std::string& file, const DataAsset& asset,
+                                                  AssetDatabase& assets) {
     std::vector<std::string> lines;
     for (const auto& check : assetChecks())
-        if (auto problem = check(asset))
+        if (auto problem = check(asset, assets))
             lines.push_back(file + ": " + (problem->where.empty() ? "(document)" : problem->where) + ": " +
                             problem->expected);
     return lines;

@@ -11,6 +11,10 @@
 // Reported lines are "file: object Level/Roads/Road 2: <expected>" for a component (the object's names
 // from its root) and "file: <where>: <expected>" for a data asset (where: a JSON pointer such as
 // "/fields/levelDataSO"). Register during static initialisation; checks run on the validator's thread.
+// A data asset check that must look at other content (build the template a level names) takes the
+// database the asset was loaded from as a second argument:
+//
+//   std::optional<ContentProblem> checkMachines(const LevelSO& level, AssetDatabase& assets);
 
 #include <functional>
 #include <optional>
@@ -22,6 +26,7 @@
 
 namespace platform {
 
+class AssetDatabase;
 class SceneObject;
 
 struct ContentProblem {
@@ -39,8 +44,19 @@ class ContentCheck {
                 return std::nullopt;
             });
         else
-            assetChecks().push_back([check](const DataAsset& a) -> std::optional<ContentProblem> {
-                if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
+            assetChecks().push_back(
+                [check](const DataAsset& a, AssetDatabase&) -> std::optional<ContentProblem> {
+                    if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
+                    return std::nullopt;
+                });
+        return true;
+    }
+    template <typename T>
+    requires std::is_base_of_v<DataAsset, T>
+    static bool add(std::optional<ContentProblem> (*check)(const T&, AssetDatabase&)) {
+        assetChecks().push_back(
+            [check](const DataAsset& a, AssetDatabase& assets) -> std::optional<ContentProblem> {
+                if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed, assets);
                 return std::nullopt;
             });
         return true;
@@ -50,12 +66,15 @@ class ContentCheck {
     // each beginning with `file`.
     static std::vector<std::string> checkObjects(const std::string& file,
                                                  const std::vector<SceneObject*>& roots);
-    // Lines for the problems of one data asset, loaded from `file`.
-    static std::vector<std::string> checkAsset(const std::string& file, const DataAsset& asset);
+    // An object's names from its root, "Level/Roads/Road 2".
+    static std::string objectPath(const SceneObject& object);
+    // Lines for the problems of one data asset, loaded from `file` of `assets`.
+    static std::vector<std::string> checkAsset(const std::string& file, const DataAsset& asset,
+                                               AssetDatabase& assets);
 
   private:
     using ComponentCheck = std::function<std::optional<ContentProblem>(const Component&)>;
-    using AssetCheck = std::function<std::optional<ContentProblem>(const DataAsset&)>;
+    using AssetCheck = std::function<std::optional<ContentProblem>(const DataAsset&, AssetDatabase&)>;
     static std::vector<ComponentCheck>& componentChecks();
     static std::vector<AssetCheck>& assetChecks();
 };

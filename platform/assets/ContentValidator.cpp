@@ -49,7 +49,8 @@ std::vector<std::string> validateContent(const std::string& assetsDir,
         for (const std::string& line : lines) report(line);
     };
     for (const std::string& path : assets.list("data"))
-        attempt(path, [&] { reportAll(ContentCheck::checkAsset(path, *assets.loadDataAsset(path))); });
+        attempt(path,
+                [&] { reportAll(ContentCheck::checkAsset(path, *assets.loadDataAsset(path), assets)); });
     auto checkBuilt = [&](const std::string& path) {
         return [&reportAll, path](const std::vector<SceneObject*>& roots) {
             reportAll(ContentCheck::checkObjects(path, roots));

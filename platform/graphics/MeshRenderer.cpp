@@ -4,6 +4,7 @@
 
 #include "platform/graphics/RenderSystem.h"
 #include "platform/reflection/Reflect.h"
+#include "platform/render/Primitives.h"
 
 namespace platform {
 
@@ -25,6 +26,28 @@ std::vector<MeshRenderer*>& registry() {
     return renderers;
 }
 }  // namespace
+
+MeshData primitiveMeshData(PrimitiveShape shape) {
+    switch (shape) {
+        case PrimitiveShape::Box:
+            return Primitives::box();
+        case PrimitiveShape::Sphere:
+            return Primitives::sphere();
+        case PrimitiveShape::Cylinder:
+            return Primitives::cylinder();
+        case PrimitiveShape::Cone:
+            return Primitives::cone();
+        case PrimitiveShape::Capsule:
+            return Primitives::capsule();
+        case PrimitiveShape::Torus:
+            return Primitives::torus();
+        case PrimitiveShape::Plane:
+            return Primitives::plane();
+        case PrimitiveShape::Custom:
+            break;
+    }
+    return Primitives::box();
+}
 
 void MeshRenderer::setCustomMesh(std::shared_ptr<const MeshData> data) {
     custom_ = std::move(data);

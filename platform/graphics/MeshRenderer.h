@@ -27,6 +27,9 @@ GELATOWER_ENUM_NAMES(PrimitiveShape, {PrimitiveShape::Box, "Box"}, {PrimitiveSha
 GELATOWER_ENUM_NAMES(SurfaceTexture, {SurfaceTexture::None, "None"}, {SurfaceTexture::Stripes, "Stripes"},
                      {SurfaceTexture::Checks, "Checks"})
 
+// The mesh a primitive shape draws with (a box for Custom), in the shape's local units.
+MeshData primitiveMeshData(PrimitiveShape shape);
+
 class MeshRenderer : public Component {
   public:
     PrimitiveShape shape = PrimitiveShape::Box;

@@ -17,27 +17,6 @@ namespace platform {
 namespace {
 RenderSystem* g_current = nullptr;
 
-MeshData shapeData(PrimitiveShape shape) {
-    switch (shape) {
-        case PrimitiveShape::Box:
-            return Primitives::box();
-        case PrimitiveShape::Sphere:
-            return Primitives::sphere();
-        case PrimitiveShape::Cylinder:
-            return Primitives::cylinder();
-        case PrimitiveShape::Cone:
-            return Primitives::cone();
-        case PrimitiveShape::Capsule:
-            return Primitives::capsule();
-        case PrimitiveShape::Torus:
-            return Primitives::torus();
-        case PrimitiveShape::Plane:
-            return Primitives::plane();
-        case PrimitiveShape::Custom:
-            break;
-    }
-    return Primitives::box();
-}
 }  // namespace
 
 RenderSystem::RenderSystem(RenderDevice& device) : device_(device) {
@@ -70,7 +49,7 @@ Mesh RenderSystem::meshFor(MeshRenderer& r) {
         return r.uploaded_;
     }
     Mesh& slot = shapes_[static_cast<size_t>(r.shape)];
-    if (!device_.hasMesh(slot)) slot = device_.createMesh(shapeData(r.shape));
+    if (!device_.hasMesh(slot)) slot = device_.createMesh(primitiveMeshData(r.shape));
     return slot;
 }
 

@@ -7,7 +7,9 @@
 // database (every data asset unloaded), the loaded sound clips and their warnings, the application's
 // settings, flags and signal subscriptions, the screen, the render settings, the stored preferences in
 // memory, the persistent data directory and the assets root (both back to their defaults from the
-// environment). Registered types need no reset: they are registered once, at start-up, and never change.
+// environment), the Android bridge (none installed) with the vibration engine's set-up, the recording iOS
+// haptic plugin and the controller rumble's test device. Registered types need no reset: they are
+// registered once, at start-up, and never change.
 
 namespace testing_support {
 

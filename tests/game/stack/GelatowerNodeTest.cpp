@@ -178,7 +178,11 @@ TEST_F(GelatowerNodeTest, EvolveGateEvolvesTheItemAndTellsTheStack) {
     node.onInteractWithEvolveGate(evolveTable);  // at the last level: no change, still a pass
 
     EXPECT_EQ(node.evolveLevel(), EvolveLevel::Evolve2);
-    EXPECT_EQ(logs.texts(LogLevel::Info), std::vector<std::string>(3, "[StackSystem::onGateEnter] N0"));
+    EXPECT_EQ(logs.texts(LogLevel::Info),
+              (std::vector<std::string>{"[StackNode::updateStackItem] 'N0' evolved to Evolve1",
+                                        "[StackSystem::onGateEnter] N0",
+                                        "[StackNode::updateStackItem] 'N0' evolved to Evolve2",
+                                        "[StackSystem::onGateEnter] N0", "[StackSystem::onGateEnter] N0"}));
     EXPECT_EQ(haptics->count(HapticFeedbackType::FeedbackMedium), 3);
 }
 
@@ -195,7 +199,9 @@ TEST_F(GelatowerNodeTest, SellGatePutsACopyOnItsBandAndTheNodeLeavesTheRow) {
 
     EXPECT_EQ(row(), (std::vector<StackNode*>{nodes[0], nodes[1]}));
     EXPECT_TRUE(stack->thrownNodes().empty()) << "the front node is the last of the row: nothing is thrown";
-    EXPECT_EQ(logs.texts(LogLevel::Info), std::vector<std::string>{"[StackSystem::onGateEnter] N2"});
+    EXPECT_EQ(logs.texts(LogLevel::Info),
+              (std::vector<std::string>{"[SellGate::addNode] 'N2' is on the band, 1 copies",
+                                        "[StackSystem::onGateEnter] N2"}));
     EXPECT_EQ(haptics->played, std::vector{HapticFeedbackType::FeedbackMedium});
     ASSERT_EQ(gate.stackNodeBank().size(), 1u);
     StackNode& copy = *gate.stackNodeBank()[0];

@@ -9,7 +9,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "tests/game/stack/StackTestSupport.h"
+#include "tests/game/track/TrackTestSupport.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class Seller : public platform::Component, public SellGateDelegate {
     float money = 0.0f;
 };
 
-class SellGateTest : public stack_test::StackTest {
+class SellGateTest : public track_test::TrackTest {
   protected:
     SellGate& gate(float speed) {
         parsed = stack_test::parseTemplate(
@@ -72,6 +72,64 @@ TEST_F(SellGateTest, EachNodeIsServedOnce) {
     step();
     EXPECT_EQ(seller.served, 1);
     EXPECT_EQ(seller.money, 100.0f);
+}
+
+// The shipped gate: its band turned half round, copies sliding at -10 units per second along its x.
+TEST_F(SellGateTest, ARowOfFiveSoldFrontFirstLeavesFiveCopiesAnEmptyRowAndNothingThrown) {
+    SellGate& sell = placed<SellGate>("SellGate", {0.0f, 0.0f, 20.0f});
+    auto nodes = addRow(5);
+    // Each frame's new copies, by the name of the node they copy (a copy keeps its node's name).
+    std::vector<std::vector<std::string>> sold;
+    size_t seen = 0;
+    for (float z = 10.0f; z <= 21.0f; z += 0.2f) {
+        stackRoot().setPosition({0.0f, 0.0f, z});
+        step();
+        const auto& bank = sell.stackNodeBank();
+        if (bank.size() == seen) continue;
+        sold.emplace_back();
+        for (size_t i = seen; i < bank.size(); ++i) sold.back().push_back(bank[i]->name());
+        seen = bank.size();
+    }
+    EXPECT_EQ(sold, (std::vector<std::vector<std::string>>{{"N4"}, {"N3"}, {"N2"}, {"N1"}, {"N0"}}))
+        << "one after another, front first";
+    EXPECT_EQ(stack->nodeCount(), 0);
+    EXPECT_TRUE(stack->thrownNodes().empty());
+    EXPECT_EQ(medium(), 5);
+    for (const auto& copy : sell.stackNodeBank())
+        EXPECT_TRUE(copy->sceneObject().getComponentsInChildren<platform::Collider>(true).empty());
+}
+
+// A copy leaves in the frame in which its local x first reaches -15: the frame before, it was above.
+TEST_F(SellGateTest, TheShippedBandDestroysACopyInTheFrameItsXFirstReachesTheLimit) {
+    SellGate& sell = placed<SellGate>("SellGate", {0.0f, 0.0f, 20.0f});
+    auto nodes = addRow(1);
+    sell.addNode(*nodes[0]);
+    platform::Ref<StackNode> copy = sell.stackNodeBank()[0];
+    EXPECT_NEAR(copy->transform().localPosition().x, 0.0f, 1e-4f) << "the node stood in the road's middle";
+    float lastX = 0.0f;
+    int frames = 0;
+    while (copy && frames < 200) {
+        lastX = copy->transform().localPosition().x;
+        step();
+        ++frames;
+    }
+    EXPECT_GT(lastX, sell.MAX_X_LIMIT);
+    EXPECT_LE(lastX - 10.0f * kStep, sell.MAX_X_LIMIT + 1e-4f);
+    EXPECT_NEAR(frames * kStep, 1.5f, kStep + 1e-4f);
+    EXPECT_TRUE(sell.stackNodeBank().empty());
+}
+
+// A copy that goes with something else (the level it stands in) leaves the bank at the next pass.
+TEST_F(SellGateTest, ACopyDestroyedElsewhereLeavesTheBank) {
+    SellGate& sell = placed<SellGate>("SellGate", {0.0f, 0.0f, 20.0f});
+    auto nodes = addRow(2);
+    sell.addNode(*nodes[0]);
+    sell.addNode(*nodes[1]);
+    platform::Object::destroy(&sell.stackNodeBank()[0]->sceneObject());
+    step();
+    step();
+    ASSERT_EQ(sell.stackNodeBank().size(), 1u);
+    EXPECT_TRUE(sell.stackNodeBank()[0].alive());
 }
 
 }  // namespace
