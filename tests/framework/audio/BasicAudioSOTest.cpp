@@ -176,7 +176,7 @@ TEST_F(BasicAudioSOTest, ContentChecksNameTheFaultyField) {
     };
     for (const Case& c : cases) {
         assets->unloadAll();
-        auto lines = platform::ContentCheck::checkAsset("data/S.json", *sound("S", c.fields));
+        auto lines = platform::ContentCheck::checkAsset("data/S.json", *sound("S", c.fields), *assets);
         EXPECT_EQ(lines, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem})
             << c.fields;
     }

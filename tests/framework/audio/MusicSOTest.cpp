@@ -133,7 +133,7 @@ TEST_F(MusicSOTest, ContentChecksNameTheFaultyField) {
          "data/Music.json: /fields/_pitch: a value from 0.01 to 4"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::ContentCheck::checkAsset("data/Music.json", *music(c.fields)),
+        EXPECT_EQ(platform::ContentCheck::checkAsset("data/Music.json", *music(c.fields), *assets),
                   c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem})
             << c.fields;
 }

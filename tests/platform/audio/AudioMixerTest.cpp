@@ -68,7 +68,7 @@ TEST_F(AudioMixerTest, ContentChecksNameTheFaultyGroup) {
          "data/Mixer.json: /fields/groups/1/volumeParameter: a parameter no earlier group exposes"},
     };
     for (const Case& c : cases) {
-        auto lines = platform::ContentCheck::checkAsset("data/Mixer.json", *mixer(c.groups));
+        auto lines = platform::ContentCheck::checkAsset("data/Mixer.json", *mixer(c.groups), assets);
         EXPECT_EQ(lines, c.problem.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.problem})
             << c.groups;
     }
