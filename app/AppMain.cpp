@@ -109,7 +109,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
     if (options.autoplay) host.setInputSource(&play.input());
-    return host.run();
+    play.autopilot().setCareless(options.careless);
+    const int status = host.run();
+    if (options.autoplay)
+        summary.presses = ButtonPresses{play.autopilot().presses().next, play.autopilot().presses().retry};
+    return status;
 }
 
 }  // namespace app

@@ -27,7 +27,9 @@ struct OptionHelp {
 constexpr OptionHelp kOptions[] = {
     {"--headless", "no window and no display; fixed 1/60 s frames"},
     {"--frames N", "stop after N frames"},
-    {"--autoplay", "an autopilot plays through pointer input only and presses Next or Retry"},
+    {"--autoplay",
+     "an autopilot plays through pointer input only and presses Next or Retry;"
+     " --autoplay=careless steers straight ahead and hits what comes"},
     {"--levels N", "with --autoplay: stop after N level results"},
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
@@ -100,8 +102,11 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return result;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--autoplay") {
+        } else if (arg == "--autoplay" || arg == "--autoplay=careless") {
             o.autoplay = true;
+            o.careless = arg != "--autoplay";
+        } else if (arg.starts_with("--autoplay=")) {
+            return fail("--autoplay takes no value or '=careless', not '" + std::string(arg) + "'");
         } else if (arg == "--validate") {
             o.validate = true;
         } else if (arg == "--frames" || arg == "--levels") {

@@ -38,6 +38,7 @@ class PlayHook : public platform::FrameHook {
 
     // The scripted input the autopilot drives; the host reads it in place of the window's.
     platform::ScriptedInput& input() { return input_; }
+    Autopilot& autopilot() { return autopilot_; }
 
     void started() override;
     void beforeFrame(int frame) override;

@@ -28,6 +28,9 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
+    EXPECT_FALSE(o.careless);
+    const Options careless = parse({"--autoplay=careless"}).options;
+    EXPECT_TRUE(careless.autoplay && careless.careless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.summaryFile, "s.json");
@@ -63,6 +66,8 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--size", "540"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '540'"},
         {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
         {{"--summary"}, "gelatower: --summary needs a path"},
+        {{"--autoplay=reckless"},
+         "gelatower: --autoplay takes no value or '=careless', not '--autoplay=reckless'"},
         {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
         {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
         {{"--sim-device", "iphonex"},

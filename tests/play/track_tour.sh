@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The track tour (data/levels/TrackTour.json, outside the level list): the autopilot picks five cones and
-# drives straight through a cream and a chocolate machine, an evolve gate and a sell gate, picks four
-# more cones and reaches the finish with the saw beyond it cutting the front of the row. The log shows
-# every step, in this order: five creams, then five chocolates on the cones; five evolve steps, each
-# followed by its gate pass; five copies on the sell gate's band, one after another; then the cuts, none
-# of them the runner's. The summary has the level completed with the nodes the saw left: 4 - cuts.
+# The track tour (data/levels/TrackTour.json, outside the level list): the careless autopilot, which never
+# steers, picks five cones and drives straight through a cream and a chocolate machine, an evolve gate and
+# a sell gate, picks four more cones and reaches the finish with the saw beyond it cutting the front of
+# the row. The log shows every step, in this order: five creams, then five chocolates on the cones; five
+# evolve steps, each followed by its gate pass; five copies on the sell gate's band, one after another;
+# then the cuts, none of them the runner's. The summary has the level completed with the nodes the saw
+# left: 4 - cuts.
 # Usage: track_tour.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -13,7 +14,7 @@ assets=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$game" --headless --autoplay --levels 1 --level-file "$assets/data/levels/TrackTour.json" \
+"$game" --headless --autoplay=careless --levels 1 --level-file "$assets/data/levels/TrackTour.json" \
     --summary "$work/summary.json" --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
     { echo "track_tour: gelatower exited with status $?: $(tail -5 "$work/log.txt")" >&2; exit 1; }
 
