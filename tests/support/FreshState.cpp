@@ -4,6 +4,7 @@
 
 #include "framework/haptics/AndroidVibrationEngine.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,6 +23,7 @@ namespace testing_support {
 void resetProcessState() {
     using namespace platform;
     AssetDatabase::shared().unloadAll();
+    AudioClip::clearCache();
     Application::resetState();
     Screen::resetState();
     RenderSettings::reset();
