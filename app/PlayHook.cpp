@@ -73,6 +73,7 @@ void PlayHook::started() {
         sceneLoaded_ = platform::Application::sceneLoaded().subscribe(
             [this](platform::Scene&, platform::LoadSceneMode) { onSceneLoaded(); });
     listener_ = std::make_unique<Listener>(*this);
+    sounds_.start();
 }
 
 void PlayHook::onSceneLoaded() {
