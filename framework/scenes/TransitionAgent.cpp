@@ -81,7 +81,13 @@ void TransitionAgent::transitionIn(std::shared_ptr<ISceneTransition> transition,
         return;
     }
     image->setEnabled(true);
-    transition->onTransitionIn(*image, std::move(covered));
+    try {
+        transition->onTransitionIn(*image, std::move(covered));
+    } catch (...) {
+        // Nothing covers the screen, so nothing may take its presses either.
+        image->setEnabled(false);
+        throw;
+    }
 }
 
 void TransitionAgent::transitionOut(std::shared_ptr<ISceneTransition> transition,
