@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev nlohmann-json3-dev libbullet-dev
   libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
   libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev
+  dpkg-dev desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
