@@ -7,6 +7,7 @@
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
+#include "framework/ui/SafeArea.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
@@ -87,6 +88,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     using platform::Resources;
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
+    Morv::SafeArea::Sim = options.simDevice;
 
     if (!options.assetsDir.empty()) {
         Resources::setAssetsRoot(options.assetsDir);
@@ -125,7 +127,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
     if (options.autoplay) host.setInputSource(&play.input());
-    return host.run();
+    play.autopilot().setCareless(options.careless);
+    const int status = host.run();
+    if (options.autoplay)
+        summary.presses = ButtonPresses{play.autopilot().presses().next, play.autopilot().presses().retry};
+    return status;
 }
 
 }  // namespace app

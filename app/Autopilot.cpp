@@ -2,31 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/CharacterSO.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/Level.h"
 #include "game/flow/RoadManager.h"
 #include "game/runner/Character.h"
+#include "game/runner/SplineRoadController.h"
+#include "game/stack/StackNode.h"
 #include "game/stack/StackSystem.h"
-#include "game/track/Collectable.h"
+#include "game/ui/UIGameMenuCanvas.h"
 #include "game/utility/AppUtility.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/spline/RoadGenerator.h"
-#include "platform/spline/Spline.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 namespace app {
 
 namespace {
 
-// Sampling step along a road when placing a point on it, world units.
-constexpr float kSampleStep = 0.5f;
-// Where the finger presses: the middle of the screen, a third of the way up.
+// Frames per second the row's easing is counted in: the stack eases once per frame.
+constexpr float kFramesPerSecond = 60.0f;
+
+// Where the finger presses to start and after a lift: the middle of the screen, a third of the way up.
 glm::vec2 pressPoint() {
     return {platform::Screen::width() * 0.5f, platform::Screen::height() * 0.3f};
 }
@@ -37,110 +39,27 @@ Character* runner() {
     return builder ? builder->character() : nullptr;
 }
 
-// The road's spline the controller runs: the first whose object's name contains "Path".
-platform::Spline* pathOf(const platform::RoadGenerator& road) {
-    for (platform::Spline* spline : road.splines())
-        if (spline->sceneObject().name().find(RoadManager::kRoadPathName) != std::string::npos) return spline;
-    return nullptr;
-}
-
 }  // namespace
 
 void Autopilot::levelLoaded() {
-    if (phase_ == Phase::Steering || phase_ == Phase::Lifted) input_.release(input_.nextFrame(), pointer_);
+    if (phase_ == Phase::Steering) input_.release(input_.nextFrame(), pointer_);
     phase_ = Phase::Waiting;
     wait_ = kPressDelayFrames;
     targetCross_ = 0.0f;
-    surveyed_ = false;
-    splines_.clear();
-    targets_.clear();
-    runnerRoad_ = 0;
-    runnerDistance_ = 0.0f;
+    track_.clear();
+    sincePlan_ = 0;
+    buttonShown_ = 0;
 }
 
 void Autopilot::levelEnded() {
     if (phase_ == Phase::Steering) input_.release(input_.nextFrame(), pointer_);
-    phase_ = Phase::Done;
-}
-
-bool Autopilot::survey() {
-    if (surveyed_) return true;
-    GameManager* game = GameManager::instance();
-    Level* level = game ? game->level() : nullptr;
-    if (!level) return false;
-    std::vector<platform::Ref<platform::Spline>> splines;
-    for (const auto& road : level->roads()) {
-        platform::Spline* spline = road ? pathOf(*road.get()) : nullptr;
-        if (!spline || !spline->isInitialized()) return false;
-        splines.emplace_back(spline);
-    }
-    splines_ = std::move(splines);
-    for (const auto& collectable : level->collectables()) {
-        const Collectable* c = collectable.get();
-        if (!c) continue;
-        RoadPlace best;
-        float bestGap = std::numeric_limits<float>::max();
-        for (int r = 0; r < static_cast<int>(splines_.size()); ++r) {
-            RoadPlace place = placeOn(c->transform().position(), r, 0.0f, splines_[r]->length());
-            const float gap = std::abs(place.lateral);
-            if (gap < bestGap) bestGap = gap, best = place;
-        }
-        targets_.push_back({collectable, best});
-    }
-    std::sort(targets_.begin(), targets_.end(), [](const Target& a, const Target& b) {
-        return a.place.road != b.place.road ? a.place.road < b.place.road
-                                            : a.place.distance < b.place.distance;
-    });
-    surveyed_ = true;
-    return true;
-}
-
-Autopilot::RoadPlace Autopilot::placeOn(const glm::vec3& position, int road, float from, float to) const {
-    const platform::Spline& spline = *splines_[road].get();
-    RoadPlace place{road, from, 0.0f};
-    float best = std::numeric_limits<float>::max();
-    for (float d = std::max(0.0f, from); d <= std::min(to, spline.length()) + 1e-3f; d += kSampleStep) {
-        const glm::vec3 offset = position - spline.positionAtDistance(d);
-        const float gap = offset.x * offset.x + offset.z * offset.z;
-        if (gap < best) {
-            best = gap;
-            const glm::vec3 t = spline.tangentAtDistance(d);
-            place.distance = d;
-            place.lateral = glm::dot(offset, glm::vec3(t.z, 0.0f, -t.x));
-        }
-    }
-    return place;
-}
-
-float Autopilot::wantedCross(float current) {
-    Character* character = runner();
-    RoadManager* roads = RoadManager::instance();
-    if (!character || !roads || !character->characterSO()) return current;
-    // Follow the runner along its road, from where it was last.
-    if (roads->roadIndex() != runnerRoad_) runnerRoad_ = roads->roadIndex(), runnerDistance_ = 0.0f;
-    if (runnerRoad_ >= static_cast<int>(splines_.size()) || !splines_[runnerRoad_]) return current;
-    runnerDistance_ = placeOn(character->transform().position(), runnerRoad_, runnerDistance_ - 2.0f,
-                              runnerDistance_ + 6.0f)
-                          .distance;
-    // The front of the row collects first: aim at the first cone beyond it.
-    const StackSystem* stack = character->stackSystem();
-    const float front = runnerDistance_ + (stack ? stack->NODE_Z_OFFSET * (stack->nodeCount() + 1) : 0.0f);
-    for (const Target& target : targets_) {
-        const Collectable* c = target.collectable.get();
-        if (!c || !c->sceneObject().activeInHierarchy()) continue;
-        const bool ahead = target.place.road > runnerRoad_ ||
-                           (target.place.road == runnerRoad_ && target.place.distance > front - 0.5f);
-        if (!ahead) continue;
-        return std::clamp(target.place.lateral / character->characterSO()->hMovementDistance, -0.5f, 0.5f);
-    }
-    return current;
+    if (phase_ != Phase::Tapped) phase_ = Phase::Ended;
 }
 
 void Autopilot::beforeFrame() {
     const int frame = input_.nextFrame();
     switch (phase_) {
         case Phase::Idle:
-        case Phase::Done:
             return;
         case Phase::Waiting:
             if (--wait_ > 0) return;
@@ -154,15 +73,87 @@ void Autopilot::beforeFrame() {
             phase_ = Phase::Steering;
             return;
         case Phase::Steering:
-            break;
+            // A runner that died mid-drag ends the level without the autopilot being told at once.
+            if (bool next; shownButton(next)) {
+                levelEnded();
+                return;
+            }
+            if (!careless_) steer(frame);
+            return;
+        case Phase::Ended:
+        case Phase::Tapped:
+            watchButtons(frame);
+            return;
     }
+}
+
+void Autopilot::replan() {
     Character* character = runner();
-    if (!character || !character->characterSO() || !survey()) return;
+    GameManager* game = GameManager::instance();
+    RoadManager* roads = RoadManager::instance();
+    if (!character || !character->characterSO() || !game || !roads) return;
+    if (!track_.surveyed()) {
+        const Level* level = game->level();
+        if (!level || !track_.survey(*level)) return;
+    }
+    const auto* controller = character->sceneObject().getComponent<SplineRoadController>();
+    const StackSystem* stack = character->stackSystem();
+    if (!controller || !stack) return;
+    track_.refresh();
+
+    const CharacterSO& settings = *character->characterSO();
+    SteeringPlan::Runner state;
+    state.s = track_.trackDistance(roads->roadIndex(), controller->currentDistance());
+    state.halfRange = settings.hMovementDistance * SplineRoadController::MAX_CROSS;
+    state.lateral = controller->cross() * settings.hMovementDistance;
+    state.nodes = stack->nodeCount();
+    state.rowLead = stack->transform().position().z - character->transform().position().z;
+    state.nodeSpacing = stack->NODE_Z_OFFSET;
+    // Each node eases toward the one behind it by the factor t once per frame: it trails by
+    // (1 - t) / t frames, spread by sqrt(1 - t) / t frames per sqrt(node) (twice that is kept clear).
+    const float t =
+        std::clamp(stack->stackSystemSO() ? stack->stackSystemSO()->smoothTime : 1.0f, 0.05f, 1.0f);
+    const float unitsPerFrame = settings.speed / kFramesPerSecond;
+    state.lagPerNode = unitsPerFrame * (1.0f - t) / t;
+    state.blurPerNode = 2.0f * unitsPerFrame * std::sqrt(1.0f - t) / t;
+    state.speed = settings.speed;
+    state.time = platform::Time::time();
+
+    pickups_.clear();
+    for (const auto& thrown : stack->thrownNodes())
+        if (const StackNode* node = thrown.get()) pickups_.push_back({node->transform().position()});
+    plan_.plan(track_, state, pickups_);
+}
+
+bool Autopilot::wantedLateral(float& lateral) {
+    if (sincePlan_-- <= 0 || !plan_.planned()) {
+        replan();
+        sincePlan_ = kReplanFrames - 1;
+    }
+    if (!plan_.planned()) return false;
+    Character* character = runner();
+    RoadManager* roads = RoadManager::instance();
+    const auto* controller =
+        character ? character->sceneObject().getComponent<SplineRoadController>() : nullptr;
+    if (!controller || !roads) return false;
+    lateral =
+        plan_.lateralAt(track_.trackDistance(roads->roadIndex(), controller->currentDistance()) + kAimAhead);
+    return true;
+}
+
+void Autopilot::steer(int frame) {
+    Character* character = runner();
+    if (!character || !character->characterSO()) return;
+    const CharacterSO& settings = *character->characterSO();
+    float lateral = 0.0f;
+    if (settings.hMovementDistance <= 0.0f || !wantedLateral(lateral)) return;
     // Pixels to steering fraction: the controller's drag factor.
-    const float perPixel = 0.016f * character->characterSO()->hSpeed * AppUtility::MOVEMENT_FACTOR();
+    const float perPixel =
+        SplineRoadController::DRAG_FACTOR * settings.hSpeed * AppUtility::MOVEMENT_FACTOR();
     if (perPixel <= 0.0f) return;
-    float pixels = (wantedCross(targetCross_) - targetCross_) / perPixel;
-    pixels = std::clamp(pixels, -kMaxDragPixels, kMaxDragPixels);
+    const float wanted = std::clamp(lateral / settings.hMovementDistance, -SplineRoadController::MAX_CROSS,
+                                    SplineRoadController::MAX_CROSS);
+    const float pixels = std::clamp((wanted - targetCross_) / perPixel, -kMaxDragPixels, kMaxDragPixels);
     if (std::abs(pixels) < 0.5f) return;
     const float x = pointer_.x + pixels;
     if (x < kEdgePixels || x > platform::Screen::width() - kEdgePixels) {
@@ -172,7 +163,43 @@ void Autopilot::beforeFrame() {
     }
     pointer_.x = x;
     input_.move(frame, pointer_);
-    targetCross_ = std::clamp(targetCross_ + pixels * perPixel, -0.5f, 0.5f);
+    targetCross_ = std::clamp(targetCross_ + pixels * perPixel, -SplineRoadController::MAX_CROSS,
+                              SplineRoadController::MAX_CROSS);
+}
+
+platform::Button* Autopilot::shownButton(bool& next) {
+    if (!menu_)
+        menu_ = platform::Ref<UIGameMenuCanvas>(platform::SceneObject::findObjectOfType<UIGameMenuCanvas>());
+    const UIGameMenuCanvas* menu = menu_.get();
+    if (!menu) return nullptr;
+    auto shows = [](platform::Button* button) {
+        return button && button->sceneObject().activeInHierarchy() && button->enabled() &&
+               button->interactable();
+    };
+    if (shows(menu->nextButton())) return next = true, menu->nextButton();
+    if (shows(menu->retryButton())) return next = false, menu->retryButton();
+    return nullptr;
+}
+
+void Autopilot::watchButtons(int frame) {
+    bool next = false;
+    platform::Button* button = shownButton(next);
+    if (!button) {
+        buttonShown_ = 0;
+        return;
+    }
+    ++buttonShown_;
+    const int due = phase_ == Phase::Ended ? kTapDelayFrames : kRetapFrames;
+    if (buttonShown_ < due) return;
+    const auto* rect = button->sceneObject().getComponent<platform::RectTransform>();
+    if (!rect) return;
+    const glm::vec2 centre = rect->screenRect().center();
+    input_.press(frame, centre);
+    input_.release(frame + 1, centre);
+    pointer_ = centre;
+    (next ? presses_.next : presses_.retry) += 1;
+    phase_ = Phase::Tapped;
+    buttonShown_ = 0;
 }
 
 }  // namespace app

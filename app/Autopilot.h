@@ -1,22 +1,33 @@
 #pragma once
-// Autopilot: plays a level through the scripted pointer only, as a player's finger would. After a level
-// loads it waits half a second, presses in the lower part of the screen (the first touch starts the
-// runner) and from then on drags sideways toward the cones ahead: it keeps its own account of the
-// steering the drags ask for (the road controller's target, which a level load puts back to the
-// centre), aims that at the road-relative offset of the nearest cone ahead of the front of the row,
-// and lifts and re-presses the finger in the middle of the screen when a drag would leave it. When the
-// level ends (or the runner dies) it lifts the finger and stops.
+// Autopilot: plays the game through the scripted pointer only, as a player's finger would.
+//
+// After a level loads it waits half a second and presses in the lower part of the screen (the first
+// touch starts the runner). Then, as a decent player:
+//   - it surveys the level (TrackSurvey) and, every kReplanFrames frames, plans where across the road
+//     the runner should be (SteeringPlan): onto the cones and thrown nodes, through machines and evolve
+//     gates, clear of obstacles and sell gates, for the runner and for the whole row in front of it;
+//   - every frame it drags sideways toward the plan's offset a little ahead of the runner, keeping its
+//     own account of the steering its drags asked for (the road controller's target), and lifts and
+//     presses again in the middle of the screen when a drag would leave the screen.
+// Careless (--autoplay=careless), it presses once and never drags: the runner goes straight ahead and
+// hits what comes.
+// When the level ends (or the runner dies) it lifts the finger and waits for the in-game screen's Next or
+// Retry button to show; kTapDelayFrames after it does, it taps it (press, then release a frame later) at
+// the centre of the button's rectangle on the screen, and counts the tap. A tap that brings no new level
+// within kRetapFrames is tried again while the button still shows.
 
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/SteeringPlan.h"
+#include "app/TrackSurvey.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
+class Button;
 class ScriptedInput;
-class Spline;
 }  // namespace platform
-class Collectable;
+class UIGameMenuCanvas;
 
 namespace app {
 
@@ -24,54 +35,64 @@ class Autopilot {
   public:
     // Frames between a level load and the first press (0.5 s at 60 frames per second).
     static constexpr int kPressDelayFrames = 30;
+    // Frames between plans.
+    static constexpr int kReplanFrames = 4;
+    // How far ahead of the runner the steering aims, in track distance (about the controller's lag).
+    static constexpr float kAimAhead = 1.5f;
     // Largest sideways drag of one frame, pixels.
     static constexpr float kMaxDragPixels = 40.0f;
     // Distance kept from the screen's sides, pixels.
     static constexpr float kEdgePixels = 8.0f;
+    // Frames a result button shows before the tap (a player reads the panel first).
+    static constexpr int kTapDelayFrames = 45;
+    // Frames after a tap without a new level before tapping again.
+    static constexpr int kRetapFrames = 120;
+
+    struct Presses {
+        int next = 0;
+        int retry = 0;
+    };
 
     explicit Autopilot(platform::ScriptedInput& input) : input_(input) {}
 
+    void setCareless(bool careless) { careless_ = careless; }
+    bool careless() const { return careless_; }
+    // The result buttons tapped so far.
+    const Presses& presses() const { return presses_; }
+
     // A level was loaded: start over.
     void levelLoaded();
-    // The level ended (or the runner died): lift the finger and stop steering.
+    // The level ended (or the runner died): lift the finger, stop steering and wait for a result button.
     void levelEnded();
     // Before each frame: queues this frame's pointer events.
     void beforeFrame();
 
   private:
-    enum class Phase { Idle, Waiting, Steering, Lifted, Done };
+    enum class Phase { Idle, Waiting, Steering, Lifted, Ended, Tapped };
 
-    // Where a cone lies along the roads: road index, distance along it, sideways offset (world units,
-    // + to the right of the direction of travel).
-    struct RoadPlace {
-        int road = -1;
-        float distance = 0.0f;
-        float lateral = 0.0f;
-    };
-    struct Target {
-        platform::Ref<Collectable> collectable;
-        RoadPlace place;
-    };
-
-    // The level's road splines and its cones placed along them; false until every spline is built.
-    bool survey();
-    RoadPlace placeOn(const glm::vec3& position, int road, float from, float to) const;
-    // The steering fraction (-0.5 .. 0.5) that brings the row onto the next cone ahead; `current` when
-    // there is none.
-    float wantedCross(float current);
+    void steer(int frame);
+    // The target offset the plan gives for now.
+    bool wantedLateral(float& lateral);
+    void replan();
+    // Waits for a result button and taps it.
+    void watchButtons(int frame);
+    // The Next or Retry button that shows, or nullptr; `next` says which.
+    platform::Button* shownButton(bool& next);
 
     platform::ScriptedInput& input_;
+    bool careless_ = false;
     Phase phase_ = Phase::Idle;
     int wait_ = 0;
     glm::vec2 pointer_{0.0f};
     // The controller's steering target as the drags so far set it, a fraction of its sideways range.
     float targetCross_ = 0.0f;
-    bool surveyed_ = false;
-    std::vector<platform::Ref<platform::Spline>> splines_;
-    std::vector<Target> targets_;
-    // The runner's last place along the current road.
-    int runnerRoad_ = 0;
-    float runnerDistance_ = 0.0f;
+    TrackSurvey track_;
+    SteeringPlan plan_;
+    std::vector<SteeringPlan::Pickup> pickups_;
+    int sincePlan_ = 0;
+    platform::Ref<UIGameMenuCanvas> menu_;
+    int buttonShown_ = 0;  // frames the result button has shown
+    Presses presses_;
 };
 
 }  // namespace app

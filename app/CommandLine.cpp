@@ -27,7 +27,9 @@ struct OptionHelp {
 constexpr OptionHelp kOptions[] = {
     {"--headless", "no window and no display; fixed 1/60 s frames"},
     {"--frames N", "stop after N frames"},
-    {"--autoplay", "an autopilot plays through pointer input only and presses Next or Retry"},
+    {"--autoplay",
+     "an autopilot plays through pointer input only and presses Next or Retry;"
+     " --autoplay=careless steers straight ahead and hits what comes"},
     {"--levels N", "with --autoplay: stop after N level results"},
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
@@ -37,9 +39,30 @@ constexpr OptionHelp kOptions[] = {
     {"--level-file FILE", "use this level data asset as the whole level list"},
     {"--seed N", "seed of the shared random generator"},
     {"--size WxH", "window size in pixels (default 540x960)"},
+    {"--sim-device NAME", "simulate a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR"},
+    {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
+
+// The simulated devices by name, for --sim-device and its error line.
+std::string simDeviceNames() {
+    std::string names;
+    for (const auto& entry : gelatowerEnumNames(Morv::SimDevice{})) {
+        if (!names.empty()) names += ", ";
+        names += entry.name;
+    }
+    return names;
+}
+
+bool parseSimDevice(std::string_view text, Morv::SimDevice& out) {
+    for (const auto& entry : gelatowerEnumNames(Morv::SimDevice{}))
+        if (entry.name == text) {
+            out = entry.value;
+            return true;
+        }
+    return false;
+}
 
 }  // namespace
 
@@ -79,8 +102,11 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return result;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--autoplay") {
+        } else if (arg == "--autoplay" || arg == "--autoplay=careless") {
             o.autoplay = true;
+            o.careless = arg != "--autoplay";
+        } else if (arg.starts_with("--autoplay=")) {
+            return fail("--autoplay takes no value or '=careless', not '" + std::string(arg) + "'");
         } else if (arg == "--validate") {
             o.validate = true;
         } else if (arg == "--frames" || arg == "--levels") {
@@ -105,6 +131,15 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
                 return fail("--size needs WxH in pixels, such as 540x960, not '" + std::string(v) + "'");
             o.width = w;
             o.height = h;
+        } else if (arg == "--sim-device") {
+            if (!value(v) || !parseSimDevice(v, o.simDevice))
+                return fail("--sim-device needs one of " + simDeviceNames() + ", not '" + std::string(v) +
+                            "'");
+        } else if (arg == "--device-name") {
+            if (!value(v) || v.empty())
+                return fail(
+                    "--device-name needs a device name: any text that is not empty, such as SM-J200F");
+            o.deviceName = std::string(v);
         } else if (arg == "--summary" || arg == "--screenshot" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--level-file") {
             if (!value(v) || v.empty()) return fail(std::string(arg) + " needs a path");

@@ -1,8 +1,9 @@
 #pragma once
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
 // or not this build acts on it yet; helpText() lists them, one line each:
-//   --headless --frames N --autoplay --levels N --summary FILE --screenshot FILE --data-dir DIR
-//   --assets DIR --validate --level-file FILE --seed N --size WxH --help --version
+//   --headless --frames N --autoplay[=careless] --levels N --summary FILE --screenshot FILE --data-dir DIR
+//   --assets DIR --validate --level-file FILE --seed N --size WxH --sim-device NAME --device-name NAME
+//   --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
 // stand: what follows them is not read.
@@ -13,12 +14,16 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ui/SafeArea.h"
+
 namespace app {
 
 struct Options {
     bool headless = false;
     std::optional<int> frames;
     bool autoplay = false;
+    // --autoplay=careless: the autopilot presses once and never steers (it still presses Next or Retry).
+    bool careless = false;
     std::optional<int> levels;
     std::string summaryFile;
     std::string screenshotFile;
@@ -30,6 +35,10 @@ struct Options {
     // Window size in pixels; default 540 x 960.
     int width = 540;
     int height = 960;
+    // The phone whose safe area a desktop run simulates; None for the window's own.
+    Morv::SimDevice simDevice = Morv::SimDevice::None;
+    // The device name the run reports in place of the machine's; empty for the machine's own.
+    std::string deviceName;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

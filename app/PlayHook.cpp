@@ -22,11 +22,13 @@ class PlayHook::Listener {
         : hook_(hook),
           owner_(ownerObject()),
           loaded_(owner_, [this](platform::SceneObject*, LevelLoadedEvent&) { hook_.onLevelLoaded(); }),
-          ended_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(true); }),
-          failed_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelEnded(false); }) {
+          ended_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onEndOfLevel(); }),
+          completed_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelResult(true); }),
+          failed_(owner_, [this](platform::SceneObject*, LevelEndEvent&) { hook_.onLevelResult(false); }) {
         if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
             dispatcher->add(Events::LEVEL_LOADED, loaded_);
             dispatcher->add(Events::END_OF_LEVEL, ended_);
+            dispatcher->add(Events::LEVEL_COMPLETED, completed_);
             dispatcher->add(Events::LEVEL_FAILED, failed_);
         } else {
             platform::Log::warning("[PlayHook] No dispatcher: level results are not recorded");
@@ -37,6 +39,7 @@ class PlayHook::Listener {
         if (Morv::Dispatcher* dispatcher = Morv::Dispatcher::instance()) {
             dispatcher->remove(Events::LEVEL_LOADED, loaded_);
             dispatcher->remove(Events::END_OF_LEVEL, ended_);
+            dispatcher->remove(Events::LEVEL_COMPLETED, completed_);
             dispatcher->remove(Events::LEVEL_FAILED, failed_);
         }
     }
@@ -54,6 +57,7 @@ class PlayHook::Listener {
     platform::SceneObject& owner_;
     Morv::EventHandler<GameManager*> loaded_;
     Morv::EventHandler<std::any> ended_;
+    Morv::EventHandler<std::any> completed_;
     Morv::EventHandler<std::any> failed_;
 };
 
@@ -80,7 +84,10 @@ void PlayHook::beforeFrame(int) {
 bool PlayHook::afterFrame(int) {
     if (levelRunning_) ++levelFrames_;
     if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
-        platform::Log::warning("[PlayHook] No level followed the one that ended; the run stops");
+        platform::Log::warning(levelRunning_
+                                   ? "[PlayHook] The level ended without a result; the run stops"
+                                   : "[PlayHook] No level followed the one that ended; the run stops");
+        sinceEnded_.reset();
         stop_ = true;
     }
     return stop_;
@@ -89,29 +96,41 @@ bool PlayHook::afterFrame(int) {
 void PlayHook::onLevelLoaded() {
     levelFrames_ = 0;
     levelRunning_ = true;
+    endNodes_.reset();
     sinceEnded_.reset();
     if (autoplay_) autopilot_.levelLoaded();
 }
 
-void PlayHook::onLevelEnded(bool endOfLevel) {
+void PlayHook::onEndOfLevel() {
+    // The road's end and the score platform may both announce it: the first counts.
+    if (!levelRunning_ || endNodes_) return;
+    endNodes_ = nodeCount();
+    sinceEnded_ = 0;
+    if (autoplay_) autopilot_.levelEnded();
+}
+
+void PlayHook::onLevelResult(bool completed) {
     if (!levelRunning_) return;
     levelRunning_ = false;
     sinceEnded_ = 0;
     if (autoplay_) autopilot_.levelEnded();
-    if (!endOfLevel) return;
     LevelResult result;
     if (LevelManager* manager = LevelManager::instance()) {
         result.number = manager->level();
         result.index = manager->levelIndex();
     }
-    GameManager* game = GameManager::instance();
-    Character* character = game && game->characterBuilder() ? game->characterBuilder()->character() : nullptr;
-    StackSystem* stack = character ? character->stackSystem() : nullptr;
-    result.nodes = stack ? stack->nodeCount() : 0;
-    result.result = result.nodes > 0 ? LevelOutcome::Completed : LevelOutcome::Failed;
+    result.nodes = endNodes_ ? *endNodes_ : nodeCount();
+    result.result = completed ? LevelOutcome::Completed : LevelOutcome::Failed;
     result.frames = levelFrames_;
     summary_.levels.push_back(result);
     if (levels_ && static_cast<int>(summary_.levels.size()) >= *levels_) stop_ = true;
+}
+
+int PlayHook::nodeCount() const {
+    GameManager* game = GameManager::instance();
+    Character* character = game && game->characterBuilder() ? game->characterBuilder()->character() : nullptr;
+    StackSystem* stack = character ? character->stackSystem() : nullptr;
+    return stack ? stack->nodeCount() : 0;
 }
 
 }  // namespace app

@@ -2,14 +2,16 @@
 // PlayHook: the executable's say in the frame loop while the game plays.
 //
 //   - With a level file (--level-file), that level becomes the whole level list before the game starts.
-//   - Every level result goes into the run summary: in this build a level ends when END_OF_LEVEL
-//     arrives; its entry has the saved level number, the level's index in the list, the stack's node
-//     count at that moment ("completed" with at least one node, else "failed") and the frames since
-//     the level was loaded.
-//   - With --autoplay the Autopilot plays through the scripted input source.
-//   - With --levels N the run ends after the frame that brings the N-th result. A level that ended
-//     (END_OF_LEVEL or LEVEL_FAILED) without a new level loading within kEndedTimeoutFrames ends the
-//     run too, with a warning, since nothing more can happen without a player.
+//   - Every level result goes into the run summary: the first LEVEL_COMPLETED ("completed") or
+//     LEVEL_FAILED ("failed") after a level loaded is that level's result; a later one for the same level
+//     is not a second result. The entry has the saved level number, the level's index in the list, the
+//     stack's node count when the level ended (at its first END_OF_LEVEL, before the head eats the row;
+//     at the result for a level without one, a death) and the frames from the load to the result.
+//   - With --autoplay the Autopilot plays through the scripted input source; it stops steering at the
+//     level's end or result.
+//   - With --levels N the run ends after the frame that brings the N-th result. A level that reached its
+//     end without a result, or gave its result without a new level loading, within kEndedTimeoutFrames
+//     ends the run too, with a warning, since nothing more can happen without a player.
 
 #include <memory>
 #include <optional>
@@ -36,6 +38,7 @@ class PlayHook : public platform::FrameHook {
 
     // The scripted input the autopilot drives; the host reads it in place of the window's.
     platform::ScriptedInput& input() { return input_; }
+    Autopilot& autopilot() { return autopilot_; }
 
     void started() override;
     void beforeFrame(int frame) override;
@@ -45,7 +48,9 @@ class PlayHook : public platform::FrameHook {
     class Listener;
 
     void onLevelLoaded();
-    void onLevelEnded(bool endOfLevel);
+    void onEndOfLevel();
+    void onLevelResult(bool completed);
+    int nodeCount() const;
 
     RunSummary& summary_;
     std::shared_ptr<LevelSO> levelFile_;
@@ -55,8 +60,12 @@ class PlayHook : public platform::FrameHook {
     Autopilot autopilot_{input_};
     std::unique_ptr<Listener> listener_;
     int levelFrames_ = 0;
+    // A level is loaded and has no result yet.
     bool levelRunning_ = false;
-    // Frames since the level ended, while no new one has loaded; empty while a level runs.
+    // The stack's node count at the level's first END_OF_LEVEL; empty before it.
+    std::optional<int> endNodes_;
+    // Frames since the level reached its end or its result, while no result or no new level followed;
+    // empty while a level runs.
     std::optional<int> sinceEnded_;
     bool stop_ = false;
 };

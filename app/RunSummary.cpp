@@ -29,6 +29,7 @@ void RunSummary::finish(const platform::RunStats& stats) {
     frames = stats.frames;
     frameMs = stats.frameTimes.summarize();
     startupMs = stats.startupMs;
+    render = stats.render;
     peakRssMb = platform::ProcessStats::peakResidentMegabytes();
     errors = Log::errorCount();
     warnings = Log::warningCount();
@@ -48,6 +49,11 @@ std::string RunSummary::toJson() const {
         {"median", rounded(frameMs.median)}, {"p99", rounded(frameMs.p99)}, {"max", rounded(frameMs.max)}};
     out["startup_ms"] = startupMs ? nlohmann::ordered_json(rounded(*startupMs)) : nlohmann::ordered_json();
     out["peak_rss_mb"] = rounded(peakRssMb);
+    const double frames = render.frames > 0 ? static_cast<double>(render.frames) : 1.0;
+    out["render"] = {
+        {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
+        {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
+    if (presses) out["presses"] = {{"next", presses->next}, {"retry", presses->retry}};
     out["log"] = {{"errors", errors}, {"warnings", warnings}};
     return out.dump() + "\n";
 }

@@ -3,12 +3,15 @@
 //
 //   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
 //    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
-//    "log": {"errors": e, "warnings": w}}
+//    "render": {"draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
+//    "presses": {"next": n, "retry": r}, "log": {"errors": e, "warnings": w}}
 //
 // frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
 // start to the first presented frame and is null when no frame was presented. "levels" holds one entry
 // per level result, in the order they came: the level number shown to the player, its index in the level
 // list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
+// "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run).
+// "presses" are the autopilot's taps on the Next and Retry buttons; it is there only with --autoplay.
 
 #include <optional>
 #include <string>
@@ -29,6 +32,11 @@ struct LevelResult {
     int frames = 0;
 };
 
+struct ButtonPresses {
+    int next = 0;
+    int retry = 0;
+};
+
 struct RunSummary {
     int frames = 0;
     platform::FrameTimeSummary frameMs;
@@ -37,6 +45,8 @@ struct RunSummary {
     int errors = 0;    // error log lines of the run
     int warnings = 0;  // warning log lines of the run
     std::vector<LevelResult> levels;
+    platform::RenderTotals render;
+    std::optional<ButtonPresses> presses;
 
     // Takes the host's figures, the peak memory and the log counts so far.
     void finish(const platform::RunStats& stats);

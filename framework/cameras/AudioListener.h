@@ -1,12 +1,11 @@
 #pragma once
-// AudioListener: marks the scene object that sound is heard from; a follow camera switches it on and off
-// with its camera output. A stand-in until the engine plays sound: it holds nothing and does nothing, and
-// the engine's own listener takes its content name, "AudioListener", when sound output arrives.
+// AudioListener: the scene object that sound is heard from; a follow camera switches it on and off with
+// its camera output. The engine's listener (platform/audio/AudioListener.h), under the framework's name.
 
-#include "platform/core/Component.h"
+#include "platform/audio/AudioListener.h"
 
 namespace Morv {
 
-class AudioListener : public platform::Component {};
+using AudioListener = platform::AudioListener;
 
 }  // namespace Morv

@@ -1,7 +1,8 @@
 #pragma once
 // HapticBackend: the device side of haptic feedback, one per platform. The haptic manager hands every
-// feedback it lets through to its back-end. SilentHapticBackend, the desktop default, plays nothing and
-// reports no support.
+// feedback it lets through to its back-end. SilentHapticBackend plays nothing and reports no support.
+
+#include <memory>
 
 #include "framework/haptics/HapticFeedbackType.h"
 
@@ -14,6 +15,10 @@ class HapticBackend {
     virtual bool hapticIsSupport() = 0;
     virtual void hapticEnable() = 0;
     virtual void hapticDisable() = 0;
+
+    // The back-end of this build: AndroidHapticBackend on Android, IOSHapticBackend on iOS, and
+    // RumbleHapticBackend (a game controller, when one is connected) elsewhere.
+    static std::shared_ptr<HapticBackend> platformDefault();
 };
 
 class SilentHapticBackend final : public HapticBackend {

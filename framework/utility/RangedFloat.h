@@ -1,6 +1,9 @@
 #pragma once
 // A closed float range with a random pick, authored as two values (volume and pitch ranges of sounds,
-// for example). A single float converts to the range holding only that value.
+// for example): {"minValue": 0.8, "maxValue": 1.0}. A single float converts to the range holding only
+// that value.
+
+#include "platform/reflection/Reflected.h"
 
 namespace Morv {
 
@@ -17,6 +20,8 @@ struct RangedFloat {
     float random() const;
 
     bool operator==(const RangedFloat&) const = default;
+
+    static void reflect(platform::StructBuilder<RangedFloat>& s);
 };
 
 }  // namespace Morv

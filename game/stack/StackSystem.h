@@ -71,6 +71,8 @@ class StackSystem : public platform::Component, public StackDelegate {
     const std::vector<platform::Ref<StackNode>>& thrownNodes() const { return _thrownNodes; }
     // The sum of the row's node values, at least 1.
     float calculateStackValue() const;
+    // The stack settings asset (null until authored).
+    const std::shared_ptr<StackSystemSO>& stackSystemSO() const { return _stackSystemSO; }
     // The transform every node hangs under.
     platform::Transform& stackParent() const { return *_STACK_PARENT; }
 

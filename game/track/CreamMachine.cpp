@@ -23,6 +23,8 @@ void CreamMachine::initialize(std::shared_ptr<LevelDataSO> levelDataSO) {
 }
 
 void CreamMachine::startBlendLoop() {
+    // Up and down legs without end: the same weights as restarting a there-and-back pair each time it
+    // ends, without a new animation (and its allocation) every cycle.
     _animationHandle = platform::Tween::value(
                            0.0f, 100.0f, _animationDuration,
                            [this](float weight) {
@@ -30,8 +32,7 @@ void CreamMachine::startBlendLoop() {
                                    mesh->setBlendShapeWeight(_blendAnimationIndex, weight);
                            },
                            *this)
-                           .loops(2, platform::LoopType::PingPong)
-                           .onComplete([this] { startBlendLoop(); });
+                           .loops(-1, platform::LoopType::PingPong);
 }
 
 platform::SkinnedMeshRenderer* CreamMachine::skinnedMeshRenderer() const {

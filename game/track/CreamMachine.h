@@ -4,8 +4,8 @@
 // Blend loop, started by initialize: a number runs from 0 to 100 over _animationDuration seconds and back
 // to 0 over as long again (the animation system's default ease), each step written to blend shape
 // _blendAnimationIndex (0) of _skinnedMeshRenderer, the first SkinnedMeshRenderer on the machine's object
-// or below it when the machine is created. When both legs are done the loop starts again; the running
-// animation is stopped when the machine is destroyed. A machine without such a mesh, or whose mesh has no
+// or below it when the machine is created. The legs repeat until the machine is destroyed, which stops
+// the animation. A machine without such a mesh, or whose mesh has no
 // blend shape, warns once and stays still.
 
 #include "game/track/Machine.h"

@@ -14,7 +14,7 @@ void GuillotineObstacle::awake() {
 void GuillotineObstacle::update() {
     platform::Transform& t = transform();
     glm::vec3 euler = t.localEulerAngles();
-    euler.z = std::sin(_angularSpeedInRadiance * platform::Time::time()) * _angle;
+    euler.z = angleAt(platform::Time::time());
     t.setLocalEulerAngles(euler);
 }
 

@@ -1,7 +1,9 @@
 #include "game/ui/ControlPanelController.h"
 
+#include <cstdio>
 #include <string>
 
+#include "framework/haptics/HapticManager.h"
 #include "game/data/Database.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Engine.h"
@@ -43,6 +45,24 @@ void ControlPanelController::update() {
     else
         check3FingerCounter = check3FingerDuration;
     if (check3FingerCounter <= 0 || platform::Input::keyPressed(platform::Key::F1)) toggle();
+    showHaptic();
+}
+
+void ControlPanelController::showHaptic() {
+    platform::SceneObject* shown = panel.get();
+    platform::Text* text = hapticText.get();
+    if (!shown || !shown->activeSelf() || !text) return;
+    const Morv::HapticManager* haptics = Morv::HapticManager::instance();
+    const uint64_t count = haptics ? haptics->lastFeedback().count : 0;
+    if (count == _shownHaptics) return;
+    _shownHaptics = count;
+    if (count == 0) {
+        text->setText("Last haptic: none");
+        return;
+    }
+    char time[32];
+    std::snprintf(time, sizeof time, "%.2f", haptics->lastFeedback().time);
+    text->setText("Last haptic: " + platform::enumName(haptics->lastFeedback().type) + " at " + time + " s");
 }
 
 void ControlPanelController::toggle() {
@@ -108,5 +128,6 @@ GELATOWER_REFLECT(ControlPanelController, platform::Component) {
         .field("skipAdstoggle", &ControlPanelController::skipAdstoggle)
         .field("languageDropdown", &ControlPanelController::languageDropdown)
         .field("panel", &ControlPanelController::panel)
+        .field("hapticText", &ControlPanelController::hapticText)
         .field("check3FingerDuration", &ControlPanelController::check3FingerDuration);
 }

@@ -4,6 +4,8 @@
 // on toggles it again every check3FingerDuration frames), or on desktop, where a mouse makes no three
 // touches, when F1 is pressed. It shows the saved level number ("Level: " + data.level) and the saved
 // skip-ads flag, and lets a tester change the level, flip the flag, wipe the save and reload the scene.
+// While open it also shows the last haptic feedback played and the game time it came at
+// ("Last haptic: FeedbackMedium at 12.35 s", or "Last haptic: none"), refreshed when a new one comes.
 //
 // Its buttons are wired in content with ControlPanelButton; the skip-ads toggle calls setSkipAds itself.
 // Every refresh (updateData) saves the game through the save database; the first display, when the
@@ -30,6 +32,7 @@ class ControlPanelController : public platform::Component {
     platform::Ref<platform::Toggle> skipAdstoggle;
     platform::Ref<platform::Dropdown> languageDropdown;  // not driven by code
     platform::Ref<platform::SceneObject> panel;
+    platform::Ref<platform::Text> hapticText;
     // Frames the three-finger gesture must be held.
     int32_t check3FingerDuration = 60;
     // Frames left of the gesture.
@@ -64,4 +67,8 @@ class ControlPanelController : public platform::Component {
     // The level text and the toggle from the save data; false (logged) without save data.
     bool showData();
     static void reloadActiveScene();
+    // The haptic line, when a feedback has come since it was last written.
+    void showHaptic();
+
+    uint64_t _shownHaptics = UINT64_MAX;  // the haptic manager's feedback count last shown
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/MorvExtensions.h"
+#include "framework/ui/PopupManager.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -11,8 +12,20 @@
 
 namespace {
 
-void setShown(platform::Component* element, bool shown) {
-    if (element) element->sceneObject().setActive(shown);
+void closePopup(Morv::UI::Popup* popup) {
+    if (popup && popup->isOpen()) popup->Hide(false);
+}
+
+// Through the scene's pop-up manager, under the id it lists the pop-up by; directly when it lists none.
+void openPopup(Morv::UI::Popup& popup) {
+    if (popup.isOpen()) return;
+    if (Morv::UI::PopupManager* manager = Morv::UI::PopupManager::instance())
+        for (const Morv::UI::PopupInfo& info : manager->popupInfos)
+            if (info.popup.get() == &popup) {
+                manager->Show(info.popupId);
+                return;
+            }
+    popup.Show();
 }
 
 }  // namespace
@@ -57,10 +70,13 @@ void UIGameMenuCanvas::refresh() {
 }
 
 void UIGameMenuCanvas::hideImages() {
-    setShown(_levelFailure.get(), false);
-    setShown(_levelSuccess.get(), false);
-    setShown(_retryBtn.get(), false);
-    setShown(_nextBtn.get(), false);
+    closePopup(popupOf(_levelFailure));
+    closePopup(popupOf(_levelSuccess));
+}
+
+Morv::UI::Popup* UIGameMenuCanvas::popupOf(const platform::Ref<platform::Image>& picture) {
+    platform::Image* image = picture.get();
+    return image ? image->getComponent<Morv::UI::Popup>() : nullptr;
 }
 
 void UIGameMenuCanvas::showFailure() {
@@ -72,10 +88,8 @@ void UIGameMenuCanvas::showSuccess() {
 }
 
 void UIGameMenuCanvas::showResult(bool success) {
-    setShown(_levelFailure.get(), !success);
-    setShown(_retryBtn.get(), !success);
-    setShown(_levelSuccess.get(), success);
-    setShown(_nextBtn.get(), success);
+    closePopup(popupOf(success ? _levelFailure : _levelSuccess));
+    if (Morv::UI::Popup* shown = popupOf(success ? _levelSuccess : _levelFailure)) openPopup(*shown);
 }
 
 void UIGameMenuCanvas::onNextAction() {

@@ -1,15 +1,17 @@
 #pragma once
 // UIGameMenuCanvas: the in-game screen, the game's one menu (kind Game). While playing it shows
 // "Level " and the saved level number; when the level ends it shows the success picture with the Next
-// button or the failure picture with the Retry button. Next and Retry ask the game manager for the next
-// level or the same one again; the LEVEL_LOADED that follows resets the screen.
+// button or the failure picture with the Retry button, each a pop-up (Morv::UI::Popup) that scales in,
+// opened through the scene's PopupManager by the id it lists the pop-up under. Next and Retry ask the game
+// manager for the next level or the same one again; the LEVEL_LOADED that follows closes the pop-up.
 //
 // It registers with the menu manager, inactive, when created; the game manager's initalize() then makes
 // it the root menu and activates it. While active it listens for LEVEL_LOADED (refresh), LEVEL_COMPLETED
-// (showSuccess) and LEVEL_FAILED (showFailure). The pictures and buttons are shown and hidden by
-// activating and deactivating their objects.
+// (showSuccess) and LEVEL_FAILED (showFailure). _levelSuccess and _levelFailure are the pop-ups' own
+// pictures: each carries the Popup on its object, and the pop-up holds its button.
 
 #include "framework/core/Event.h"
+#include "framework/ui/Popup.h"
 #include "framework/ui/UIBaseMenuCanvas.h"
 #include "game/flow/Events.h"
 #include "game/ui/UIMenuType.h"
@@ -25,12 +27,13 @@ class UIGameMenuCanvas : public Morv::UI::UIBaseMenuCanvas<UIMenuType> {
     GELATOWER_REFLECTED(UIGameMenuCanvas)
 
   public:
-    // Looks up the level manager, writes the level text and hides the result pictures and buttons.
+    // Looks up the level manager, writes the level text and closes the result pop-ups.
     void refresh();
+    // Closes whichever result pop-up is open.
     void hideImages();
-    // The failure picture and the Retry button; the success pair hidden.
+    // Opens the failure pop-up (picture and Retry button); the success pop-up closes.
     void showFailure();
-    // The success picture and the Next button; the failure pair hidden.
+    // Opens the success pop-up (picture and Next button); the failure pop-up closes.
     void showSuccess();
     // nextLevel() / retryLevel() on the game manager.
     void onNextAction();
@@ -54,8 +57,9 @@ class UIGameMenuCanvas : public Morv::UI::UIBaseMenuCanvas<UIMenuType> {
     void onLevelLoaded(platform::SceneObject* sender, LevelLoadedEvent& event);
     void onLevelCompleted(platform::SceneObject* sender, LevelEndEvent& event);
     void onLevelFailed(platform::SceneObject* sender, LevelEndEvent& event);
-    // Shows one result pair and hides the other.
+    // Opens one result pop-up and closes the other.
     void showResult(bool success);
+    static Morv::UI::Popup* popupOf(const platform::Ref<platform::Image>& picture);
 
     platform::Ref<platform::Text> _levelText;
     platform::Ref<platform::Image> _levelFailure;

@@ -269,6 +269,8 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
     const SteadyClock::time_point start = SteadyClock::now();
     parts_->engine->step(delta);
     ++stats_.frames;
+    const RenderStats& drawn = surface.device->stats();
+    stats_.render.add(drawn.drawCalls, drawn.triangles);
     const bool hookStops = hook_ && hook_->afterFrame(frame);
     const bool last = closing || hookStops || stats_.frames == def_.frames || Application::quitRequested();
     if (last && !def_.screenshotFile.empty() && !Screenshot::save(*surface.device, def_.screenshotFile))

@@ -8,11 +8,30 @@
 
 namespace platform {
 
+// What the renderer drew per frame over the run: totals and the busiest frame. The null renderer draws
+// nothing, so headless runs without a screenshot count zeros.
+struct RenderTotals {
+    long frames = 0;     // frames counted
+    long drawCalls = 0;  // summed over those frames
+    long triangles = 0;
+    int mostDrawCalls = 0;  // in one frame
+    long mostTriangles = 0;
+
+    void add(int frameDrawCalls, long frameTriangles) {
+        ++frames;
+        drawCalls += frameDrawCalls;
+        triangles += frameTriangles;
+        if (frameDrawCalls > mostDrawCalls) mostDrawCalls = frameDrawCalls;
+        if (frameTriangles > mostTriangles) mostTriangles = frameTriangles;
+    }
+};
+
 struct RunStats {
     int frames = 0;  // frames stepped
     FrameTimes frameTimes;
     // Milliseconds from process start to the first presented frame; empty until one was presented.
     std::optional<double> startupMs;
+    RenderTotals render;
 };
 
 }  // namespace platform

@@ -9,7 +9,11 @@
 // object, members in declaration order with base-class fields first, no white space. applyJson() sets the
 // saved fields named by the text's members; members that name no saved field are ignored and fields
 // without a member keep their value.
+//
+// Data assets are held by shared pointers (the database makes them so), and an asset may hand itself on
+// as one: shared_from_this() (std::bad_weak_ptr for an asset that no shared pointer holds).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,7 +23,7 @@ namespace platform {
 
 class TypeInfo;
 
-class DataAsset {
+class DataAsset : public std::enable_shared_from_this<DataAsset> {
   public:
     DataAsset() = default;
     virtual ~DataAsset() = default;

@@ -53,13 +53,13 @@ size_t fieldTypeLength(std::string_view text) {
 
 }  // namespace
 
-AndroidBridge* AndroidBridge::current() {
+std::shared_ptr<AndroidBridge> AndroidBridge::shared() {
     static bool made = false;
-    if (!installed() && !made) {
+    if (!made) {
         made = true;
-        installed() = platformBridge();
+        if (!installed()) installed() = platformBridge();
     }
-    return installed().get();
+    return installed();
 }
 
 void AndroidBridge::install(std::shared_ptr<AndroidBridge> bridge) {

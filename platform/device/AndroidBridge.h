@@ -40,7 +40,9 @@ class AndroidBridge {
     virtual ~AndroidBridge() = default;
 
     // The bridge of this run, or null when there is no Android runtime.
-    static AndroidBridge* current();
+    static AndroidBridge* current() { return shared().get(); }
+    // The same, shared: for code that keeps the bridge beyond the call (install may replace it).
+    static std::shared_ptr<AndroidBridge> shared();
     // Replaces the bridge of the run; null puts the platform's own back (none on a desktop).
     static void install(std::shared_ptr<AndroidBridge> bridge);
 

@@ -47,6 +47,11 @@ void ScriptedInput::keyUp(int frame, Key key) {
 void ScriptedInput::feed(InputState& state) {
     while (next_ < queue_.size() && queue_[next_].frame == nextFrame_) state.apply(queue_[next_++].event);
     ++nextFrame_;
+    // Everything played: the storage is kept for what comes next, so a steady script stops allocating.
+    if (next_ == queue_.size()) {
+        queue_.clear();
+        next_ = 0;
+    }
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 //                                                        component of its type on that object
 //   std::shared_ptr<SomeDataAsset>                       the data asset's path ("data/Level1.json"), or null
 //   TemplateRef                                          the template's path ("templates/Coin.json"), or null
+//   std::shared_ptr<AudioClip>                           the clip's path below resources/ ("Audio/Pop"), or
+//                                                        null (AudioClip.h; defined in AudioClip.cpp)
 //   std::vector<T>, std::array<T, N>                     JSON arrays (an std::array needs exactly N items)
 //   plain structs with a static reflect(StructBuilder<T>&) JSON objects; members that are missing keep their
 //                                                        value, an unknown member is an error (Reflect.h)
@@ -38,6 +40,10 @@
 #include "platform/reflection/Json.h"
 #include "platform/reflection/Reflected.h"
 
+namespace platform {
+class AudioClip;
+}  // namespace platform
+
 namespace platform::codec {
 
 // Scalars, vectors, rotations.
@@ -52,6 +58,7 @@ void read(glm::vec3& out, const Json& in, ReadContext& ctx);
 void read(glm::vec4& out, const Json& in, ReadContext& ctx);
 void read(glm::quat& out, const Json& in, ReadContext& ctx);
 void read(TemplateRef& out, const Json& in, ReadContext& ctx);
+void read(std::shared_ptr<AudioClip>& out, const Json& in, ReadContext& ctx);
 
 Json write(bool value, const WriteContext& ctx);
 Json write(int32_t value, const WriteContext& ctx);
@@ -64,6 +71,7 @@ Json write(const glm::vec3& value, const WriteContext& ctx);
 Json write(const glm::vec4& value, const WriteContext& ctx);
 Json write(const glm::quat& value, const WriteContext& ctx);
 Json write(const TemplateRef& value, const WriteContext& ctx);
+Json write(const std::shared_ptr<AudioClip>& value, const WriteContext& ctx);
 
 // Building blocks of the templates below.
 SceneObject* readObjectPath(const Json& in, ReadContext& ctx);

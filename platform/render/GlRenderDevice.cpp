@@ -440,6 +440,7 @@ void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, Render
     glDrawArrays(GL_TRIANGLES, 0, 6);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
+    stats.triangles += 2;
 }
 
 void GlRenderDevice::pointInstances(uint32_t first) {
@@ -574,6 +575,7 @@ void GlRenderDevice::drawBatches(std::span<const DrawQueue::Batch> batches, Rend
         glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.count));
         ++stats.drawCalls;
+        stats.triangles += static_cast<long>(mesh->indexCount / 3) * static_cast<long>(batch.count);
     }
 }
 
@@ -618,6 +620,7 @@ void GlRenderDevice::drawOverlay(const Frame& frame, glm::ivec2 size, RenderStat
         glBindTexture(GL_TEXTURE_2D, texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * 6), static_cast<GLsizei>((end - first) * 6));
         ++stats.drawCalls;
+        stats.triangles += static_cast<long>(end - first) * 2;
         first = end;
     }
     glDisable(GL_BLEND);

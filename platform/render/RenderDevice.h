@@ -54,6 +54,7 @@ struct RenderStats {
     int batches = 0;         // groups of items drawn together (one instanced draw call each)
     int overlayItems = 0;    // quads and texts
     int drawCalls = 0;       // GL draw calls issued, sky and overlay included (0 for the null device)
+    long triangles = 0;  // triangles those draw calls drew, every instance counted (0 for the null device)
 };
 
 // A lower-detail stand-in: drawn instead of the full mesh when the item's bounding sphere covers less

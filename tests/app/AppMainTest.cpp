@@ -11,9 +11,8 @@ namespace {
 // checks --validate makes.
 TEST(AppMain, TheProjectsOwnAssetsHaveNoProblem) {
     const platform::AppHostDef def = app::hostDef({});
-    EXPECT_EQ(
-        platform::AppHost::requiredFiles(def),
-        (std::vector<std::string>{"scenes/Boot.json", "scenes/Game.json", "settings/physics.json"}));
+    EXPECT_EQ(platform::AppHost::requiredFiles(def),
+              (std::vector<std::string>{"scenes/Boot.json", "scenes/Game.json", "settings/physics.json"}));
     EXPECT_EQ(
         platform::validateContent(GELATOWER_SOURCE_DIR "/assets", platform::AppHost::requiredFiles(def)),
         std::vector<std::string>{});

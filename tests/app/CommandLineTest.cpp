@@ -13,13 +13,24 @@ CommandLineResult parse(std::vector<std::string_view> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    CommandLineResult r =
-        parse({"--headless", "--frames", "120", "--autoplay", "--levels", "3", "--summary", "s.json",
-               "--screenshot", "shot.png", "--data-dir", "/tmp/d", "--assets", GELATOWER_SOURCE_DIR "/assets",
-               "--validate", "--seed", "4294967295", "--size", "1080x1920"});
+    CommandLineResult r = parse({"--headless",   "--frames",
+                                 "120",          "--autoplay",
+                                 "--levels",     "3",
+                                 "--summary",    "s.json",
+                                 "--screenshot", "shot.png",
+                                 "--data-dir",   "/tmp/d",
+                                 "--assets",     GELATOWER_SOURCE_DIR "/assets",
+                                 "--validate",   "--seed",
+                                 "4294967295",   "--size",
+                                 "1080x1920",    "--sim-device",
+                                 "Pixel3XL_LSR", "--device-name",
+                                 "SM-J200F"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
+    EXPECT_FALSE(o.careless);
+    const Options careless = parse({"--autoplay=careless"}).options;
+    EXPECT_TRUE(careless.autoplay && careless.careless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.summaryFile, "s.json");
@@ -29,11 +40,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.width, 1080);
     EXPECT_EQ(o.height, 1920);
+    EXPECT_EQ(o.simDevice, Morv::SimDevice::Pixel3XL_LSR);
+    EXPECT_EQ(o.deviceName, "SM-J200F");
 
     Options defaults = parse({}).options;
     EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
+    EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);
+    EXPECT_EQ(defaults.deviceName, "");
 }
 
 TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
@@ -51,8 +66,20 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--size", "540"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '540'"},
         {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
         {{"--summary"}, "gelatower: --summary needs a path"},
+        {{"--autoplay=reckless"},
+         "gelatower: --autoplay takes no value or '=careless', not '--autoplay=reckless'"},
         {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
         {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
+        {{"--sim-device", "iphonex"},
+         "gelatower: --sim-device needs one of None, iPhoneX, iPhoneXsMax, Pixel3XL_LSL, Pixel3XL_LSR, not "
+         "'iphonex'"},
+        {{"--sim-device"},
+         "gelatower: --sim-device needs one of None, iPhoneX, iPhoneXsMax, Pixel3XL_LSL, Pixel3XL_LSR, not "
+         "''"},
+        {{"--device-name", ""},
+         "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F"},
+        {{"--device-name"},
+         "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -76,13 +103,17 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
         // The parser knows it: with a value where the help shows one, it is no unknown option.
         const bool takesValue = line[2 + option.size() + 1] != ' ';
         std::vector<std::string_view> args{option};
-        if (takesValue) args.push_back(option == "--size" ? "2x2" : option == "--assets" ? "/" : "1");
+        if (takesValue)
+            args.push_back(option == "--size"         ? "2x2"
+                           : option == "--assets"     ? "/"
+                           : option == "--sim-device" ? "iPhoneX"
+                                                      : "1");
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
-    EXPECT_EQ(listed,
-              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
-                                        "--screenshot", "--data-dir", "--assets", "--validate",
-                                        "--level-file", "--seed", "--size", "--help", "--version"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels",
+                                                "--summary", "--screenshot", "--data-dir", "--assets",
+                                                "--validate", "--level-file", "--seed", "--size",
+                                                "--sim-device", "--device-name", "--help", "--version"}));
 }
 
 TEST(CommandLine, HelpAndVersionEndTheParse) {

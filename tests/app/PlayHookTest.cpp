@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
+#include <vector>
 
 #include "framework/core/Dispatcher.h"
 #include "game/flow/Events.h"
@@ -30,39 +32,89 @@ class PlayHookTest : public testing_support::EngineTest {
     app::RunSummary summary;
 };
 
-TEST_F(PlayHookTest, AResultPerLevelEndAndTheRunStopsAtTheCountAskedFor) {
-    app::PlayHook hook(summary, nullptr, 2, false);
+TEST_F(PlayHookTest, AResultPerLevelFromItsCompletedOrFailedEventAndTheRunStopsAtTheCountAskedFor) {
+    app::PlayHook hook(summary, nullptr, 3, false);
     hook.started();
     send(Events::LEVEL_LOADED);
     for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(hook.afterFrame(frame));
+    // The road's end and the score platform both announce the end; neither is a result.
     send(Events::END_OF_LEVEL);
-    // A second END_OF_LEVEL for the same level (the score platform's) is not a second result.
     send(Events::END_OF_LEVEL);
     EXPECT_FALSE(hook.afterFrame(5));
-    ASSERT_EQ(summary.levels.size(), 1u);
-    EXPECT_EQ(summary.levels[0].frames, 5);
-    EXPECT_EQ(summary.levels[0].nodes, 0);
-    EXPECT_EQ(summary.levels[0].result, app::LevelOutcome::Failed);
-
-    send(Events::LEVEL_LOADED);
+    EXPECT_TRUE(summary.levels.empty());
+    send(Events::LEVEL_COMPLETED);
+    // A second result for the same level (the runner's own state, say) is not a second entry.
+    send(Events::LEVEL_FAILED);
     EXPECT_FALSE(hook.afterFrame(6));
-    send(Events::END_OF_LEVEL);
-    EXPECT_TRUE(hook.afterFrame(7));
-    EXPECT_EQ(summary.levels.size(), 2u);
-}
+    ASSERT_EQ(summary.levels.size(), 1u);
+    EXPECT_EQ(summary.levels[0].frames, 6);
+    EXPECT_EQ(summary.levels[0].nodes, 0);
+    EXPECT_EQ(summary.levels[0].result, app::LevelOutcome::Completed);
 
-TEST_F(PlayHookTest, ARunWithNothingToFollowAnEndedLevelStops) {
-    app::PlayHook hook(summary, nullptr, std::nullopt, false);
-    hook.started();
+    // A death is a result without an END_OF_LEVEL.
+    send(Events::LEVEL_LOADED);
+    EXPECT_FALSE(hook.afterFrame(7));
+    send(Events::LEVEL_FAILED);
+    EXPECT_FALSE(hook.afterFrame(8));
+    ASSERT_EQ(summary.levels.size(), 2u);
+    EXPECT_EQ(summary.levels[1].result, app::LevelOutcome::Failed);
+
+    // A result with no level loaded since the last one counts for nothing.
+    send(Events::LEVEL_COMPLETED);
+    EXPECT_EQ(summary.levels.size(), 2u);
     send(Events::LEVEL_LOADED);
     send(Events::LEVEL_FAILED);
+    EXPECT_TRUE(hook.afterFrame(9));
+    EXPECT_EQ(summary.levels.size(), 3u);
+}
+
+// Frames until the hook stops the run, with the warnings logged meanwhile.
+int framesUntilStop(app::PlayHook& hook, std::vector<std::string>& warnings) {
     platform::LogCapture log;
     int frame = 0;
     while (!hook.afterFrame(frame) && frame < 10000) ++frame;
-    EXPECT_EQ(frame + 1, app::PlayHook::kEndedTimeoutFrames);
-    EXPECT_TRUE(summary.levels.empty()) << "a death is not a result in this build";
-    EXPECT_EQ(log.texts(platform::LogLevel::Warning),
-              std::vector<std::string>{"[PlayHook] No level followed the one that ended; the run stops"});
+    warnings = log.texts(platform::LogLevel::Warning);
+    return frame + 1;
+}
+
+TEST_F(PlayHookTest, ARunStopsWhenNothingFollowsAnEndedLevel) {
+    std::vector<std::string> warnings;
+    {
+        // A result and no new level.
+        app::PlayHook hook(summary, nullptr, std::nullopt, false);
+        hook.started();
+        send(Events::LEVEL_LOADED);
+        send(Events::LEVEL_FAILED);
+        EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{"[PlayHook] No level followed the one that ended; the run stops"});
+        EXPECT_EQ(summary.levels.size(), 1u);
+    }
+    {
+        // The end of the level and no result; the timeout counts again from the result when it comes.
+        app::RunSummary other;
+        app::PlayHook hook(other, nullptr, std::nullopt, false);
+        hook.started();
+        send(Events::LEVEL_LOADED);
+        send(Events::END_OF_LEVEL);
+        for (int frame = 0; frame < app::PlayHook::kEndedTimeoutFrames - 2; ++frame)
+            ASSERT_FALSE(hook.afterFrame(frame));
+        send(Events::LEVEL_COMPLETED);
+        EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{"[PlayHook] No level followed the one that ended; the run stops"});
+    }
+    {
+        app::RunSummary other;
+        app::PlayHook hook(other, nullptr, std::nullopt, false);
+        hook.started();
+        send(Events::LEVEL_LOADED);
+        send(Events::END_OF_LEVEL);
+        EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
+        EXPECT_EQ(warnings,
+                  std::vector<std::string>{"[PlayHook] The level ended without a result; the run stops"});
+        EXPECT_TRUE(other.levels.empty());
+    }
 }
 
 }  // namespace

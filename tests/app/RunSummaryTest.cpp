@@ -30,27 +30,37 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
     s.peakRssMb = 17.8;
     s.errors = 1;
     s.warnings = 2;
-    EXPECT_EQ(s.toJson(), R"({"frames":120,"levels":[],"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
-                          R"("startup_ms":42.123,"peak_rss_mb":17.8,"log":{"errors":1,"warnings":2}})"
-                          "\n");
+    s.render.add(10, 1000);
+    s.render.add(13, 1201);
+    s.presses = ButtonPresses{3, 1};
+    EXPECT_EQ(s.toJson(),
+              R"({"frames":120,"levels":[],"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
+              R"("startup_ms":42.123,"peak_rss_mb":17.8,)"
+              R"("render":{"draw_calls":{"mean":11.5,"max":13},"triangles":{"mean":1100.5,"max":1201}},)"
+              R"("presses":{"next":3,"retry":1},"log":{"errors":1,"warnings":2}})"
+              "\n");
 
     // A run that presented no frame has no start-up time.
     RunSummary empty;
-    EXPECT_EQ(empty.toJson(), R"({"frames":0,"levels":[],"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
-                              R"("startup_ms":null,"peak_rss_mb":0.0,"log":{"errors":0,"warnings":0}})"
-                              "\n");
+    EXPECT_EQ(
+        empty.toJson(),
+        R"({"frames":0,"levels":[],"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
+        R"("startup_ms":null,"peak_rss_mb":0.0,)"
+        R"("render":{"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
+        "\n");
 }
 
 TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
     RunSummary s;
     s.levels.push_back({1, 0, LevelOutcome::Completed, 12, 1800});
     s.levels.push_back({2, 1, LevelOutcome::Failed, 0, 950});
-    EXPECT_EQ(s.toJson(),
-              R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,)"
-              R"("frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,"frames":950}],)"
-              R"("frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
-              R"("log":{"errors":0,"warnings":0}})"
-              "\n");
+    EXPECT_EQ(
+        s.toJson(),
+        R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,)"
+        R"("frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,"frames":950}],)"
+        R"("frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
+        R"("render":{"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
+        "\n");
 }
 
 TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
@@ -58,6 +68,7 @@ TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
     stats.frames = 3;
     for (double ms : {4.0, 1.0, 2.0}) stats.frameTimes.add(ms);
     stats.startupMs = 30.0;
+    stats.render.add(7, 300);
     const int errorsBefore = platform::Log::errorCount();
     {
         LogCapture quiet;
@@ -69,6 +80,7 @@ TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
     EXPECT_EQ(s.frameMs.median, 2.0);
     EXPECT_EQ(s.frameMs.max, 4.0);
     EXPECT_EQ(s.startupMs, 30.0);
+    EXPECT_EQ(s.render.mostTriangles, 300);
     EXPECT_GT(s.peakRssMb, 1.0);
     EXPECT_EQ(s.errors, errorsBefore + 1);
 }

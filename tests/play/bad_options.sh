@@ -25,6 +25,10 @@ expect "gelatower: unknown option '--fast'" "$game" --fast
 expect "gelatower: --frames needs a number" "$game" --headless --frames
 expect "gelatower: --size needs WxH in pixels, such as 540x960, not '540by960'" "$game" --size 540by960
 expect "gelatower: --assets: no folder '$work/none'" "$game" --headless --assets "$work/none"
+expect "gelatower: --sim-device needs one of None, iPhoneX, iPhoneXsMax, Pixel3XL_LSL, Pixel3XL_LSR, not 'iPhone11'" \
+    "$game" --headless --sim-device iPhone11
+expect "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F" \
+    "$game" --headless --device-name ""
 # Without --assets, the executable in its build folder finds the source tree's assets from any folder (an
 # installed one the data folder installed with it: install.sh, which also tries a missing one).
 cd "$work"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first start on a fresh data directory writes the reset progress record: savedata/DataSO_0.sdata is the
-# 141-byte string record of the 117-character JSON text. A second start finds it, loads it and leaves it as
-# it was. Usage: first_start.sh <gelatower> <assets dir>
+# 141-byte string record of the 117-character JSON text; beside it TutorialSO_1.sdata says that no tutorial
+# was seen yet. A second start finds both, loads them and leaves them as they were.
+# Usage: first_start.sh <gelatower> <assets dir>
 set -euo pipefail
 
 game=$1
@@ -17,6 +18,13 @@ json='{"level":1,"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds
     printf '%s' "$json"
     printf '\x0b'
 } >"$work/expected.sdata"
+tutorial='{"swipeTutorialSeen":false}'
+{
+    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00'
+    printf '\x06\x01\x00\x00\x00\x1b'
+    printf '%s' "$tutorial"
+    printf '\x0b'
+} >"$work/expected-tutorial.sdata"
 
 fail() {
     echo "first_start: $*" >&2
@@ -33,16 +41,22 @@ saved="$work/data/savedata/DataSO_0.sdata"
 [[ -f $saved ]] || fail "no $saved after the first start"
 [[ $(stat -c %s "$saved") -eq 141 ]] || fail "DataSO_0.sdata holds $(stat -c %s "$saved") bytes, expected 141"
 cmp "$work/expected.sdata" "$saved" || fail "DataSO_0.sdata differs from the reset record"
-[[ $(ls "$work/data/savedata") == "DataSO_0.sdata" ]] || fail "unexpected files: $(ls "$work/data/savedata")"
+cmp "$work/expected-tutorial.sdata" "$work/data/savedata/TutorialSO_1.sdata" ||
+    fail "TutorialSO_1.sdata differs from the reset record"
+[[ $(ls "$work/data/savedata" | tr '\n' ' ') == "DataSO_0.sdata TutorialSO_1.sdata " ]] ||
+    fail "unexpected files: $(ls "$work/data/savedata")"
 grep -qxF '[Info] [Database::versionCheck] First Installation.' "$work/log.txt" ||
     fail "no first-installation line in the log"
 grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" || fail "the record was not reset"
 
 # A reset writes version 0, so the next start counts as a first installation again; it loads the file and
 # rewrites nothing.
-touch -d '2000-01-01' "$saved"
+# The first level shows the swipe tutorial, but nobody touched it: nothing to save.
+touch -d '2000-01-01' "$saved" "$work/data/savedata/TutorialSO_1.sdata"
 run
 cmp "$work/expected.sdata" "$saved" || fail "the second start changed DataSO_0.sdata"
-[[ $(stat -c %Y "$saved") -eq $(date -d '2000-01-01' +%s) ]] || fail "the second start rewrote DataSO_0.sdata"
+for file in "$saved" "$work/data/savedata/TutorialSO_1.sdata"; do
+    [[ $(stat -c %Y "$file") -eq $(date -d '2000-01-01' +%s) ]] || fail "the second start rewrote $(basename "$file")"
+done
 grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" && fail "the second start reset the record"
 echo "first_start: ok"

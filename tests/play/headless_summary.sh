@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A headless run on the null renderer writes a summary whose fields are all present and sane: the frame
-# count asked for, no levels, ordered frame times, a start-up time, a peak memory figure, no errors and
-# as many warnings as the log shows.
+# count asked for, no levels, ordered frame times, a start-up time, a peak memory figure, nothing drawn
+# (the null renderer), no button presses (no autopilot), no errors and as many warnings as the log shows.
 # Usage: headless_summary.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -20,7 +20,9 @@ warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
-check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "log"], "fields or their order")
+check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "log"],
+      "fields or their order")
+check(s["render"] == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "max": 0}}, "render")
 check(s["frames"] == 90, "frames")
 check(s["levels"] == [], "levels")
 f = s["frame_ms"]

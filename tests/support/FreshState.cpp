@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/haptics/AndroidVibrationEngine.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/ControllerRumble.h"
 #include "platform/device/NetworkReachability.h"
+#include "platform/device/RecordingIOSHapticPlugin.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
@@ -19,6 +23,7 @@ namespace testing_support {
 void resetProcessState() {
     using namespace platform;
     AssetDatabase::shared().unloadAll();
+    AudioClip::clearCache();
     Application::resetState();
     Screen::resetState();
     RenderSettings::reset();
@@ -26,7 +31,10 @@ void resetProcessState() {
     PersistentData::setPath("");
     Resources::setAssetsRoot("");
     NetworkReachability::setProbe(nullptr);
+    Morv::AndroidVibrationEngine::reset();
     AndroidBridge::install(nullptr);
+    RecordingIOSHapticPlugin::reset();
+    ControllerRumble::setDevice(nullptr);
     Random::seed(5489);
     Log::resetCounts();
 }

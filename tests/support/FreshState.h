@@ -4,11 +4,12 @@
 // left behind (log totals, the random sequence, loaded data assets, subscriptions, folders).
 //
 // Reset: the log's error and warning totals, the shared random generator (seed 5489), the shared asset
-// database (every data asset unloaded), the application's settings, flags and signal subscriptions, the
-// screen, the render settings, the stored preferences in memory, the persistent data directory and the
-// assets root (both back to their defaults from the environment), the Android bridge (none installed).
-// Registered types need no reset: they
-// are registered once, at start-up, and never change.
+// database (every data asset unloaded), the loaded sound clips and their warnings, the application's
+// settings, flags and signal subscriptions, the screen, the render settings, the stored preferences in
+// memory, the persistent data directory and the assets root (both back to their defaults from the
+// environment), the Android bridge (none installed) with the vibration engine's set-up, the recording iOS
+// haptic plugin and the controller rumble's test device. Registered types need no reset: they are
+// registered once, at start-up, and never change.
 
 namespace testing_support {
 

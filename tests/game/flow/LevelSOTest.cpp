@@ -43,6 +43,9 @@ TEST(LevelSO, TheValidatorNamesALevelThatCannotBePlayed) {
             "data/levels/NoTemplate.json: /fields/levelTemplate: a level template (not null)",
             "data/levels/NotALevel.json: /fields/levelTemplate: a template whose root carries a Level "
             "component (not 'templates/Plain.json')",
+            // The level templates here end at no score platform.
+            "templates/Level.json: object Level: a ScorePlatform on an active object below the level",
+            "templates/Wrapped.json: object Wrapped: a ScorePlatform on an active object below the level",
         }));
 }
 

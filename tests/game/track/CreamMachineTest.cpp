@@ -33,13 +33,12 @@ TEST_F(CreamMachineTest, BlendWeightRunsUpAndDownOverTwiceTheDurationAndRepeatsU
     EXPECT_EQ(nozzle->blendShapeWeight(0), 0.0f) << "still until the level sets it up";
 
     cream.initialize(itemTable());
-    // Frame k of a cycle of 50: 4 weight units a frame up for 25 frames, then down. One frame of slack
-    // per cycle for the restart.
+    // Frame k of a cycle of 50: 4 weight units a frame up for 25 frames, then down.
     for (int k = 1; k <= 150; ++k) {
         step();
         const int phase = k % 50;
         const float expected = 4.0f * static_cast<float>(phase <= 25 ? phase : 50 - phase);
-        ASSERT_NEAR(nozzle->blendShapeWeight(0), expected, 4.0f * (1 + k / 50) + 1e-3f) << "frame " << k;
+        ASSERT_NEAR(nozzle->blendShapeWeight(0), expected, 0.05f) << "frame " << k;
     }
     EXPECT_TRUE(cream.pumping());
 

@@ -28,6 +28,11 @@ TEST_F(GuillotineObstacleTest, ADefaultBladeStandsAtPlus45At0Point5SecondsAndMin
     EXPECT_NEAR(signedDegrees(pendulum.localEulerAngles().z), 45.0f, 0.01f);
     while (platform::Time::time() < 1.5f - 1e-4f) step();
     EXPECT_NEAR(signedDegrees(pendulum.localEulerAngles().z), -45.0f, 0.01f);
+    // The look-ahead gives the angles the swing reaches.
+    const auto& blade = *pendulum.sceneObject().getComponent<GuillotineObstacle>();
+    EXPECT_NEAR(blade.angleAt(0.5f), 45.0f, 0.01f);
+    EXPECT_NEAR(blade.angleAt(1.5f), -45.0f, 0.01f);
+    EXPECT_NEAR(blade.angleAt(platform::Time::time()), signedDegrees(pendulum.localEulerAngles().z), 0.01f);
     EXPECT_NEAR(pendulum.localEulerAngles().x, 10.0f, 0.01f) << "x and y stay";
     EXPECT_NEAR(pendulum.localEulerAngles().y, 20.0f, 0.01f);
 }

@@ -58,7 +58,7 @@ TEST_F(ObstacleTest, TheFrontNodeMeetingASawIsTheOnlyOneLost) {
     auto nodes = addRow(3);
     place("Wheelsaw", {0.0f, 0.0f, 30.0f});
     platform::LogCapture logs;
-    drive(23.0f, 25.6f);
+    drive(23.0f, 26.6f);
     EXPECT_EQ(row(), (std::vector<StackNode*>{nodes[0], nodes[1]}));
     EXPECT_TRUE(stack->thrownNodes().empty());
     EXPECT_EQ(logs.texts(LogLevel::Info).front(), "[Obstacle::onTriggerEnter] Wheelsaw hit 'N2'");

@@ -119,4 +119,17 @@ TEST_F(SellGateTest, TheShippedBandDestroysACopyInTheFrameItsXFirstReachesTheLim
     EXPECT_TRUE(sell.stackNodeBank().empty());
 }
 
+// A copy that goes with something else (the level it stands in) leaves the bank at the next pass.
+TEST_F(SellGateTest, ACopyDestroyedElsewhereLeavesTheBank) {
+    SellGate& sell = placed<SellGate>("SellGate", {0.0f, 0.0f, 20.0f});
+    auto nodes = addRow(2);
+    sell.addNode(*nodes[0]);
+    sell.addNode(*nodes[1]);
+    platform::Object::destroy(&sell.stackNodeBank()[0]->sceneObject());
+    step();
+    step();
+    ASSERT_EQ(sell.stackNodeBank().size(), 1u);
+    EXPECT_TRUE(sell.stackNodeBank()[0].alive());
+}
+
 }  // namespace

@@ -26,12 +26,14 @@ void putTables(storage_test::TempDir& folder) {
         {"componentType": "Particle", "stackItem": "templates/Model.json"}]}})");
 }
 
-// A level template with the given track objects below "Track".
+// A level template with the given track objects below "Track", ending at a bare score platform.
 void putLevel(storage_test::TempDir& folder, const std::string& name, const std::string& track) {
     folder.put("templates/" + name + ".json", R"({"name": ")" + name +
                                                   R"(", "components": [{"type": "Level"}],
-        "children": [{"name": "Track", "children": [)" +
-                                                  track + "]}]}");
+        "children": [{"name": "End", "components": [{"type": "Head"},
+          {"type": "ScorePlatform", "fields": {"_targetPosition": "End", "_head": "End"}}]},
+          {"name": "Track", "children": [)" + track +
+                                                  "]}]}");
 }
 void putLevelSO(storage_test::TempDir& folder, const std::string& name, const std::string& level,
                 const std::string& evolve) {

@@ -22,12 +22,12 @@ TEST_F(WheelsawObstacleTest, TheBladeTurnsAboutItsOwnZAndItsTriggerTurnsWithIt) 
     const glm::vec3 axis = blade.forward();
     const glm::vec3 up = blade.up();
 
-    // A probe 1.05 units above the hub: clear of the square blade's top side (0.8), inside the circle
-    // its corners sweep (1.13). It is touched once a corner has turned up, about half a second in.
+    // A probe 1.2 units above the hub: clear of the square blade's top side (1.0), inside the circle its
+    // corners sweep (1.41). It is touched once a corner has turned up far enough, well before 45 degrees.
     auto& probe = platform::SceneObject::create("Probe");
     probe.addComponent<platform::Rigidbody>().isKinematic = true;
     probe.addComponent<platform::BoxCollider>().size = glm::vec3(0.05f);
-    probe.transform().setPosition(blade.position() + up * 1.05f);
+    probe.transform().setPosition(blade.position() + up * 1.2f);
     step(2);
     EXPECT_EQ(physics.contactCount(), 0) << "the probe sits above the blade's side";
 

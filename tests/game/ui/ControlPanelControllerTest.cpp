@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "framework/data/SaveFile.h"
+#include "framework/haptics/HapticManager.h"
 #include "game/data/Database.h"
 #include "game/ui/ControlPanelButton.h"
 #include "platform/assets/AssetDatabase.h"
@@ -34,9 +36,10 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Database", "components": [{"type": "Database", "fields": {"_saveData": ["data/DataSO.json"]}}]},
   {"name": "Debug", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
     {"type": "ControlPanelController", "fields": {"data": "data/DataSO.json", "levelText": "Debug/Panel/Level",
-      "skipAdstoggle": "Debug/Panel/SkipAds", "panel": "Debug/Panel"}}],
+      "skipAdstoggle": "Debug/Panel/SkipAds", "panel": "Debug/Panel", "hapticText": "Debug/Panel/Haptic"}}],
    "children": [{"name": "Panel", "components": [{"type": "RectTransform"}], "children": [
      {"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
+     {"name": "Haptic", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "-"}}]},
      {"name": "SkipAds", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Toggle"}]},
      {"name": "LevelUp", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
        {"type": "ControlPanelButton", "fields": {"_controller": "Debug", "_action": "IncreaseLevel",
@@ -88,6 +91,33 @@ TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelWithoutSaving
     EXPECT_EQ(savedText().find(R"("level":12)"), std::string::npos);  // the file still holds the reset record
     controller->toggle();
     EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);  // every later refresh saves
+}
+
+TEST_F(ControlPanelControllerTest, WhileOpenItShowsTheLastHapticFeedbackAndItsTime) {
+    auto& haptics = SceneObject::create("Haptics").addComponent<Morv::HapticManager>();
+    haptics.setBackend(nullptr);
+    Morv::HapticManager::Feedback(Morv::HapticFeedbackType::FeedbackHeavy);
+    frames(1);
+    EXPECT_EQ(controller->hapticText->text(), "-");  // hidden: not refreshed
+    controller->toggle();
+    frames(1);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "Last haptic: FeedbackHeavy at %.2f s",
+                  haptics.lastFeedback().time);
+    EXPECT_EQ(controller->hapticText->text(), expected);
+    frames(30);
+    Morv::HapticManager::Feedback(Morv::HapticFeedbackType::FeedbackError);
+    frames(1);
+    std::snprintf(expected, sizeof expected, "Last haptic: FeedbackError at %.2f s",
+                  haptics.lastFeedback().time);
+    EXPECT_EQ(controller->hapticText->text(), expected);
+    EXPECT_NE(haptics.lastFeedback().time, 0.0f);
+}
+
+TEST_F(ControlPanelControllerTest, WithoutHapticsYetItSaysNone) {
+    controller->toggle();
+    frames(1);
+    EXPECT_EQ(controller->hapticText->text(), "Last haptic: none");
 }
 
 TEST_F(ControlPanelControllerTest, ThreeFingersOnTheUpperHalfToggleThePanelEverySixtyFrames) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/Dispatcher.h"
+#include "framework/ui/PopupManager.h"
 #include "game/flow/Events.h"
 #include "game/flow/LevelManager.h"
 #include "game/ui/ControlPanelController.h"
@@ -39,6 +40,7 @@ class UIGameMenuCanvasTest : public testing_support::EngineTest {
         std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/templates/ui", content.file("templates/ui"),
                               std::filesystem::copy_options::recursive);
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
+        content.put("data/TutorialSO.json", R"({"type": "TutorialSO"})");
         content.put("templates/Level.json", R"({"name": "Level", "components": [{"type": "Level"}]})");
         for (const char* name : {"data/Level1.json", "data/Level2.json"})
             content.put(name, R"({"type": "LevelSO", "fields": {"levelTemplate": "templates/Level.json"}})");
@@ -74,13 +76,19 @@ class UIGameMenuCanvasTest : public testing_support::EngineTest {
     }
 
     std::string levelText() const {
-        return element("Panel/Level Badge/Level Text").getComponent<platform::Text>()->text();
+        return element("Panel/Safe Area/Level Badge/Level Text").getComponent<platform::Text>()->text();
     }
 
-    // The four result elements: success picture, Next, failure picture, Retry.
-    std::vector<bool> results() const {
-        return {shown("Panel/Success"), shown("Panel/Next Button"), shown("Panel/Failure"),
-                shown("Panel/Retry Button")};
+    bool open(const std::string& path) const {
+        return element(path).getComponent<Morv::UI::Popup>()->isOpen();
+    }
+    // The two result pop-ups: success (with Next), failure (with Retry).
+    std::vector<bool> results() const { return {open("Panel/Success"), open("Panel/Failure")}; }
+    // What is on screen once the pop-ups' animations are over: the two pop-ups and the two buttons.
+    std::vector<bool> settled() {
+        frames(30);
+        return {shown("Panel/Success"), menu->nextButton()->sceneObject().activeInHierarchy(),
+                shown("Panel/Failure"), menu->retryButton()->sceneObject().activeInHierarchy()};
     }
 };
 
@@ -97,14 +105,34 @@ TEST_F(UIGameMenuCanvasTest, RegistersInactiveAndTheGameManagersStartMakesItTheA
 TEST_F(UIGameMenuCanvasTest, ShowsTheLevelWhilePlayingAndOneResultPairWhenTheLevelEnds) {
     frames(1);  // the first level loads
     EXPECT_EQ(levelText(), "Level 12");
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(settled(), (std::vector<bool>{false, false, false, false}));
 
     send(Events::LEVEL_COMPLETED);
-    EXPECT_EQ(results(), (std::vector<bool>{true, true, false, false}));
-    send(Events::LEVEL_FAILED);  // the later result wins and hides the other pair
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(results(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(settled(), (std::vector<bool>{true, true, false, false}));
+    send(Events::LEVEL_FAILED);  // the later result wins and closes the other pop-up
+    EXPECT_EQ(results(), (std::vector<bool>{false, true}));
+    EXPECT_EQ(settled(), (std::vector<bool>{false, false, true, true}));
     send(Events::LEVEL_LOADED);
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(results(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(settled(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(UIGameMenuCanvasTest, TheResultPopUpsGoThroughThePopUpManagerAndIgnoreTheBackKey) {
+    frames(1);
+    auto* popups = Morv::UI::PopupManager::instance();
+    ASSERT_NE(popups, nullptr);
+    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED);  // already open: listed once
+    ASSERT_EQ(popups->activePopups.size(), 1u);
+    EXPECT_EQ(popups->activePopups[0]->sceneObject().name(), "Success");
+    popups->CloseActivePopup();  // the player must choose Next
+    EXPECT_EQ(results(), (std::vector<bool>{true, false}));
+    send(Events::LEVEL_FAILED);
+    ASSERT_EQ(popups->activePopups.size(), 1u);
+    EXPECT_EQ(popups->activePopups[0]->sceneObject().name(), "Failure");
+    send(Events::LEVEL_LOADED);
+    EXPECT_TRUE(popups->activePopups.empty());
 }
 
 TEST_F(UIGameMenuCanvasTest, NextGoesOnToTheFollowingLevelAndRetryReplaysThisOne) {
@@ -114,24 +142,24 @@ TEST_F(UIGameMenuCanvasTest, NextGoesOnToTheFollowingLevelAndRetryReplaysThisOne
     menu->nextButton()->onClick().emit();
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 0);
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(results(), (std::vector<bool>{false, false}));
     frames(1);
 
     send(Events::LEVEL_FAILED);
     menu->retryButton()->onClick().emit();
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 0);
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(results(), (std::vector<bool>{false, false}));
 }
 
 TEST_F(UIGameMenuCanvasTest, ListensOnlyWhileActive) {
     frames(1);
     ui->hide(UIMenuType::Game);
     send(Events::LEVEL_COMPLETED);
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(results(), (std::vector<bool>{false, false}));
     ui->show(UIMenuType::Game);
     send(Events::LEVEL_FAILED);
-    EXPECT_EQ(results(), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(results(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(UIGameMenuCanvasTest, TheDebugPanelShowsTheSameSavedLevel) {

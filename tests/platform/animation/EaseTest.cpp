@@ -67,4 +67,14 @@ TEST(Ease, HalfwayValuesMatchTheStandardFormulas) {
     }
 }
 
+// Content writes an ease by its name, the one toString gives.
+TEST(Ease, ContentNamesEveryEaseByItsName) {
+    for (int i = 0; i < kEaseCount; ++i) {
+        const auto ease = static_cast<Ease>(i);
+        EXPECT_EQ(enumName(ease), toString(ease));
+    }
+    EXPECT_EQ(enumName(Ease::OutBack), "OutBack");
+    EXPECT_EQ(enumName(Ease::InOutBounce), "InOutBounce");
+}
+
 }  // namespace

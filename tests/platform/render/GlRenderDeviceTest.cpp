@@ -212,6 +212,8 @@ TEST_F(GlRenderDeviceTest, InstancedBatchesDrawTheSameImageAsSingleDraws) {
     });
     EXPECT_EQ(device_->stats().batches, 1);
     EXPECT_EQ(device_->stats().drawCalls, 1);
+    // Every instance's triangles count: 9 boxes of 12.
+    EXPECT_EQ(device_->stats().triangles, 9 * static_cast<long>(stretchy.indices.size() / 3));
 
     std::vector<Material> own;
     for (size_t i = 0; i < items.size(); ++i) own.push_back(material(kRed, true));
@@ -221,6 +223,7 @@ TEST_F(GlRenderDeviceTest, InstancedBatchesDrawTheSameImageAsSingleDraws) {
     });
     EXPECT_EQ(device_->stats().batches, 9);
     EXPECT_EQ(device_->stats().drawCalls, 9);
+    EXPECT_EQ(device_->stats().triangles, 9 * static_cast<long>(stretchy.indices.size() / 3));
 
     ASSERT_EQ(instanced.rgba.size(), single.rgba.size());
     EXPECT_EQ(std::memcmp(instanced.rgba.data(), single.rgba.data(), single.rgba.size()), 0);
@@ -324,6 +327,7 @@ TEST_F(GlRenderDeviceTest, OverlayQuadsCoverTheSceneInSubmissionOrder) {
     EXPECT_TRUE(near(image.at(2, 61), 0, 0, 0));       // the top stays sky
     EXPECT_EQ(device_->stats().overlayItems, 3);
     EXPECT_EQ(device_->stats().drawCalls, 2);  // the box; three untextured quads in one call
+    EXPECT_EQ(device_->stats().triangles, 12 + 3 * 2);
 }
 
 TEST_F(GlRenderDeviceTest, TextIsDrawnInsideItsMeasuredBox) {

@@ -1,0 +1,100 @@
+#include "framework/ui/SafeArea.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflection/Reflect.h"
+
+namespace Morv {
+
+bool SafeArea::simulationAvailable() {
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    return false;
+#else
+    return true;
+#endif
+}
+
+const SafeArea::Table* SafeArea::table(SimDevice device) {
+    switch (device) {
+        case SimDevice::iPhoneX:
+            return &NSA_iPhoneX;
+        case SimDevice::iPhoneXsMax:
+            return &NSA_iPhoneXsMax;
+        case SimDevice::Pixel3XL_LSL:
+            return &NSA_Pixel3XL_LSL;
+        case SimDevice::Pixel3XL_LSR:
+            return &NSA_Pixel3XL_LSR;
+        case SimDevice::None:
+            break;
+    }
+    return nullptr;
+}
+
+platform::UIRect SafeArea::simulatedArea(SimDevice device, int width, int height) {
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const Table* normalised = table(device);
+    if (!normalised) return {0.0f, 0.0f, w, h};
+    const platform::UIRect& n = (*normalised)[height > width ? 0 : 1];
+    return {n.x * w, n.y * h, n.width * w, n.height * h};
+}
+
+platform::UIRect SafeArea::GetSafeArea() {
+    if (simulationAvailable() && Sim != SimDevice::None)
+        return simulatedArea(Sim, platform::Screen::width(), platform::Screen::height());
+    return platform::Screen::safeArea();
+}
+
+void SafeArea::awake() {
+    platform::RectTransform* own = getComponent<platform::RectTransform>();
+    if (!own) {
+        platform::Log::error("Cannot apply safe area - no RectTransform found on " + sceneObject().name());
+        platform::Object::destroy(&sceneObject());
+        return;
+    }
+    Panel = own;
+    Refresh();
+}
+
+void SafeArea::Refresh() {
+    const platform::UIRect area = GetSafeArea();
+    const glm::ivec2 size{platform::Screen::width(), platform::Screen::height()};
+    const platform::ScreenOrientation orientation = platform::Screen::orientation();
+    if (area == LastSafeArea && size == LastScreenSize && LastOrientation == orientation) return;
+    LastScreenSize = size;
+    LastOrientation = orientation;
+    ApplySafeArea(area);
+}
+
+void SafeArea::ApplySafeArea(platform::UIRect r) {
+    LastSafeArea = r;
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    if (!ConformX) {
+        r.x = 0.0f;
+        r.width = width;
+    }
+    if (!ConformY) {
+        r.y = 0.0f;
+        r.height = height;
+    }
+    if (platform::RectTransform* panel = Panel.get())
+        panel->setAnchors({r.x / width, r.y / height}, {(r.x + r.width) / width, (r.y + r.height) / height});
+    if (Logging)
+        platform::Log::info(
+            "New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
+            sceneObject().name(), r.x, r.y, r.width, r.height, static_cast<int>(width),
+            static_cast<int>(height));
+}
+
+}  // namespace Morv
+
+GELATOWER_REFLECT(Morv::SafeArea, platform::Component) {
+    type.field("ConformX", &Morv::SafeArea::ConformX)
+        .field("ConformY", &Morv::SafeArea::ConformY)
+        .field("Logging", &Morv::SafeArea::Logging);
+}

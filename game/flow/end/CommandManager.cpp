@@ -1,0 +1,78 @@
+#include "game/flow/end/CommandManager.h"
+
+#include "framework/core/MorvExtensions.h"
+#include "game/flow/ConfigSO.h"
+#include "game/flow/end/LevelEndCommand.h"
+#include "game/flow/end/ScorePlatform.h"
+#include "game/runner/Character.h"
+#include "platform/assets/ContentCheck.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(CommandManager, platform::Component) {
+    type.field("_configSO", &CommandManager::_configSO, platform::Access::Private);
+}
+
+void CommandManager::start() {
+    _levelEndCommand = std::make_shared<LevelEndCommand>();
+}
+
+void CommandManager::onEnable() {
+    Morv::MorvExtensions::addListener(this, Events::END_OF_LEVEL, &CommandManager::onEndOfLevel);
+    Morv::MorvExtensions::addListener(this, Events::LEVEL_FAILED, &CommandManager::onLevelResult);
+    Morv::MorvExtensions::addListener(this, Events::LEVEL_COMPLETED, &CommandManager::onLevelResult);
+    Morv::MorvExtensions::addListener(this, Events::LEVEL_LOADED, &CommandManager::onLevelLoaded);
+}
+
+void CommandManager::onDisable() {
+    Morv::MorvExtensions::removeListener(this, Events::END_OF_LEVEL, &CommandManager::onEndOfLevel);
+    Morv::MorvExtensions::removeListener(this, Events::LEVEL_FAILED, &CommandManager::onLevelResult);
+    Morv::MorvExtensions::removeListener(this, Events::LEVEL_COMPLETED, &CommandManager::onLevelResult);
+    Morv::MorvExtensions::removeListener(this, Events::LEVEL_LOADED, &CommandManager::onLevelLoaded);
+}
+
+void CommandManager::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
+    if (_busy || _levelOver || !_levelEndCommand) return;
+    auto* platform = platform::SceneObject::findObjectOfType<ScorePlatform>();
+    auto* character = platform::SceneObject::findObjectOfType<Character>();
+    if (!platform || !character) {
+        platform::Log::error(
+            "[CommandManager::onEndOfLevel] There is no score platform or character to end the level with!");
+        return;
+    }
+    _busy = true;
+    const int multiplier = _configSO ? _configSO->packSize : ConfigSO().packSize;
+    _levelEndCommand->execute(
+        {character, platform, multiplier}, [this](std::any) { _busy = false; }, [](std::any) {});
+}
+
+void CommandManager::onLevelResult(platform::SceneObject*, LevelEndEvent&) {
+    _levelOver = true;
+    // A result from elsewhere while the sequence runs: the level has ended without it.
+    stopSequence();
+}
+
+void CommandManager::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
+    _levelOver = false;
+    stopSequence();
+}
+
+void CommandManager::stopSequence() {
+    if (!_busy) return;
+    _busy = false;
+    if (_levelEndCommand) _levelEndCommand->abandon();
+}
+
+namespace {
+
+// The multiplier of the rise comes from the configuration.
+std::optional<platform::ContentProblem> checkCommandManager(const CommandManager& manager) {
+    if (!manager.configSO()) return platform::ContentProblem{{}, "a ConfigSO data asset in _configSO"};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool commandManagerChecked =
+    platform::ContentCheck::add<CommandManager>(checkCommandManager);
+
+}  // namespace

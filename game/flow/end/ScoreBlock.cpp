@@ -1,0 +1,35 @@
+#include "game/flow/end/ScoreBlock.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(ScoreBlock, platform::Component) {
+    type.field("_type", &ScoreBlock::_type, platform::Access::Private)
+        .field("_box", &ScoreBlock::_box, platform::Access::Private)
+        .field("_duration", &ScoreBlock::_duration, platform::Access::Private)
+        .field("_additionalScale", &ScoreBlock::_additionalScale, platform::Access::Private);
+}
+
+void ScoreBlock::awake() {
+    if (platform::Transform* box = _box.get()) _restScale = box->localScale();
+}
+
+void ScoreBlock::passed() {
+    _executed = true;
+    platform::Transform* box = _box.get();
+    if (!box) return;
+    const glm::vec3 wide(_restScale.x + _additionalScale, _restScale.y, _restScale.z);
+    _pulse =
+        platform::Tween::scale(*box, wide, _duration).from(_restScale).loops(2, platform::LoopType::PingPong);
+}
+
+void ScoreBlock::playPremiumAnimation() {
+    _executed = true;
+    platform::Transform* box = _box.get();
+    if (!box) return;
+    platform::Tween::stop(_pulse);
+    box->setLocalScale(_restScale);
+    const glm::vec3 deep(_restScale.x, _restScale.y, _restScale.z + _additionalScale);
+    platform::Tween::scale(*box, deep, _duration);
+}

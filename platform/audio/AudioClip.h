@@ -1,0 +1,61 @@
+#pragma once
+// AudioClip: a decoded sound, held in memory as 16-bit samples, mono or stereo. Clips are files of the
+// resources folder ("<assets root>/resources/"), in Ogg Vorbis, named by their path there without the
+// extension: "Audio/ConePicked" is "resources/Audio/ConePicked.ogg". The device layer uploads a clip to
+// OpenAL the first time it plays on a device (AudioDevice).
+//
+// load() decodes a file once and shares the clip with every later caller. A file that is missing or does
+// not decode gives one warning naming the file (per file, for the whole run) and no clip, so that a sound
+// without its clip stays silent and the game goes on; every later load looks for the file again, quietly.
+// A path that is absolute, climbs with "..", or holds a NUL byte names no clip.
+//
+// In content a clip is its path, or null: {"_clips": ["Audio/ConePicked", "Audio/ConePicked2"]}.
+// Loading is safe from any thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class AudioClip {
+  public:
+    static constexpr const char* kExtension = ".ogg";
+
+    // Throws std::invalid_argument unless there are one or two channels, a positive sample rate and a
+    // whole number of frames.
+    AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // The path the clip was loaded by ("Audio/ConePicked"), or the name given to the constructor.
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    const std::vector<int16_t>& samples() const { return samples_; }
+    size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    // Seconds.
+    float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
+    // Unique among the clips of the run: what devices key their uploaded buffers by.
+    uint64_t serial() const { return serial_; }
+
+    // The clip at `path` below Resources::folder().
+    static std::shared_ptr<AudioClip> load(std::string_view path);
+    // The clip at `path` below `resourcesFolder`.
+    static std::shared_ptr<AudioClip> load(const std::string& resourcesFolder, std::string_view path);
+    // True for a relative path that stays inside the folder.
+    static bool isValidPath(std::string_view path);
+    // Forgets every loaded clip and every warning given (tests, which start each from a fresh state).
+    static void clearCache();
+
+  private:
+    std::string name_;
+    int channels_;
+    int sampleRate_;
+    std::vector<int16_t> samples_;
+    uint64_t serial_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// AudioListener: the ears of the scene. Once per frame the audio system places OpenAL's listener at the
+// first enabled listener (in the order they were enabled), facing its forward (+z) with its up; cameras
+// carry one each and switch it with their output. Without an enabled listener OpenAL's stays where it was
+// last placed. Content name "AudioListener".
+
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace platform {
+
+class AudioListener : public Component {
+  public:
+    ~AudioListener() override;
+
+    // The listener heard from, or nullptr.
+    static AudioListener* active();
+
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    bool registered_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Which device family this build is for: GELATOWER_ANDROID and GELATOWER_IOS are 1 on those targets and 0
+// elsewhere (desktops and tests). Code that differs by target tests these, never the compilers' own macros.
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+#if defined(__ANDROID__)
+#define GELATOWER_ANDROID 1
+#else
+#define GELATOWER_ANDROID 0
+#endif
+
+#if defined(__APPLE__) && TARGET_OS_IPHONE
+#define GELATOWER_IOS 1
+#else
+#define GELATOWER_IOS 0
+#endif

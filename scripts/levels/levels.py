@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""The game's level set, written into assets/ (templates/levels/LevelN.json and data/levels/LevelN.json),
+and the stress level kept out of the list (data/levels/stress/Stress.json with its template).
+
+Run it after changing a design: `python3 scripts/levels/levels.py`. The level list itself is the level
+manager's `_levels` in assets/scenes/Game.json.
+
+The curve rises level by level: 1 teaches steering with cones only; 2 adds topping machines; 3 the evolve
+gate; 4 the choice between an evolve gate and a sell gate; 5 spikes; 6 wheel saws; 7 the swinging
+guillotine; 8 everything together. Every level can be completed by steering onto the cones and around the
+hazards; none of them rewards running straight ahead: in levels 1 to 4 no cone lies in the middle of the
+road, in 4 the last sell gate stands in the middle, and from 5 on an obstacle does.
+
+Distances `s` run along the whole track from the first road's start (the runner starts at 3); `lat` is the
+offset to the right, the road reaching 3.5 either side. See track.py.
+"""
+
+import os
+
+from track import ASSETS, LevelBuilder
+
+MACHINES = {
+    "Cream": "templates/track/CreamMachine.json",
+    "Chocolate": "templates/track/ChocolateMachine.json",
+    "Particle": "templates/track/ParticleMachine.json",
+}
+EVOLVE_GATE = "templates/track/EvolveGate.json"
+SELL_GATE = "templates/track/SellGate.json"
+SPIKES = "templates/track/Spikes.json"
+WHEELSAW = "templates/track/Wheelsaw.json"
+GUILLOTINE = "templates/track/Guillotine.json"
+SCORE_PLATFORM = "templates/end/ScorePlatform.json"
+
+# Half a road: a gate scaled to half its width, centred on one side.
+HALF = [0.5, 1.0, 1.0]
+SIDE = 1.85
+
+
+def machine(level, kind, s):
+    level.add("Track", MACHINES[kind], kind + "Machine", s)
+
+
+def gate_pair(level, s, sell_side):
+    """An evolve gate and a sell gate side by side; `sell_side` -1 puts the sell gate on the left."""
+    level.add("Track", EVOLVE_GATE, "EvolveGate", s, -SIDE * sell_side, scale=HALF)
+    level.add("Track", SELL_GATE, "SellGate", s, SIDE * sell_side, scale=HALF)
+
+
+def spikes(level, s, lat):
+    level.add("Track", SPIKES, "Spikes", s, lat)
+
+
+def saw(level, s, lat):
+    level.add("Track", WHEELSAW, "Wheelsaw", s, lat)
+
+
+def guillotine(level, s):
+    level.add("Track", GUILLOTINE, "Guillotine", s)
+
+
+def finish(level):
+    """The score platform where the last road ends."""
+    if os.path.exists(os.path.join(ASSETS, SCORE_PLATFORM)):
+        level.add("End", SCORE_PLATFORM, "ScorePlatform", level.length)
+    else:
+        level.add("End", "templates/levels/props/FinishLine.json", "Finish", level.length - 1.0)
+
+
+def dress(level, seed):
+    level.trees(seed=seed)
+    finish(level)
+    return level.write()
+
+
+def level1():
+    lvl = LevelBuilder("Level1", [[(0, 0), (0, 40)],
+                                  [(0, 40), (0, 70), (3, 110), (0, 150), (0, 170)],
+                                  [(0, 170), (0, 230)]],
+                       sky_top=(0.42, 0.66, 0.96, 1), sky_bottom=(0.95, 0.86, 0.95, 1), fog=(0.95, 0.86, 0.95, 1))
+    lvl.cone_line(12, 27, -2.2)
+    lvl.cone_line(36, 51, 2.2)
+    for i, s in enumerate(range(60, 100, 10)):
+        lvl.cone_line(s, s + 5, 2.1 if i % 2 else -2.1)
+    lvl.cone_line(108, 126, -2.6, -1.4, step=3.0)
+    lvl.cone_line(132, 150, 1.4, 2.6, step=3.0)
+    lvl.cone_line(158, 180, -2.2)
+    lvl.cone_line(158, 180, 2.2)
+    lvl.cone_line(188, 206, -1.6, step=3.0)
+    lvl.cone_line(188, 206, 2.4, step=3.0)
+    return dress(lvl, 1)
+
+
+def level2():
+    lvl = LevelBuilder("Level2", [[(0, 0), (0, 50)],
+                                  [(0, 50), (0, 80), (-4, 130), (0, 180), (0, 200)],
+                                  [(0, 200), (0, 250)]],
+                       sky_top=(0.55, 0.5, 0.92, 1), sky_bottom=(0.99, 0.82, 0.78, 1), fog=(0.99, 0.84, 0.8, 1))
+    lvl.cone_line(12, 30, -2.0)
+    lvl.cone_line(34, 46, 2.0)
+    machine(lvl, "Cream", 58)
+    lvl.cone_line(66, 84, 1.8, step=3.0)
+    lvl.cone_line(90, 108, -2.4)
+    machine(lvl, "Chocolate", 118)
+    for i, s in enumerate(range(128, 168, 8)):
+        lvl.cone_line(s, s + 4, -2.2 if i % 2 else 2.2)
+    machine(lvl, "Cream", 176)
+    lvl.cone_line(184, 204, -1.5, -2.6, step=2.5)
+    lvl.cone_line(208, 224, 2.0)
+    return dress(lvl, 2)
+
+
+def level3():
+    lvl = LevelBuilder("Level3", [[(0, 0), (0, 60)],
+                                  [(0, 60), (0, 90), (5, 140), (0, 190), (0, 210)],
+                                  [(0, 210), (0, 270)]],
+                       sky_top=(0.36, 0.72, 0.9, 1), sky_bottom=(0.93, 0.95, 0.84, 1), fog=(0.92, 0.94, 0.85, 1))
+    lvl.cone_line(12, 32, 2.1)
+    lvl.cone(38, -2.0, "Evolve1")
+    lvl.cone_line(42, 56, -2.0)
+    machine(lvl, "Cream", 66)
+    lvl.cone_line(74, 92, -2.4, -1.4, step=3.0)
+    lvl.cone_line(96, 110, 2.3)
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 120)
+    lvl.cone(130, 1.8, "Evolve1")
+    lvl.cone_line(134, 150, 1.8)
+    machine(lvl, "Particle", 160)
+    lvl.cone_line(168, 186, -2.2)
+    lvl.cone(190, 2.4, "Evolve2")
+    machine(lvl, "Chocolate", 200)
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 212)
+    lvl.cone_line(222, 244, 2.0, step=3.0)
+    return dress(lvl, 3)
+
+
+def level4():
+    lvl = LevelBuilder("Level4", [[(0, 0), (0, 50)],
+                                  [(0, 50), (0, 80), (4, 130), (-2, 180), (0, 210), (0, 230)],
+                                  [(0, 230), (0, 280)]],
+                       sky_top=(0.86, 0.52, 0.7, 1), sky_bottom=(0.99, 0.88, 0.72, 1), fog=(0.99, 0.88, 0.74, 1))
+    lvl.cone_line(12, 30, -2.2)
+    lvl.cone_line(34, 48, 2.2)
+    machine(lvl, "Cream", 58)
+    lvl.cone_line(66, 80, 2.4)
+    gate_pair(lvl, 92, sell_side=1)
+    lvl.cone_line(102, 120, -2.2, -1.5, step=3.0)
+    machine(lvl, "Chocolate", 130)
+    lvl.cone_line(138, 156, 1.8)
+    gate_pair(lvl, 168, sell_side=-1)
+    lvl.cone_line(176, 196, 2.2)
+    machine(lvl, "Particle", 206)
+    lvl.cone_line(212, 226, -2.0)
+    # The last sell gate takes the middle and the right; the evolve gate beside it is narrow.
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 238, -2.6, scale=[0.25, 1.0, 1.0])
+    lvl.add("Track", SELL_GATE, "SellGate", 238, 0.9, scale=[0.7, 1.0, 1.0])
+    lvl.cone_line(246, 262, -2.4)
+    return dress(lvl, 4)
+
+
+def level5():
+    lvl = LevelBuilder("Level5", [[(0, 0), (0, 50)],
+                                  [(0, 50), (0, 80), (-4, 130), (2, 180), (0, 210), (0, 230)],
+                                  [(0, 230), (0, 285)]],
+                       sky_top=(0.3, 0.56, 0.86, 1), sky_bottom=(0.86, 0.92, 0.98, 1), fog=(0.86, 0.92, 0.98, 1))
+    lvl.cone_line(12, 28, 2.2)
+    lvl.cone_line(12, 28, -2.2)
+    spikes(lvl, 36, 0.0)
+    lvl.cone_line(44, 60, -2.3)
+    spikes(lvl, 68, -1.8)
+    lvl.cone_line(72, 88, 2.2)
+    machine(lvl, "Cream", 96)
+    spikes(lvl, 106, 1.8)
+    lvl.cone_line(110, 126, -2.0)
+    spikes(lvl, 136, -1.8)
+    spikes(lvl, 150, 1.8)
+    lvl.cone_line(140, 146, 2.2)
+    lvl.cone_line(154, 160, -2.2)
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 172)
+    lvl.cone_line(180, 198, 2.4)
+    spikes(lvl, 206, 0.0)
+    machine(lvl, "Chocolate", 216)
+    lvl.cone_line(224, 240, -2.2)
+    spikes(lvl, 250, 1.8)
+    lvl.cone_line(254, 268, -2.4)
+    return dress(lvl, 5)
+
+
+def level6():
+    lvl = LevelBuilder("Level6", [[(0, 0), (0, 60)],
+                                  [(0, 60), (0, 90), (5, 140), (-2, 190), (0, 220), (0, 240)],
+                                  [(0, 240), (0, 295)]],
+                       sky_top=(0.98, 0.6, 0.48, 1), sky_bottom=(0.99, 0.9, 0.7, 1), fog=(0.99, 0.9, 0.72, 1))
+    lvl.cone_line(12, 28, -2.0)
+    saw(lvl, 36, 0.0)
+    lvl.cone_line(40, 56, 2.3)
+    saw(lvl, 64, 1.2)
+    saw(lvl, 64, 2.8)
+    lvl.cone_line(68, 84, -2.0)
+    machine(lvl, "Cream", 92)
+    saw(lvl, 102, -2.6)
+    saw(lvl, 102, -1.0)
+    saw(lvl, 102, 0.6)
+    lvl.cone_line(106, 122, 2.6)
+    spikes(lvl, 132, 1.8)
+    lvl.cone_line(136, 152, -2.2)
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 162)
+    saw(lvl, 172, 0.0)
+    saw(lvl, 172, 1.6)
+    lvl.cone_line(176, 194, -2.4)
+    machine(lvl, "Particle", 202)
+    saw(lvl, 214, -2.0)
+    saw(lvl, 214, 0.0)
+    lvl.cone_line(218, 236, 2.4)
+    spikes(lvl, 246, 0.0)
+    lvl.cone_line(250, 268, -2.3)
+    return dress(lvl, 6)
+
+
+def level7():
+    lvl = LevelBuilder("Level7", [[(0, 0), (0, 60)],
+                                  [(0, 60), (0, 90), (-4, 140), (3, 200), (0, 230), (0, 250)],
+                                  [(0, 250), (0, 305)]],
+                       sky_top=(0.28, 0.42, 0.78, 1), sky_bottom=(0.94, 0.76, 0.86, 1), fog=(0.93, 0.78, 0.86, 1))
+    lvl.cone_line(12, 30, 2.2)
+    guillotine(lvl, 40)
+    lvl.cone_line(48, 64, -2.2)
+    machine(lvl, "Cream", 72)
+    lvl.cone_line(80, 96, 2.0)
+    guillotine(lvl, 106)
+    spikes(lvl, 116, -1.8)
+    lvl.cone_line(120, 136, 2.2)
+    gate_pair(lvl, 146, sell_side=1)
+    lvl.cone_line(154, 170, -2.2)
+    guillotine(lvl, 180)
+    machine(lvl, "Chocolate", 190)
+    lvl.cone_line(196, 214, 2.4)
+    saw(lvl, 222, 0.0)
+    lvl.cone_line(226, 242, -2.2)
+    guillotine(lvl, 252)
+    lvl.cone_line(260, 280, 2.0)
+    return dress(lvl, 7)
+
+
+def level8():
+    lvl = LevelBuilder("Level8", [[(0, 0), (0, 60)],
+                                  [(0, 60), (0, 90), (5, 140), (-3, 200), (2, 250), (0, 280), (0, 300)],
+                                  [(0, 300), (0, 340)]],
+                       sky_top=(0.5, 0.35, 0.8, 1), sky_bottom=(0.99, 0.8, 0.66, 1), fog=(0.98, 0.8, 0.7, 1))
+    lvl.cone_line(12, 30, -2.2)
+    lvl.cone_line(12, 30, 2.2)
+    spikes(lvl, 38, 0.0)
+    lvl.cone(44, 2.2, "Evolve1")
+    lvl.cone_line(46, 60, 2.2)
+    machine(lvl, "Cream", 68)
+    saw(lvl, 78, -2.6)
+    saw(lvl, 78, -1.0)
+    lvl.cone_line(82, 98, 1.9)
+    guillotine(lvl, 108)
+    gate_pair(lvl, 118, sell_side=1)
+    lvl.cone_line(126, 142, -2.3)
+    machine(lvl, "Chocolate", 150)
+    spikes(lvl, 160, 1.8)
+    lvl.cone_line(164, 180, -2.0)
+    saw(lvl, 188, 0.0)
+    saw(lvl, 188, -1.6)
+    lvl.cone_line(192, 208, 2.4)
+    lvl.add("Track", EVOLVE_GATE, "EvolveGate", 216)
+    guillotine(lvl, 226)
+    lvl.cone(232, -2.2, "Evolve2")
+    lvl.cone_line(236, 252, -2.2)
+    machine(lvl, "Particle", 260)
+    spikes(lvl, 270, -1.8)
+    saw(lvl, 270, 1.2)
+    lvl.cone_line(274, 290, 2.6)
+    gate_pair(lvl, 300, sell_side=-1)
+    lvl.cone_line(306, 324, 2.2)
+    return dress(lvl, 8)
+
+
+def stress():
+    """Out of the level list: 2,000 cones in the middle of one long straight road, one every 1.8 units, so
+    the row's front picks them up as fast as the physics steps come; then road enough for a steady run of
+    the whole row. Played with --level-file to measure the engine with a row of 2,000 nodes."""
+    lvl = LevelBuilder("Stress", [[(0, 0), (0, 1400)]],
+                       sky_top=(0.42, 0.66, 0.96, 1), sky_bottom=(0.95, 0.86, 0.95, 1), fog=(0.95, 0.86, 0.95, 1))
+    for i in range(2000):
+        lvl.add("Collectables", "templates/track/CornetCollectable.json", "Cone", 0, at=(0.0, 10 + 1.8 * i))
+    finish(lvl)
+    return lvl.write(template_dir="templates/levels/stress", data_dir="data/levels/stress")
+
+
+if __name__ == "__main__":
+    for make in (level1, level2, level3, level4, level5, level6, level7, level8, stress):
+        level = make()
+        print(f"{level.name}: {level.length:.1f} units, {level.counts}")

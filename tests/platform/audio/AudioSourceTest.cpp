@@ -1,0 +1,159 @@
+#include "platform/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/SceneObject.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackAudio.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+using platform::AudioSource;
+using platform::SceneObject;
+using testing_support::LoopbackAudio;
+using testing_support::sineClip;
+
+class AudioSourceTest : public testing_support::EngineTest {
+  protected:
+    AudioSource& source(std::shared_ptr<platform::AudioClip> clip) {
+        AudioSource& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.setClip(std::move(clip));
+        return s;
+    }
+    LoopbackAudio audio;
+};
+
+TEST_F(AudioSourceTest, PlaysItsClipUntilStoppedOrOver) {
+    AudioSource& s = source(sineClip(440.0f, 0.3f));
+    EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+    const std::vector<float> heard = audio.render(0.1f);
+    EXPECT_GT(audio.level(heard), 0.1f);
+    EXPECT_NEAR(audio.frequency(heard), 440.0f, 5.0f);
+    s.stop();
+    audio.render(0.01f);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
+
+    s.play();
+    audio.render(0.35f);
+    EXPECT_FALSE(s.isPlaying()) << "a clip that is over stops its source";
+    EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
+}
+
+TEST_F(AudioSourceTest, VolumePitchAndLoopShapeWhatIsHeard) {
+    AudioSource& s = source(sineClip(440.0f, 0.1f));
+    s.setLoop(true);
+    s.play();
+    audio.render(0.02f);
+    const float full = audio.level(audio.render(0.2f));
+    s.setVolume(0.5f);
+    audio.render(0.02f);
+    EXPECT_NEAR(audio.level(audio.render(0.2f)) / full, 0.5f, 0.02f);
+    s.setPitch(2.0f);
+    audio.render(0.02f);
+    EXPECT_NEAR(audio.frequency(audio.render(0.2f)), 880.0f, 10.0f);
+    audio.render(0.5f);
+    EXPECT_TRUE(s.isPlaying()) << "a looping 0.1 s clip plays on";
+
+    s.setVolume(3.0f);
+    EXPECT_EQ(s.volume(), 1.0f);
+    s.setPitch(0.0f);
+    EXPECT_EQ(s.pitch(), AudioSource::kMinPitch);
+    s.setPitch(100.0f);
+    EXPECT_EQ(s.pitch(), AudioSource::kMaxPitch);
+}
+
+TEST_F(AudioSourceTest, PauseHoldsThePlaceAndPlayGoesOnFromIt) {
+    AudioSource& s = source(sineClip(440.0f, 1.0f));
+    s.play();
+    audio.render(0.25f);
+    s.pause();
+    EXPECT_TRUE(s.isPaused());
+    const float at = s.time();
+    EXPECT_NEAR(at, 0.25f, 0.03f);
+    EXPECT_LT(audio.level(audio.render(0.2f)), 1e-6f);
+    EXPECT_FLOAT_EQ(s.time(), at);
+    s.unPause();
+    audio.render(0.1f);
+    EXPECT_NEAR(s.time(), at + 0.1f, 0.03f);
+    s.pause();
+    s.play();
+    EXPECT_NEAR(s.time(), at + 0.1f, 0.03f) << "play on a paused source continues";
+}
+
+TEST_F(AudioSourceTest, AMixerGroupScalesByItsDecibelsAndItsParents) {
+    storage_test::TempDir folder;
+    folder.put("data/Mixer.json", R"({"type": "AudioMixer", "fields": {"groups": [
+        {"name": "Master", "volumeParameter": "MasterVolume"},
+        {"name": "Effects", "parent": "Master", "volumeParameter": "EffectsVolume"}]}})");
+    platform::AssetDatabase assets(folder.path());
+    auto mixer = assets.load<platform::AudioMixer>("data/Mixer.json");
+    AudioSource& s = source(sineClip(440.0f, 1.0f, 0.05f));
+    s.play();
+    audio.render(0.02f);
+    const float plain = audio.level(audio.render(0.1f));
+    s.setOutputAudioMixerGroup(mixer->findMatchingGroups("Master/Effects").front());
+    struct Case {
+        float master, effects, ratio;
+    };
+    for (const Case& c : {Case{-6.0f, 0.0f, 0.501f}, Case{10.0f, 0.0f, 3.162f}, Case{4.0f, 6.0f, 3.162f},
+                          Case{-80.0f, 20.0f, 0.0f}}) {
+        mixer->setFloat("MasterVolume", c.master);
+        mixer->setFloat("EffectsVolume", c.effects);
+        s.sync();
+        audio.render(0.03f);
+        EXPECT_NEAR(audio.level(audio.render(0.1f)) / plain, c.ratio, 0.02f * c.ratio + 1e-4f)
+            << c.master << " dB over " << c.effects << " dB";
+    }
+}
+
+TEST_F(AudioSourceTest, WithoutADeviceEveryCallWorksAndNothingPlays) {
+    audio.take().reset();
+    AudioSource& s = source(sineClip(440.0f, 1.0f));
+    s.setVolume(0.3f);
+    s.setPitch(1.5f);
+    s.play();
+    EXPECT_FALSE(s.isPlaying());
+    s.pause();
+    s.unPause();
+    s.stop();
+    EXPECT_EQ(s.time(), 0.0f);
+    EXPECT_FLOAT_EQ(s.volume(), 0.3f);
+    EXPECT_FLOAT_EQ(s.pitch(), 1.5f);
+
+    LoopbackAudio later;
+    s.play();
+    EXPECT_TRUE(s.isPlaying()) << "a device opened later plays the source";
+    EXPECT_GT(later.level(later.render(0.1f)), 0.05f);
+}
+
+TEST_F(AudioSourceTest, PlaysOnAwakeWhenEnabledAndStopsWhenDisabled) {
+    SceneObject& object = SceneObject::create("Speaker");
+    object.setActive(false);
+    AudioSource& s = object.addComponent<AudioSource>();
+    s.setClip(sineClip(440.0f, 1.0f));
+    object.setActive(true);
+    EXPECT_TRUE(s.isPlaying());
+    object.setActive(false);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
+    s.setPlayOnAwake(false);
+    object.setActive(true);
+    EXPECT_FALSE(s.isPlaying());
+}
+
+TEST_F(AudioSourceTest, DestroyingTheSourceSilencesIt) {
+    AudioSource& s = source(sineClip(440.0f, 1.0f));
+    s.play();
+    platform::Object::destroy(&s.sceneObject());
+    frames(1);
+    EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
+    EXPECT_TRUE(AudioSource::enabledSources().empty());
+}
+
+}  // namespace
