@@ -17,9 +17,14 @@ CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
 PREFIX ?= /usr/local
 FUZZ_BUILD ?= build-fuzz
+PHONE_BUILD ?= build-phone
 FUZZ_SECONDS ?= 60
 
+<<<<<<< HEAD
 .PHONY: deps build test play install uninstall package icons fuzz bench format
+=======
+.PHONY: deps build test play fuzz bench format phone
+>>>>>>> main
 
 deps:
 	@./scripts/deps.sh
@@ -55,6 +60,14 @@ fuzz: deps
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@./scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The phone library (libmain.so) as CI checks it: built without optimisation, which is quicker and checks
+# the same compiling and linking, then looked at for its entry point and for desktop-only code.
+phone: deps
+	@cmake -S . -B $(PHONE_BUILD) -G Ninja -DGELATOWER_PHONE_LIBRARY=ON -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
+	@cmake --build $(PHONE_BUILD) -j $(JOBS)
+	@./scripts/check-phone-library.sh $(PHONE_BUILD)/app/phone/libmain.so
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

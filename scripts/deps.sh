@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need. Quick when everything is present:
-# it asks dpkg first and only calls apt-get for what is missing.
+# it asks dpkg first and only calls apt-get for what is missing. The JDK is for its JNI headers: the phone
+# build compiles the Android bridge against them.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
@@ -8,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev nlohmann-json3-dev libbullet-dev
   libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
   libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev
+  openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/device/RecordingAndroidBridge.h"
 
+#if !GELATOWER_ANDROID && !GELATOWER_IOS
+
 #include <sstream>
 
 namespace platform {
@@ -153,3 +155,5 @@ JavaValue RecordingAndroidBridge::defaultResult(std::string_view method, std::st
 }
 
 }  // namespace platform
+
+#endif

@@ -18,6 +18,7 @@
 // getSystemService("vibrator") answers an object labelled "vibrator" (any other service: null), and whose
 // vibrator's hasVibrator() answers true. Every other call answers the default of its result type: nothing,
 // false, 0, "" or a new object labelled with the method's name. Tests script the rest (answer, fail).
+// Not part of Android or iOS builds, which have the real runtime or none.
 
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@
 #include <vector>
 
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/DeviceTarget.h"
+
+#if !GELATOWER_ANDROID && !GELATOWER_IOS
 
 namespace platform {
 
@@ -76,3 +80,5 @@ class RecordingAndroidBridge final : public AndroidBridge {
 };
 
 }  // namespace platform
+
+#endif
