@@ -7,6 +7,7 @@
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
+#include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
@@ -99,6 +100,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;
+    Morv::LocalizationInterface::setOverride(options.language);
 
     if (!options.assetsDir.empty()) {
         Resources::setAssetsRoot(options.assetsDir);

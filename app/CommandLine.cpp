@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "framework/localization/LocalizationInterface.h"
+
 namespace app {
 
 namespace {
@@ -42,6 +44,7 @@ constexpr OptionHelp kOptions[] = {
     {"--sim-device NAME", "simulate a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR"},
     {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
     {"--mute", "play without sound (no sound output is opened)"},
+    {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
@@ -138,6 +141,11 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             if (!value(v) || !parseSimDevice(v, o.simDevice))
                 return fail("--sim-device needs one of " + simDeviceNames() + ", not '" + std::string(v) +
                             "'");
+        } else if (arg == "--lang") {
+            if (!value(v) || !Morv::LocalizationInterface::isLanguageCode(v))
+                return fail("--lang needs a language code such as de, fr-FR or pt_BR, not '" +
+                            std::string(v) + "'");
+            o.language = std::string(v);
         } else if (arg == "--device-name") {
             if (!value(v) || v.empty())
                 return fail(

@@ -3,7 +3,7 @@
 // or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay[=careless] --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
-//   --help --version
+//   --lang CODE --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
 // stand: what follows them is not read.
@@ -41,6 +41,8 @@ struct Options {
     std::string deviceName;
     // Open no sound output: the game runs silent on purpose.
     bool mute = false;
+    // The language to play in ("de", "pt-BR"), in place of the device's; empty for the device's own.
+    std::string language;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

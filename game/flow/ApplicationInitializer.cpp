@@ -1,6 +1,7 @@
 #include "game/flow/ApplicationInitializer.h"
 
 #include "framework/core/MorvExtensions.h"
+#include "framework/localization/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/reflection/Reflect.h"
@@ -39,6 +40,18 @@ void ApplicationInitializer::start() {
     setDatabaseOperations();
 }
 
+void ApplicationInitializer::setLanguage() {
+    if (!_localizationData) return;
+    try {
+        Morv::Localization::init(_localizationData);
+    } catch (const std::exception& e) {
+        platform::Log::warning(
+            "[ApplicationInitializer::setLanguage] The device's language is unknown ({0}); texts "
+            "stay in English",
+            e.what());
+    }
+}
+
 void ApplicationInitializer::onSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode) {
     platform::Log::info("Loaded scene: " + scene.name() +
                         " mode: " + (mode == platform::LoadSceneMode::Single ? "Single" : "Additive"));
@@ -61,4 +74,6 @@ void ApplicationInitializer::onApplicationQuit() {
     setDatabaseOperations();
 }
 
-GELATOWER_REFLECT(ApplicationInitializer, platform::Component) {}
+GELATOWER_REFLECT(ApplicationInitializer, platform::Component) {
+    type.field("_localizationData", &ApplicationInitializer::_localizationData, platform::Access::Private);
+}

@@ -2,10 +2,16 @@
 // ApplicationInitializer: the keep-alive start-up component of the boot scene. It fixes frame pacing
 // (60 frames per second, vertical sync off), relays the engine's scene-loaded notification onto the
 // dispatcher as "SceneLoaded" (payload the platform::Scene*, sent globally from the initializer) and
-// offers four start-up hooks, empty here, that run in order when it first updates.
+// offers four start-up hooks that run in order when it first updates. The language hook sets up the
+// player's language from the authored tables (Morv::Localization::init); a device whose language cannot be
+// asked gives one warning and the texts stay in English. The other three hooks are empty.
+
+#include <memory>
 
 #include "framework/core/SingletonDontDestroy.h"
+#include "framework/localization/LocalizationData.h"
 #include "platform/core/Application.h"
+#include "platform/reflection/Reflected.h"
 
 namespace platform {
 class Scene;
@@ -29,8 +35,8 @@ class ApplicationInitializer : public Morv::SingletonDontDestroy<ApplicationInit
     void onApplicationQuit() override;
 
   protected:
-    // Start-up extension points, empty in this game.
-    virtual void setLanguage() {}
+    // Start-up extension points.
+    virtual void setLanguage();
     virtual void setConfigData() {}
     virtual void updateGameData() {}
     virtual void setDatabaseOperations() {}
@@ -39,5 +45,9 @@ class ApplicationInitializer : public Morv::SingletonDontDestroy<ApplicationInit
     // Logs "Loaded scene: <name> mode: Single|Additive" and dispatches "SceneLoaded".
     void onSceneLoaded(platform::Scene& scene, platform::LoadSceneMode mode);
 
+    GELATOWER_REFLECTED(ApplicationInitializer);
+
+    // The language tables; none leaves every text as authored.
+    std::shared_ptr<Morv::LocalizationData> _localizationData;
     int sceneLoadedToken_ = 0;
 };

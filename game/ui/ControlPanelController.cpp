@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/haptics/HapticManager.h"
+#include "framework/localization/Localization.h"
 #include "game/data/Database.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Engine.h"
@@ -57,12 +58,13 @@ void ControlPanelController::showHaptic() {
     if (count == _shownHaptics) return;
     _shownHaptics = count;
     if (count == 0) {
-        text->setText("Last haptic: none");
+        text->setText(Morv::Localization::localized("Last haptic: none"));
         return;
     }
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", haptics->lastFeedback().time);
-    text->setText("Last haptic: " + platform::enumName(haptics->lastFeedback().type) + " at " + time + " s");
+    text->setText(Morv::Localization::localized("Last haptic: {0} at {1} s",
+                                                {platform::enumName(haptics->lastFeedback().type), time}));
 }
 
 void ControlPanelController::toggle() {
@@ -81,7 +83,8 @@ bool ControlPanelController::showData() {
         platform::Log::error("[ControlPanelController::updateData] No save data is set!");
         return false;
     }
-    if (platform::Text* text = levelText.get()) text->setText("Level: " + std::to_string(data->level));
+    if (platform::Text* text = levelText.get())
+        text->setText(Morv::Localization::localized("Level: {0}", {std::to_string(data->level)}));
     if (platform::Toggle* toggle = skipAdstoggle.get()) toggle->setIsOnWithoutNotify(data->disableAds);
     return true;
 }

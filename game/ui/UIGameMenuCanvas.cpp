@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/MorvExtensions.h"
+#include "framework/localization/Localization.h"
 #include "framework/ui/PopupManager.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/flow/CharacterBuilder.h"
@@ -66,7 +67,7 @@ void UIGameMenuCanvas::refresh() {
     _levelManager = LevelManager::instance();
     if (LevelManager* levels = _levelManager.get())
         if (platform::Text* text = _levelText.get())
-            text->setText("Level " + std::to_string(levels->level()));
+            text->setText(Morv::Localization::localized("Level {0}", {std::to_string(levels->level())}));
     hideImages();
 }
 

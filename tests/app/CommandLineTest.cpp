@@ -24,7 +24,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                  "4294967295",   "--size",
                                  "1080x1920",    "--sim-device",
                                  "Pixel3XL_LSR", "--device-name",
-                                 "SM-J200F",     "--mute"});
+                                 "SM-J200F",     "--mute",
+                                 "--lang",       "pt_BR"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
@@ -43,6 +44,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.simDevice, Morv::SimDevice::Pixel3XL_LSR);
     EXPECT_EQ(o.deviceName, "SM-J200F");
     EXPECT_TRUE(o.mute);
+    EXPECT_EQ(o.language, "pt_BR");
 
     Options defaults = parse({}).options;
     EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed || defaults.mute);
@@ -50,6 +52,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);
     EXPECT_EQ(defaults.deviceName, "");
+    EXPECT_EQ(defaults.language, "");
 }
 
 TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
@@ -81,6 +84,12 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
          "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F"},
         {{"--device-name"},
          "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F"},
+        {{"--lang"}, "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not ''"},
+        {{"--lang", "deutsch"},
+         "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not 'deutsch'"},
+        {{"--lang", "de-"}, "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not 'de-'"},
+        {{"--lang", "../x"},
+         "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not '../x'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -108,13 +117,14 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
             args.push_back(option == "--size"         ? "2x2"
                            : option == "--assets"     ? "/"
                            : option == "--sim-device" ? "iPhoneX"
+                           : option == "--lang"       ? "de"
                                                       : "1");
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
     EXPECT_EQ(listed, (std::vector<std::string>{
                           "--headless", "--frames", "--autoplay", "--levels", "--summary", "--screenshot",
                           "--data-dir", "--assets", "--validate", "--level-file", "--seed", "--size",
-                          "--sim-device", "--device-name", "--mute", "--help", "--version"}));
+                          "--sim-device", "--device-name", "--mute", "--lang", "--help", "--version"}));
 }
 
 TEST(CommandLine, HelpAndVersionEndTheParse) {
