@@ -20,11 +20,7 @@ FUZZ_BUILD ?= build-fuzz
 PHONE_BUILD ?= build-phone
 FUZZ_SECONDS ?= 60
 
-<<<<<<< HEAD
-.PHONY: deps build test play install uninstall package icons fuzz bench format
-=======
-.PHONY: deps build test play fuzz bench format phone
->>>>>>> main
+.PHONY: deps build test play install uninstall package icons fuzz bench format phone
 
 deps:
 	@./scripts/deps.sh
