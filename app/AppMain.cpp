@@ -11,6 +11,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentValidator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/AtomicFile.h"
@@ -21,6 +22,9 @@
 namespace app {
 
 namespace {
+
+// Seconds the sound fades out over when the player quits a windowed run.
+constexpr float kQuitFadeSeconds = 0.4f;
 
 // The level data asset --level-file names, loaded from the assets folder; null, with one line printed, when
 // the file lies outside that folder or is not a level.
@@ -105,7 +109,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     std::shared_ptr<LevelSO> levelFile;
     if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;
     if (!prepareDataFolder(options)) return 2;
+    // Sound: silent with --mute; a windowed run fades it out when the player quits.
+    platform::AudioSystem audio(
+        {.mute = options.mute, .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds});
     platform::AppHost host(hostDef(options), stats);
+    host.addSystem(audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
     if (options.autoplay) host.setInputSource(&play.input());

@@ -11,8 +11,9 @@
 // line and status 2; an unwritable default folder gives one warning and the game plays on without
 // keeping progress. Temporary files of interrupted saves there are removed.
 // While it plays, `stats` gathers the host's figures and `summary` the level results; main writes the
-// summary from both, also when an exception ended the run. --sim-device sets the phone that every safe-area
-// panel simulates.
+// summary from both, also when an exception ended the run. Sound plays through a platform::AudioSystem:
+// silent with --mute, or with one warning when no sound output opens. --sim-device sets the phone that every
+// safe-area panel simulates.
 
 #include "app/CommandLine.h"
 #include "app/RunSummary.h"

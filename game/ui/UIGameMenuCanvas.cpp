@@ -4,6 +4,7 @@
 
 #include "framework/core/MorvExtensions.h"
 #include "framework/ui/PopupManager.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -93,10 +94,12 @@ void UIGameMenuCanvas::showResult(bool success) {
 }
 
 void UIGameMenuCanvas::onNextAction() {
+    AudioPlayer::PlaySFX(AudioFX::ButtonClick);
     if (GameManager* game = GameManager::instance()) game->nextLevel();
 }
 
 void UIGameMenuCanvas::onRetryAction() {
+    AudioPlayer::PlaySFX(AudioFX::ButtonClick);
     if (GameManager* game = GameManager::instance()) game->retryLevel();
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/core/MorvExtensions.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cameras/CameraManager.h"
 #include "game/flow/ActiveBelow.h"
 #include "game/flow/Events.h"
@@ -77,6 +78,7 @@ void ScorePlatform::moveCharacterToTargetPoint(Character& character, Head* head,
 void ScorePlatform::moveUpwards(Character&, Head*, int stepCount, std::function<void()> onComplete) {
     if (StackSystem* stack = _stackSystem.get()) stack->destroyAllNodes();
     if (Head* own = _head.get()) own->playAnimation(HeadAnimation::Chewing);
+    AudioPlayer::PlaySFX(AudioFX::Munch);
     platform::Tween::delayedCall(
         EAT_PAUSE,
         [this, stepCount, onComplete = std::move(onComplete)]() mutable {
