@@ -81,12 +81,20 @@ void DeviceManager::setPerformanceAdaptation(std::string deviceModel, std::strin
           &_deviceListSO->_eighthTextureQualityDeviceList})
         for (const std::string& entry : *list) {
             const std::string fragment = lowerCase(entry);
-            if (deviceModel.find(fragment) == std::string::npos && deviceName.find(fragment) == std::string::npos)
+            if (deviceModel.find(fragment) == std::string::npos &&
+                deviceName.find(fragment) == std::string::npos)
                 continue;
             platform::Application::setTargetFrameRate(kReducedFrameRate);
-            platform::Log::info("[DeviceManager::setPerformanceAdaptation] 30 FPS Set. Device Model: " + deviceModel);
+            _reduced = true;
+            platform::Log::info("[DeviceManager::setPerformanceAdaptation] 30 FPS Set. Device Model: " +
+                                deviceModel);
             return;
         }
+}
+
+void DeviceManager::lateUpdate() {
+    if (_reduced && platform::Application::targetFrameRate() != kReducedFrameRate)
+        platform::Application::setTargetFrameRate(kReducedFrameRate);
 }
 
 GELATOWER_REFLECT(Morv::DeviceListSO, platform::DataAsset) {

@@ -3,7 +3,9 @@
 // (debugDeviceInfo) and lowers the target frame rate to 30 frames per second on a device its lists name
 // (setPerformanceAdaptation). The lists are a data asset (DeviceListSO); an entry matches when the
 // lower-cased model or name contains it, so an empty entry matches every device (--validate reports one).
-// It starts after the application initializer, whose 60 frames per second it may lower.
+// It looks when it starts; on a listed device it then keeps the rate at 30, lowering it again at the end of
+// any frame in which a scene's own setting (the 60 frames per second of the application initializer or
+// manager) raised it.
 
 #include <memory>
 #include <string>
@@ -30,12 +32,16 @@ class DeviceManager : public platform::Component {
     void setPerformanceAdaptation(std::string deviceModel, std::string deviceName);
 
     const std::shared_ptr<DeviceListSO>& deviceList() const { return _deviceListSO; }
+    // True once setPerformanceAdaptation found the device in a list.
+    bool reduced() const { return _reduced; }
 
   protected:
     void start() override { initialize(); }
+    void lateUpdate() override;
 
   private:
     std::shared_ptr<DeviceListSO> _deviceListSO;
+    bool _reduced = false;
 };
 
 }  // namespace Morv

@@ -42,7 +42,8 @@ void PerformanceOverlay::applySkin() {
     platform::RectTransform* box = panel->rectTransform();
     if (!box) return;
     const float width = box->sizeDelta().x;
-    box->setSizeDelta({width, skin.boxPadding * 2.0f + skin.labelLineHeight * static_cast<float>(_lines.size())});
+    box->setSizeDelta(
+        {width, skin.boxPadding * 2.0f + skin.labelLineHeight * static_cast<float>(_lines.size())});
     for (size_t i = 0; i < _lines.size(); ++i) {
         platform::Text* line = _lines[i].get();
         platform::RectTransform* rect = line ? line->rectTransform() : nullptr;
@@ -52,7 +53,8 @@ void PerformanceOverlay::applySkin() {
         line->setAlignment(platform::TextAnchor::MiddleLeft);
         rect->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         rect->setPivot({0.0f, 1.0f});
-        rect->setAnchoredPosition({skin.boxPadding, -skin.boxPadding - skin.labelLineHeight * static_cast<float>(i)});
+        rect->setAnchoredPosition(
+            {skin.boxPadding, -skin.boxPadding - skin.labelLineHeight * static_cast<float>(i)});
         rect->setSizeDelta({width - skin.boxPadding * 2.0f, skin.labelLineHeight});
     }
 }
