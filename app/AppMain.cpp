@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AssetsFolder.h"
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
@@ -90,23 +91,40 @@ platform::AppHostDef hostDef(const Options& options) {
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
-    if (!options.assetsDir.empty()) Resources::setAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;
     platform::DeviceInfo::setNameOverride(options.deviceName);
 
-    std::error_code ec;
-    if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {
-        std::cerr << kProgramName << ": no assets folder '" << Resources::assetsRoot()
-                  << "' (give one with --assets DIR)\n";
-        return 2;
+    if (!options.assetsDir.empty()) {
+        Resources::setAssetsRoot(options.assetsDir);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {
+            std::cerr << kProgramName << ": no assets folder '" << Resources::assetsRoot()
+                      << "' (give one with --assets DIR)\n";
+            return 2;
+        }
+    } else {
+        std::string error;
+        const std::optional<std::string> found = AssetsFolder::find(AssetsFolder::places(), error);
+        if (!found) {
+            std::cerr << kProgramName << ": " << error << '\n';
+            return 1;
+        }
+        Resources::setAssetsRoot(*found);
     }
+    const std::vector<std::string> required = platform::AppHost::requiredFiles(hostDef(options));
     if (options.validate) {
-        std::vector<std::string> problems = platform::validateContent(
-            Resources::assetsRoot(), platform::AppHost::requiredFiles(hostDef(options)));
+        std::vector<std::string> problems = platform::validateContent(Resources::assetsRoot(), required);
         for (const std::string& line : problems) std::cout << line << '\n';
         return problems.empty() ? 0 : 1;
+    }
+    if (const std::vector<std::string> missing =
+            AssetsFolder::missingFiles(Resources::assetsRoot(), required);
+        !missing.empty()) {
+        std::cerr << kProgramName << ": " << AssetsFolder::incompleteMessage(Resources::assetsRoot(), missing)
+                  << '\n';
+        return 1;
     }
     std::shared_ptr<LevelSO> levelFile;
     if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;

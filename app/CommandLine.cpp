@@ -34,7 +34,7 @@ constexpr OptionHelp kOptions[] = {
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
     {"--data-dir DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)"},
-    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else ./assets)"},
+    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else the built or installed one)"},
     {"--validate", "load every scene, template and data asset; report each problem; exit 1 if any"},
     {"--level-file FILE", "use this level data asset as the whole level list"},
     {"--seed N", "seed of the shared random generator"},

@@ -95,7 +95,8 @@ void ScorePlatform::rise(int stepCount, std::function<void()> onComplete) {
     auto top = [self = platform::Ref<ScorePlatform>(this), this, onComplete = std::move(onComplete)] {
         if (!self) return;
         if (Head* own = _head.get()) own->playAnimation(HeadAnimation::Smile);
-        // The last frame's height was set after this frame's check: the block at the very top pops too.
+        // Once more at the final height, whichever of the rise and this component's update came first in
+        // the last frame: a block exactly at the top pops too.
         checkBlocks();
         _checkForBlocks = false;
         if (ScoreBlock* premium = _latestPremiumScoreBlock.get()) premium->playPremiumAnimation();
