@@ -9,6 +9,7 @@
 #include "app/SceneNames.h"
 #include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
+#include "platform/device/DeviceInfo.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
@@ -101,6 +102,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;
     Morv::LocalizationInterface::setOverride(options.language);
+    platform::DeviceInfo::setNameOverride(options.deviceName);
 
     if (!options.assetsDir.empty()) {
         Resources::setAssetsRoot(options.assetsDir);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/scenes/SceneManager.h"
+#include "framework/ui/Popup.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/CharacterSO.h"
 #include "game/flow/GameManager.h"

@@ -34,9 +34,22 @@ void openPopup(Morv::UI::Popup& popup) {
 
 void UIGameMenuCanvas::awake() {
     UIBaseMenuCanvas::awake();
+    // A button acts only while its pop-up is open. The first tap loads a level, whose LEVEL_LOADED closes
+    // the pop-up; while it scales away its button still takes taps, and those must not load another.
     if (platform::Button* retry = _retryBtn.get())
-        retry->onClick().subscribe(*this, [this] { onRetryAction(); });
-    if (platform::Button* next = _nextBtn.get()) next->onClick().subscribe(*this, [this] { onNextAction(); });
+        retry->onClick().subscribe(*this, [this] {
+            if (isOpen(_levelFailure)) onRetryAction();
+        });
+    if (platform::Button* next = _nextBtn.get())
+        next->onClick().subscribe(*this, [this] {
+            if (isOpen(_levelSuccess)) onNextAction();
+        });
+}
+
+bool UIGameMenuCanvas::isOpen(const platform::Ref<platform::Image>& picture) {
+    if (const Morv::UI::Popup* popup = popupOf(picture)) return popup->isOpen();
+    const platform::Image* image = picture.get();
+    return image && image->sceneObject().activeInHierarchy();
 }
 
 void UIGameMenuCanvas::onEnable() {
