@@ -1,6 +1,8 @@
 # Thin wrapper over CMake. `make play` plays, `make test` runs every test.
 # SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
 # SANITIZE=thread with ThreadSanitizer in build-tsan/.
+# `make install PREFIX=DIR` (default /usr/local; DESTDIR is honoured) installs the game, `make uninstall
+# PREFIX=DIR` removes it again; `make package` makes the Debian package in the build folder.
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -13,11 +15,12 @@ else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
+PREFIX ?= /usr/local
 FUZZ_BUILD ?= build-fuzz
 PHONE_BUILD ?= build-phone
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test play fuzz bench format phone
+.PHONY: deps build test play install uninstall package icons fuzz bench format phone
 
 deps:
 	@./scripts/deps.sh
@@ -31,6 +34,22 @@ test: build
 
 play: build
 	@$(BUILD)/app/gelatower --assets assets
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# What the install rules (app/CMakeLists.txt) put in the prefix.
+uninstall:
+	@rm -rf "$(DESTDIR)$(PREFIX)/bin/gelatower" "$(DESTDIR)$(PREFIX)/share/gelatower" \
+	  "$(DESTDIR)$(PREFIX)/share/applications/gelatower.desktop" "$(DESTDIR)$(PREFIX)/share/doc/gelatower" \
+	  "$(DESTDIR)$(PREFIX)/share/man/man6/gelatower.6.gz" "$(DESTDIR)$(PREFIX)"/share/icons/hicolor/*/apps/gelatower.png
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# Draws the icons again with the game's renderer (scripts/make-icons.py); the PNGs are committed.
+icons: build
+	@./scripts/make-icons.py $(BUILD)/app/gelatower
 
 fuzz: deps
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGELATOWER_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \

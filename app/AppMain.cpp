@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AssetsFolder.h"
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/SceneNames.h"
@@ -11,6 +12,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentValidator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/AtomicFile.h"
@@ -21,6 +23,9 @@
 namespace app {
 
 namespace {
+
+// Seconds the sound fades out over when the player quits a windowed run.
+constexpr float kQuitFadeSeconds = 0.4f;
 
 // The level data asset --level-file names, loaded from the assets folder; null, with one line printed, when
 // the file lies outside that folder or is not a level.
@@ -85,27 +90,48 @@ platform::AppHostDef hostDef(const Options& options) {
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
-    if (!options.assetsDir.empty()) Resources::setAssetsRoot(options.assetsDir);
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;
 
-    std::error_code ec;
-    if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {
-        std::cerr << kProgramName << ": no assets folder '" << Resources::assetsRoot()
-                  << "' (give one with --assets DIR)\n";
-        return 2;
+    if (!options.assetsDir.empty()) {
+        Resources::setAssetsRoot(options.assetsDir);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(Resources::assetsRoot(), ec)) {
+            std::cerr << kProgramName << ": no assets folder '" << Resources::assetsRoot()
+                      << "' (give one with --assets DIR)\n";
+            return 2;
+        }
+    } else {
+        std::string error;
+        const std::optional<std::string> found = AssetsFolder::find(AssetsFolder::places(), error);
+        if (!found) {
+            std::cerr << kProgramName << ": " << error << '\n';
+            return 1;
+        }
+        Resources::setAssetsRoot(*found);
     }
+    const std::vector<std::string> required = platform::AppHost::requiredFiles(hostDef(options));
     if (options.validate) {
-        std::vector<std::string> problems = platform::validateContent(
-            Resources::assetsRoot(), platform::AppHost::requiredFiles(hostDef(options)));
+        std::vector<std::string> problems = platform::validateContent(Resources::assetsRoot(), required);
         for (const std::string& line : problems) std::cout << line << '\n';
         return problems.empty() ? 0 : 1;
+    }
+    if (const std::vector<std::string> missing =
+            AssetsFolder::missingFiles(Resources::assetsRoot(), required);
+        !missing.empty()) {
+        std::cerr << kProgramName << ": " << AssetsFolder::incompleteMessage(Resources::assetsRoot(), missing)
+                  << '\n';
+        return 1;
     }
     std::shared_ptr<LevelSO> levelFile;
     if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;
     if (!prepareDataFolder(options)) return 2;
+    // Sound: silent with --mute; a windowed run fades it out when the player quits.
+    platform::AudioSystem audio(
+        {.mute = options.mute, .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds});
     platform::AppHost host(hostDef(options), stats);
+    host.addSystem(audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
     if (options.autoplay) host.setInputSource(&play.input());

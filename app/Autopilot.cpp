@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/ui/Popup.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/CharacterSO.h"
 #include "game/flow/GameManager.h"

@@ -34,13 +34,14 @@ constexpr OptionHelp kOptions[] = {
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
     {"--data-dir DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)"},
-    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else ./assets)"},
+    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else the built or installed one)"},
     {"--validate", "load every scene, template and data asset; report each problem; exit 1 if any"},
     {"--level-file FILE", "use this level data asset as the whole level list"},
     {"--seed N", "seed of the shared random generator"},
     {"--size WxH", "window size in pixels (default 540x960)"},
     {"--sim-device NAME", "simulate a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR"},
     {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
+    {"--mute", "play without sound (no sound output is opened)"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
@@ -109,6 +110,8 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return fail("--autoplay takes no value or '=careless', not '" + std::string(arg) + "'");
         } else if (arg == "--validate") {
             o.validate = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
         } else if (arg == "--frames" || arg == "--levels") {
             int n = 0;
             if (!value(v)) return fail(std::string(arg) + " needs a number");

@@ -2,7 +2,7 @@
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
 // or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay[=careless] --levels N --summary FILE --screenshot FILE --data-dir DIR
-//   --assets DIR --validate --level-file FILE --seed N --size WxH --sim-device NAME --device-name NAME
+//   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
 //   --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
@@ -39,6 +39,8 @@ struct Options {
     Morv::SimDevice simDevice = Morv::SimDevice::None;
     // The device name the run reports in place of the machine's; empty for the machine's own.
     std::string deviceName;
+    // Open no sound output: the game runs silent on purpose.
+    bool mute = false;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

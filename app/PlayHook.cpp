@@ -75,6 +75,7 @@ void PlayHook::started() {
             platform::Log::warning("[PlayHook] No level manager: the level file is not used");
     }
     listener_ = std::make_unique<Listener>(*this);
+    sounds_.start();
 }
 
 void PlayHook::beforeFrame(int) {

@@ -7,6 +7,7 @@
 //     is not a second result. The entry has the saved level number, the level's index in the list, the
 //     stack's node count when the level ended (at its first END_OF_LEVEL, before the head eats the row;
 //     at the result for a level without one, a death) and the frames from the load to the result.
+//   - The effects played, by kind, go into the summary when the run ends (SoundTally).
 //   - With --autoplay the Autopilot plays through the scripted input source; it stops steering at the
 //     level's end or result.
 //   - With --levels N the run ends after the frame that brings the N-th result. A level that reached its
@@ -18,6 +19,7 @@
 
 #include "app/Autopilot.h"
 #include "app/RunSummary.h"
+#include "app/SoundTally.h"
 #include "platform/app/FrameHook.h"
 #include "platform/input/ScriptedInput.h"
 
@@ -59,6 +61,7 @@ class PlayHook : public platform::FrameHook {
     platform::ScriptedInput input_;
     Autopilot autopilot_{input_};
     std::unique_ptr<Listener> listener_;
+    SoundTally sounds_{summary_};
     int levelFrames_ = 0;
     // A level is loaded and has no result yet.
     bool levelRunning_ = false;

@@ -54,6 +54,10 @@ std::string RunSummary::toJson() const {
         {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
         {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
     if (presses) out["presses"] = {{"next", presses->next}, {"retry", presses->retry}};
+    if (!sounds.empty()) {
+        out["sounds"] = nlohmann::ordered_json::object();
+        for (const auto& [name, count] : sounds) out["sounds"][name] = count;
+    }
     out["log"] = {{"errors", errors}, {"warnings", warnings}};
     return out.dump() + "\n";
 }

@@ -4,7 +4,8 @@
 //   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
 //    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
 //    "render": {"draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
-//    "presses": {"next": n, "retry": r}, "log": {"errors": e, "warnings": w}}
+//    "presses": {"next": n, "retry": r}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
+//    w}}
 //
 // frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
 // start to the first presented frame and is null when no frame was presented. "levels" holds one entry
@@ -12,9 +13,13 @@
 // list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run).
 // "presses" are the autopilot's taps on the Next and Retry buttons; it is there only with --autoplay.
+// "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
+// audio player handed to the audio manager while its sound switch was on, so muted and silent runs
+// count them too; it is there for every run that played (SoundTally).
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/FrameTimes.h"
@@ -47,6 +52,8 @@ struct RunSummary {
     std::vector<LevelResult> levels;
     platform::RenderTotals render;
     std::optional<ButtonPresses> presses;
+    // Effect name and plays, in the order of the effect enumeration.
+    std::vector<std::pair<std::string, int>> sounds;
 
     // Takes the host's figures, the peak memory and the log counts so far.
     void finish(const platform::RunStats& stats);

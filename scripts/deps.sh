@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need. Quick when everything is present:
 # it asks dpkg first and only calls apt-get for what is missing. The JDK is for its JNI headers: the phone
-# build compiles the Android bridge against them.
+# build compiles the Android bridge against them. dpkg-dev's dpkg-shlibdeps finds the Debian package's
+# library dependencies; desktop-file-utils validates the desktop entry in the install test.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
@@ -10,6 +11,7 @@ packages=(
   libopenal-dev libstb-dev fonts-dejavu-core xvfb xauth
   libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev
   openjdk-17-jdk-headless
+  dpkg-dev desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,8 @@
 // none) while there is none. Look-ups walk the authored table (_audioList) in order and take the first
 // entry of the value. Playing, stopping and asking go through the scene's AudioManager, when there is one.
 // A value without an entry logs "[AudioPlayer::playerSFX] Could not found SFX: '<name>'" at information
-// level and plays nothing.
+// level and plays nothing. Once the application has begun to quit the instance operations do nothing (the
+// scene's manager is gone by then).
 //
 // The player counts, by value, the effects it handed to the manager while the manager's sound switch was
 // on (playCount), for the run's report.
@@ -21,6 +22,7 @@
 #include "framework/audio/AudioData.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/SingletonDontDestroy.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/EnumNames.h"
 
@@ -55,6 +57,7 @@ class BaseAudioPlayer : public SingletonDontDestroy<BaseAudioPlayer<T>> {
     }
 
     void playSFX(T soundFX, bool mode3D) {
+        if (platform::Application::isQuitting()) return;
         const AudioData<T>* entry = find(soundFX);
         if (!entry) {
             platform::Log::info("[AudioPlayer::playerSFX] Could not found SFX: '{0}'",
@@ -68,12 +71,12 @@ class BaseAudioPlayer : public SingletonDontDestroy<BaseAudioPlayer<T>> {
     }
     void stopSFX(T soundFX) {
         const AudioData<T>* entry = find(soundFX);
-        if (!entry) return;
+        if (!entry || platform::Application::isQuitting()) return;
         if (AudioManager* manager = AudioManager::instance()) manager->stop(entry->audio);
     }
     bool isPlaying(T soundFX) const {
         const AudioData<T>* entry = find(soundFX);
-        if (!entry || !entry->audio) return false;
+        if (!entry || !entry->audio || platform::Application::isQuitting()) return false;
         AudioManager* manager = AudioManager::instance();
         return manager && manager->isPlaying(*entry->audio);
     }
@@ -82,6 +85,7 @@ class BaseAudioPlayer : public SingletonDontDestroy<BaseAudioPlayer<T>> {
         return entry ? entry->audio : nullptr;
     }
     void stopAllSFX() {
+        if (platform::Application::isQuitting()) return;
         AudioManager* manager = AudioManager::instance();
         if (!manager) return;
         for (const AudioData<T>& entry : _audioList) manager->stop(entry.audio);

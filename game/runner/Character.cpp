@@ -5,6 +5,7 @@
 
 #include "framework/core/FSM.h"
 #include "framework/core/MorvExtensions.h"
+#include "game/audio/GameSounds.h"
 #include "game/cameras/CameraManager.h"
 #include "game/flow/CharacterSO.h"
 #include "game/flow/Events.h"
@@ -126,6 +127,7 @@ void Character::onObstacleInteract(IObstacle&) {
 
 void Character::onItemCollect(ICollectable& collectable) {
     if (StackSystem* stack = _stackSystem.get()) stack->addStackNode(collectable);
+    GameSounds::ConePicked();
 }
 
 void Character::onCollectablePicked(platform::SceneObject*, CollectablePickedEvent& eventData) {

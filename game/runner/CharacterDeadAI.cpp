@@ -3,6 +3,7 @@
 #include <any>
 
 #include "framework/core/MorvExtensions.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/flow/Events.h"
 #include "game/runner/Animations.h"
 #include "game/runner/Character.h"
@@ -13,6 +14,7 @@ void CharacterDeadAI::onEnter() {
     platform::Log::info("[CharacterDeadAI::onEnter]");
     Character* runner = character();
     if (runner) runner->stopCharacter();
+    AudioPlayer::PlaySFX(AudioFX::Death);
     if (platform::Animator* body = animator()) body->crossFadeInFixedTime(Animations::Dead, FADE_DURATION);
     if (runner)
         Morv::MorvExtensions::dispatchEvent(*runner, LevelEndEvent(Events::LEVEL_FAILED, std::any(this)));

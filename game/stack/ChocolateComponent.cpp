@@ -1,5 +1,6 @@
 #include "game/stack/ChocolateComponent.h"
 
+#include "game/audio/AudioPlayer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/reflection/Reflect.h"
 
@@ -7,6 +8,7 @@ void ChocolateComponent::addComponentItem(platform::Transform& component) {
     BaseCornetComponent::addComponentItem(component);
     if (growIn())
         if (platform::ParticleSystem* vfx = _chocolateVFX.get()) vfx->play();
+    AudioPlayer::PlaySFX(AudioFX::ChocolateTopping);
 }
 
 GELATOWER_REFLECT(ChocolateComponent, BaseCornetComponent) {

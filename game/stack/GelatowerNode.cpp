@@ -2,6 +2,8 @@
 
 #include "framework/core/MorvExtensions.h"
 #include "framework/haptics/HapticManager.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/audio/GameSounds.h"
 #include "game/flow/Events.h"
 #include "game/stack/Layers.h"
 #include "game/stack/StackItem.h"
@@ -29,6 +31,7 @@ void GelatowerNode::onItemTriggerEnter(platform::SceneObject*, TriggerEvent&) {
     setItemLayer(Layers::STACK_ITEM());
     if (StackDelegate* owner = stackDelegate()) owner->onAddNode(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackMedium);
+    GameSounds::ConePicked();
 }
 
 void GelatowerNode::addComponent(ItemComponentType componentType, const ItemData& itemData) {
@@ -47,6 +50,7 @@ void GelatowerNode::onObstacleInteract(IObstacle&) {
     }
     if (StackDelegate* owner = stackDelegate()) owner->onRequestDestroy(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackError);
+    AudioPlayer::PlaySFX(AudioFX::Cut);
 }
 
 void GelatowerNode::onItemCollect(ICollectable& collectable) {
@@ -71,6 +75,7 @@ void GelatowerNode::onInteractWithSellGate(SellGate& sellGate, float) {
     if (StackDelegate* owner = stackDelegate()) owner->onGateEnter(*this);
     if (StackDelegate* owner = stackDelegate()) owner->onRequestDestroy(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackMedium);
+    AudioPlayer::PlaySFX(AudioFX::Sale);
 }
 
 GELATOWER_REFLECT(GelatowerNode, StackNode) {

@@ -4,6 +4,7 @@
 
 #include "framework/core/MorvExtensions.h"
 #include "framework/ui/PopupManager.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -32,9 +33,22 @@ void openPopup(Morv::UI::Popup& popup) {
 
 void UIGameMenuCanvas::awake() {
     UIBaseMenuCanvas::awake();
+    // A button acts only while its pop-up is open. The first tap loads a level, whose LEVEL_LOADED closes
+    // the pop-up; while it scales away its button still takes taps, and those must not load another.
     if (platform::Button* retry = _retryBtn.get())
-        retry->onClick().subscribe(*this, [this] { onRetryAction(); });
-    if (platform::Button* next = _nextBtn.get()) next->onClick().subscribe(*this, [this] { onNextAction(); });
+        retry->onClick().subscribe(*this, [this] {
+            if (isOpen(_levelFailure)) onRetryAction();
+        });
+    if (platform::Button* next = _nextBtn.get())
+        next->onClick().subscribe(*this, [this] {
+            if (isOpen(_levelSuccess)) onNextAction();
+        });
+}
+
+bool UIGameMenuCanvas::isOpen(const platform::Ref<platform::Image>& picture) {
+    if (const Morv::UI::Popup* popup = popupOf(picture)) return popup->isOpen();
+    const platform::Image* image = picture.get();
+    return image && image->sceneObject().activeInHierarchy();
 }
 
 void UIGameMenuCanvas::onEnable() {
@@ -93,10 +107,12 @@ void UIGameMenuCanvas::showResult(bool success) {
 }
 
 void UIGameMenuCanvas::onNextAction() {
+    AudioPlayer::PlaySFX(AudioFX::ButtonClick);
     if (GameManager* game = GameManager::instance()) game->nextLevel();
 }
 
 void UIGameMenuCanvas::onRetryAction() {
+    AudioPlayer::PlaySFX(AudioFX::ButtonClick);
     if (GameManager* game = GameManager::instance()) game->retryLevel();
 }
 

@@ -8,7 +8,8 @@
 // It registers with the menu manager, inactive, when created; the game manager's initalize() then makes
 // it the root menu and activates it. While active it listens for LEVEL_LOADED (refresh), LEVEL_COMPLETED
 // (showSuccess) and LEVEL_FAILED (showFailure). _levelSuccess and _levelFailure are the pop-ups' own
-// pictures: each carries the Popup on its object, and the pop-up holds its button.
+// pictures: each carries the Popup on its object, and the pop-up holds its button. A tap on a button whose
+// pop-up is closing (after the first tap loaded a level) does nothing.
 
 #include "framework/core/Event.h"
 #include "framework/ui/Popup.h"
@@ -60,6 +61,8 @@ class UIGameMenuCanvas : public Morv::UI::UIBaseMenuCanvas<UIMenuType> {
     // Opens one result pop-up and closes the other.
     void showResult(bool success);
     static Morv::UI::Popup* popupOf(const platform::Ref<platform::Image>& picture);
+    // Whether the result picture's pop-up is open (without a pop-up: whether the picture shows).
+    static bool isOpen(const platform::Ref<platform::Image>& picture);
 
     platform::Ref<platform::Text> _levelText;
     platform::Ref<platform::Image> _levelFailure;

@@ -25,15 +25,18 @@ AudioSystem::AudioSystem(AudioSystemDef def) : def_(def) {
         device_ = AudioDevice::openDefault(error);
         if (!device_) Log::warning("[AudioSystem] No sound output ({0}); the game runs silent", error);
     }
-    quitting_ = Application::quitting().subscribe([this] { fadeOutForQuit(); });
 }
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioSystemDef def)
-    : def_(def), device_(std::move(device)) {
-    quitting_ = Application::quitting().subscribe([this] { fadeOutForQuit(); });
-}
+    : def_(def), device_(std::move(device)) {}
 
 AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::beginFrame() {
+    // A new engine drops the application's subscriptions: listen from the first frame of the run.
+    if (!listening_) quitting_ = Application::quitting().subscribe([this] { fadeOutForQuit(); });
+    listening_ = true;
+}
 
 void AudioSystem::render() {
     if (!device_) return;

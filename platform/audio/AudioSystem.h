@@ -10,9 +10,10 @@
 // information line. Tests hand it a device of their own (a loopback one).
 //
 // Once per frame (render) it places OpenAL's listener at the active AudioListener and sends every
-// enabled AudioSource's position and gain. When the application quits, with quitFadeSeconds above 0 and
-// a device that plays out loud, it fades the whole mix to silence over that many seconds of real time
-// before the run shuts down, so that quitting does not cut the sound off. Destroying it closes the device.
+// enabled AudioSource's position and gain. When the application quits after the system's first frame,
+// with quitFadeSeconds above 0 and a device that plays out loud, it fades the whole mix to silence over
+// that many seconds of real time before the run shuts down, so that quitting does not cut the sound off.
+// Destroying it closes the device.
 
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ class AudioSystem : public EngineSystem {
     // The device, or nullptr while the run is silent.
     AudioDevice* device() const { return device_.get(); }
 
+    void beginFrame() override;
     void render() override;
 
   private:
@@ -49,6 +51,7 @@ class AudioSystem : public EngineSystem {
     AudioSystemDef def_;
     std::unique_ptr<AudioDevice> device_;
     ScopedConnection quitting_;
+    bool listening_ = false;
 };
 
 }  // namespace platform

@@ -6,8 +6,11 @@
 // canvas units and drawn at canvas units x scale factor pixels. Canvases draw in ascending sortingOrder;
 // equal orders draw in hierarchy order. A canvas below another canvas is a root of its own: it covers the
 // whole screen and sorts by its own order. A disabled Canvas component hides its widgets.
+// The canvases that draw (enabled, on objects active in the hierarchy) are listed in live(), so that the
+// UI finds them without searching the scenes every frame.
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"
@@ -28,6 +31,12 @@ class Canvas final : public Component {
     // Screen pixels (y from the bottom) to canvas units and back.
     glm::vec2 screenToCanvas(glm::vec2 pixels) const { return pixels / scaleFactor(); }
     glm::vec2 canvasToScreen(glm::vec2 units) const { return units * scaleFactor(); }
+
+    // The canvases between their onEnable and their onDisable, in no particular order.
+    static const std::vector<Canvas*>& live();
+
+    void onEnable() override;
+    void onDisable() override;
 
   private:
     int sortingOrder_ = 0;

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include "platform/reflection/Reflect.h"
+#include "platform/ui/SpriteAsset.h"
 
 namespace platform {
 
-// The sprite is set by code: textures are made at run time.
+// The sprite field is an authored SpriteAsset; sprites made at run time are set by code.
 GELATOWER_REFLECT(Image, Graphic) {
-    type.field("fillMethod", &Image::fillMethod_)
+    type.field("sprite", &Image::spriteAsset_)
+        .field("fillMethod", &Image::fillMethod_)
         .field("fillAmount", &Image::fillAmount_)
         .field("cornerRadius", &Image::cornerRadius_);
 }
 
 void Image::awake() {
+    if (spriteAsset_) sprite_ = spriteAsset_->sprite();
     setFillAmount(fillAmount_);
     setCornerRadius(cornerRadius_);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Image: a rectangle of plain colour or of a sprite, optionally filled only in part from the left.
+// Image: a rectangle of plain colour or of a sprite, optionally filled only in part from the left. The
+// sprite is set by code, or authored as a SpriteAsset ("sprite": "data/ui/Dot.json") and taken when the
+// image is created.
 
 #include <algorithm>
+#include <memory>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -21,6 +24,8 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
+class SpriteAsset;
+
 enum class ImageFillMethod { None, Horizontal };
 GELATOWER_ENUM_NAMES(ImageFillMethod, {ImageFillMethod::None, "None"},
                      {ImageFillMethod::Horizontal, "Horizontal"})
@@ -31,6 +36,8 @@ class Image final : public Graphic {
   public:
     const Sprite& sprite() const { return sprite_; }
     void setSprite(const Sprite& sprite) { sprite_ = sprite; }
+    // The authored sprite, or null.
+    const std::shared_ptr<SpriteAsset>& spriteAsset() const { return spriteAsset_; }
     // Horizontal: only the left fillAmount of the rectangle (and of the sprite) is drawn. Default None.
     ImageFillMethod fillMethod() const { return fillMethod_; }
     void setFillMethod(ImageFillMethod method) { fillMethod_ = method; }
@@ -46,13 +53,14 @@ class Image final : public Graphic {
     void appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
                          float alpha) const override;
 
-    // Clamps an authored fill amount as setFillAmount does.
+    // Clamps an authored fill amount as setFillAmount does, and takes the authored sprite.
     void awake() override;
 
   private:
     static void appendRounded(std::vector<UIDrawItem>& out, UIDrawItem item, float radius);
 
     Sprite sprite_;
+    std::shared_ptr<SpriteAsset> spriteAsset_;
     ImageFillMethod fillMethod_ = ImageFillMethod::None;
     float fillAmount_ = 1.0f;
     float cornerRadius_ = 0.0f;

@@ -1,5 +1,7 @@
 #include "platform/ui/UIGraphicOrder.h"
 
+#include <algorithm>
+
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -9,28 +11,51 @@
 
 namespace platform {
 
-void UIGraphicOrder::collect() {
-    canvases_.clear();
-    entries_.clear();
-    for (Scene* scene : Scene::loadedScenes())
-        for (SceneObject* root : scene->rootObjects()) findCanvases(*root);
+namespace {
 
-    // Insertion sort: stable (hierarchy order among equal orders) and free of allocations; canvases are few.
+int depthOf(const Transform* t) {
+    int depth = 0;
+    for (; t->parent(); t = t->parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in hierarchy order: scenes in load order, then roots in scene order, then
+// depth-first (a parent before its children, earlier siblings before later ones).
+bool beforeInHierarchy(const Transform* a, const Transform* b) {
+    const int da = depthOf(a), db = depthOf(b);
+    for (int d = da; d > db; --d) a = a->parent();
+    for (int d = db; d > da; --d) b = b->parent();
+    // One is an ancestor of the other (or both are the same): the ancestor comes first.
+    if (a == b) return da < db;
+    while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+    if (a->parent()) return a->siblingIndex() < b->siblingIndex();
+    const Scene& sa = a->sceneObject().scene();
+    const Scene& sb = b->sceneObject().scene();
+    if (&sa != &sb) {
+        const std::vector<Scene*>& scenes = Scene::loadedScenes();
+        return std::find(scenes.begin(), scenes.end(), &sa) < std::find(scenes.begin(), scenes.end(), &sb);
+    }
+    return a->siblingIndex() < b->siblingIndex();
+}
+
+}  // namespace
+
+void UIGraphicOrder::collect() {
+    const std::vector<Canvas*>& live = Canvas::live();
+    canvases_.assign(live.begin(), live.end());
+    entries_.clear();
+    // Insertion sort: free of allocations, and canvases are few.
+    auto before = [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return beforeInHierarchy(&a->transform(), &b->transform());
+    };
     for (size_t i = 1; i < canvases_.size(); ++i) {
         Canvas* c = canvases_[i];
         size_t j = i;
-        for (; j > 0 && canvases_[j - 1]->sortingOrder() > c->sortingOrder(); --j)
-            canvases_[j] = canvases_[j - 1];
+        for (; j > 0 && before(c, canvases_[j - 1]); --j) canvases_[j] = canvases_[j - 1];
         canvases_[j] = c;
     }
     for (Canvas* canvas : canvases_) addGraphics(canvas->sceneObject(), *canvas, true);
-}
-
-void UIGraphicOrder::findCanvases(SceneObject& object) {
-    if (!object.activeInHierarchy()) return;
-    if (Canvas* canvas = object.getComponent<Canvas>(); canvas && canvas->enabled())
-        canvases_.push_back(canvas);
-    for (Transform* child : object.transform().children()) findCanvases(child->sceneObject());
 }
 
 void UIGraphicOrder::addGraphics(SceneObject& object, Canvas& canvas, bool isCanvasRoot) {

@@ -28,7 +28,6 @@ class UIGraphicOrder {
     std::span<const Entry> entries() const { return entries_; }
 
   private:
-    void findCanvases(SceneObject& object);
     void addGraphics(SceneObject& object, Canvas& canvas, bool isCanvasRoot);
 
     std::vector<Canvas*> canvases_;

@@ -284,7 +284,9 @@ def stress():
                        sky_top=(0.42, 0.66, 0.96, 1), sky_bottom=(0.95, 0.86, 0.95, 1), fog=(0.95, 0.86, 0.95, 1))
     for i in range(2000):
         lvl.add("Collectables", "templates/track/CornetCollectable.json", "Cone", 0, at=(0.0, 10 + 1.8 * i))
-    finish(lvl)
+    # The row reaches 3,600 units ahead of the runner and its front sets off the platform's trigger: the
+    # platform stands beyond the front's reach for the first 100 seconds.
+    lvl.add("End", SCORE_PLATFORM, "ScorePlatform", 0, at=(0.0, 5200.0))
     return lvl.write(template_dir="templates/levels/stress", data_dir="data/levels/stress")
 
 

@@ -24,7 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                  "4294967295",   "--size",
                                  "1080x1920",    "--sim-device",
                                  "Pixel3XL_LSR", "--device-name",
-                                 "SM-J200F"});
+                                 "SM-J200F",     "--mute"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
@@ -42,9 +42,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.height, 1920);
     EXPECT_EQ(o.simDevice, Morv::SimDevice::Pixel3XL_LSR);
     EXPECT_EQ(o.deviceName, "SM-J200F");
+    EXPECT_TRUE(o.mute);
 
     Options defaults = parse({}).options;
-    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed);
+    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed || defaults.mute);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);
@@ -110,10 +111,10 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
                                                       : "1");
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
-    EXPECT_EQ(listed, (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels",
-                                                "--summary", "--screenshot", "--data-dir", "--assets",
-                                                "--validate", "--level-file", "--seed", "--size",
-                                                "--sim-device", "--device-name", "--help", "--version"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "--headless", "--frames", "--autoplay", "--levels", "--summary", "--screenshot",
+                          "--data-dir", "--assets", "--validate", "--level-file", "--seed", "--size",
+                          "--sim-device", "--device-name", "--mute", "--help", "--version"}));
 }
 
 TEST(CommandLine, HelpAndVersionEndTheParse) {

@@ -29,10 +29,16 @@ expect "gelatower: --sim-device needs one of None, iPhoneX, iPhoneXsMax, Pixel3X
     "$game" --headless --sim-device iPhone11
 expect "gelatower: --device-name needs a device name: any text that is not empty, such as SM-J200F" \
     "$game" --headless --device-name ""
-# Without --assets the default folder is "assets" below the working directory.
+# Without --assets, the executable in its build folder finds the source tree's assets from any folder (an
+# installed one the data folder installed with it: install.sh, which also tries a missing one).
 cd "$work"
-expect "gelatower: no assets folder 'assets' (give one with --assets DIR)" \
-    env -u GELATOWER_ASSETS "$game" --headless --frames 1
+status=0
+env -u GELATOWER_ASSETS "$game" --headless --frames 1 --data-dir "$work/data" >"$work/out.txt" 2>"$work/err.txt" ||
+    status=$?
+if [[ $status -ne 0 ]]; then
+    echo "bad_options: without --assets, from another folder: status $status: $(tail -1 "$work/err.txt")" >&2
+    failed=1
+fi
 cd - >/dev/null
 echo '{"type": "LevelSO", "fields": {}}' >"$work/Outside.json"
 expect "gelatower: --level-file: '$work/Outside.json' is not inside the assets folder '$assets'" \

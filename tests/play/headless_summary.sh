@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A headless run on the null renderer writes a summary whose fields are all present and sane: the frame
 # count asked for, no levels, ordered frame times, a start-up time, a peak memory figure, nothing drawn
-# (the null renderer), no button presses (no autopilot), no errors and as many warnings as the log shows.
+# (the null renderer), no button presses (no autopilot), every effect kind played 0 times, no errors and as many warnings as the log shows.
 # Usage: headless_summary.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -20,8 +20,9 @@ warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
-check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "log"],
+check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "log"],
       "fields or their order")
+check(all(count == 0 for count in s["sounds"].values()) and "ConePicked" in s["sounds"], "sounds")
 check(s["render"] == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "max": 0}}, "render")
 check(s["frames"] == 90, "frames")
 check(s["levels"] == [], "levels")

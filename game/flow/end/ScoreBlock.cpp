@@ -1,5 +1,6 @@
 #include "game/flow/end/ScoreBlock.h"
 
+#include "game/audio/AudioPlayer.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
@@ -17,6 +18,7 @@ void ScoreBlock::awake() {
 
 void ScoreBlock::passed() {
     _executed = true;
+    AudioPlayer::PlaySFX(AudioFX::HeadRise);
     platform::Transform* box = _box.get();
     if (!box) return;
     const glm::vec3 wide(_restScale.x + _additionalScale, _restScale.y, _restScale.z);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/core/MorvExtensions.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/cameras/CameraManager.h"
 #include "game/flow/ActiveBelow.h"
 #include "game/flow/Events.h"
@@ -77,6 +78,7 @@ void ScorePlatform::moveCharacterToTargetPoint(Character& character, Head* head,
 void ScorePlatform::moveUpwards(Character&, Head*, int stepCount, std::function<void()> onComplete) {
     if (StackSystem* stack = _stackSystem.get()) stack->destroyAllNodes();
     if (Head* own = _head.get()) own->playAnimation(HeadAnimation::Chewing);
+    AudioPlayer::PlaySFX(AudioFX::Munch);
     platform::Tween::delayedCall(
         EAT_PAUSE,
         [this, stepCount, onComplete = std::move(onComplete)]() mutable {
@@ -93,7 +95,8 @@ void ScorePlatform::rise(int stepCount, std::function<void()> onComplete) {
     auto top = [self = platform::Ref<ScorePlatform>(this), this, onComplete = std::move(onComplete)] {
         if (!self) return;
         if (Head* own = _head.get()) own->playAnimation(HeadAnimation::Smile);
-        // The last frame's height was set after this frame's check: the block at the very top pops too.
+        // Once more at the final height, whichever of the rise and this component's update came first in
+        // the last frame: a block exactly at the top pops too.
         checkBlocks();
         _checkForBlocks = false;
         if (ScoreBlock* premium = _latestPremiumScoreBlock.get()) premium->playPremiumAnimation();

@@ -54,6 +54,9 @@ class LevelTutorialTest : public testing_support::EngineTest {
         std::filesystem::create_directories(content.file("templates"));
         std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/templates/ui", content.file("templates/ui"),
                               std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(content.file("data"));
+        std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/data/ui", content.file("data/ui"),
+                              std::filesystem::copy_options::recursive);
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 1, "version": 1}})");
         content.put("data/TutorialSO.json", R"({"type": "TutorialSO"})");
         content.put("templates/Level.json", R"({"name": "Level", "components": [{"type": "Level"}]})");

@@ -14,6 +14,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Screen.h"
@@ -38,6 +39,9 @@ class UIGameMenuCanvasTest : public testing_support::EngineTest {
         platform::Screen::resetState();
         std::filesystem::create_directories(content.file("templates"));
         std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/templates/ui", content.file("templates/ui"),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(content.file("data"));
+        std::filesystem::copy(GELATOWER_SOURCE_DIR "/assets/data/ui", content.file("data/ui"),
                               std::filesystem::copy_options::recursive);
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
         content.put("data/TutorialSO.json", R"({"type": "TutorialSO"})");
@@ -150,6 +154,29 @@ TEST_F(UIGameMenuCanvasTest, NextGoesOnToTheFollowingLevelAndRetryReplaysThisOne
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 0);
     EXPECT_EQ(results(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(UIGameMenuCanvasTest, TapsOnAButtonWhosePopUpIsClosingDoNothing) {
+    frames(1);
+    send(Events::LEVEL_COMPLETED);
+    menu->nextButton()->onClick().emit();  // loads level 13; its pop-up scales away
+    ASSERT_TRUE(menu->nextButton()->sceneObject().activeInHierarchy());
+    menu->nextButton()->onClick().emit();
+    frames(1);
+    menu->nextButton()->onClick().emit();
+    EXPECT_EQ(levelText(), "Level 13");
+    EXPECT_EQ(LevelManager::instance()->level(), 13);
+
+    send(Events::LEVEL_FAILED);
+    platform::LogCapture log;
+    menu->retryButton()->onClick().emit();
+    menu->retryButton()->onClick().emit();
+    menu->nextButton()->onClick().emit();  // its pop-up is closed
+    int loads = 0;
+    for (const std::string& line : log.texts())
+        loads += line.rfind("[GameManager::loadLevel] LEVEL_LOADED ", 0) == 0;
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(LevelManager::instance()->level(), 13);
 }
 
 TEST_F(UIGameMenuCanvasTest, ListensOnlyWhileActive) {

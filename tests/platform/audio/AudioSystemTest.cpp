@@ -103,11 +103,15 @@ TEST(AudioSystemOutput, OpensTheDefaultOutputOrMutesOnPurpose) {
 }
 
 TEST(AudioSystemOutput, QuittingFadesALoudOutputToSilence) {
+    platform::Engine engine;
     AudioSystem system({.quitFadeSeconds = 0.05f});
+    engine.addSystem(system);
+    engine.step(1.0f / 60.0f);
     ASSERT_NE(system.device(), nullptr);
     EXPECT_EQ(system.device()->masterGain(), 1.0f);
     platform::Application::notifyQuit();
     EXPECT_EQ(system.device()->masterGain(), 0.0f);
+    engine.removeSystem(system);
 }
 
 }  // namespace

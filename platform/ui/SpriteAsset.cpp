@@ -1,0 +1,95 @@
+#include "platform/ui/SpriteAsset.h"
+
+#include "platform/assets/ContentCheck.h"
+#include "platform/graphics/RenderSystem.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/TextureData.h"
+
+namespace platform {
+
+namespace {
+
+TextureData makeTexture(const SpriteAsset& asset) {
+    TextureData texture;
+    switch (asset.pattern) {
+        case SpritePattern::Solid:
+            texture = ProceduralTexture::solid(asset.first, asset.textureSize);
+            break;
+        case SpritePattern::Disc: {
+            texture = ProceduralTexture::disc(asset.textureSize);
+            // The disc is white: tint its pixels, keeping each one's coverage in the alpha.
+            for (size_t i = 0; i < texture.rgba.size(); i += 4)
+                for (int c = 0; c < 4; ++c)
+                    texture.rgba[i + c] = static_cast<uint8_t>(texture.rgba[i + c] * asset.first[c] + 0.5f);
+            break;
+        }
+        case SpritePattern::Checks:
+            texture = ProceduralTexture::checks({asset.textureSize, asset.count, asset.first, asset.second});
+            break;
+        case SpritePattern::Stripes:
+            texture = ProceduralTexture::stripes(
+                {asset.textureSize, asset.count, false, asset.first, asset.second});
+            break;
+    }
+    texture.repeat = false;
+    return texture;
+}
+
+std::optional<ContentProblem> checkSprite(const SpriteAsset& asset) {
+    if (std::optional<std::string> problem = asset.problem()) {
+        const size_t colon = problem->find(':');
+        return ContentProblem{"/fields/" + problem->substr(0, colon), problem->substr(colon + 2)};
+    }
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool spriteChecked = ContentCheck::add<SpriteAsset>(checkSprite);
+
+}  // namespace
+
+SpriteAsset::~SpriteAsset() {
+    RenderSystem* system = RenderSystem::current();
+    if (sprite_.texture && system && &system->device() == device_) device_->destroyTexture(sprite_.texture);
+}
+
+float SpriteAsset::aspectRatio() const {
+    return rect.z > 0.0f && rect.w > 0.0f ? rect.z / rect.w : 0.0f;
+}
+
+std::optional<std::string> SpriteAsset::problem() const {
+    if (textureSize < 1) return "textureSize: a texture size of at least 1 pixel";
+    if (count < 1) return "count: at least 1";
+    if (aspectRatio() <= 0.0f) return "rect: a rectangle with a width and a height above 0 (aspect ratio 0)";
+    const float size = static_cast<float>(textureSize);
+    if (rect.x < 0.0f || rect.y < 0.0f || rect.x + rect.z > size || rect.y + rect.w > size)
+        return "rect: a rectangle inside the " + std::to_string(textureSize) + " x " +
+               std::to_string(textureSize) + " pixel texture";
+    return std::nullopt;
+}
+
+const Sprite& SpriteAsset::sprite() {
+    RenderSystem* system = RenderSystem::current();
+    RenderDevice* device = system ? &system->device() : nullptr;
+    if (made_ && (device == device_ || !device)) return sprite_;
+    sprite_ = {};
+    made_ = true;
+    device_ = device;
+    if (problem()) return sprite_;
+    const float size = static_cast<float>(textureSize);
+    sprite_.uvRect = {rect.x / size, rect.y / size, (rect.x + rect.z) / size, (rect.y + rect.w) / size};
+    sprite_.pixelSize = {rect.z, rect.w};
+    if (device) sprite_.texture = device->createTexture(makeTexture(*this));
+    return sprite_;
+}
+
+GELATOWER_REFLECT(SpriteAsset, DataAsset) {
+    type.field("pattern", &SpriteAsset::pattern)
+        .field("textureSize", &SpriteAsset::textureSize)
+        .field("first", &SpriteAsset::first)
+        .field("second", &SpriteAsset::second)
+        .field("count", &SpriteAsset::count)
+        .field("rect", &SpriteAsset::rect);
+}
+
+}  // namespace platform
