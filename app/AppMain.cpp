@@ -8,6 +8,7 @@
 #include "app/Product.h"
 #include "app/SceneNames.h"
 #include "framework/ui/SafeArea.h"
+#include "platform/device/DeviceInfo.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
@@ -93,6 +94,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;
+    platform::DeviceInfo::setNameOverride(options.deviceName);
 
     if (!options.assetsDir.empty()) {
         Resources::setAssetsRoot(options.assetsDir);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app/ProcessStats.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -31,6 +32,8 @@ void RunSummary::finish(const platform::RunStats& stats) {
     startupMs = stats.startupMs;
     render = stats.render;
     peakRssMb = platform::ProcessStats::peakResidentMegabytes();
+    device = platform::DeviceInfo::current();
+    targetFps = platform::Application::targetFrameRate();
     errors = Log::errorCount();
     warnings = Log::warningCount();
 }
@@ -58,6 +61,19 @@ std::string RunSummary::toJson() const {
         out["sounds"] = nlohmann::ordered_json::object();
         for (const auto& [name, count] : sounds) out["sounds"][name] = count;
     }
+    if (device)
+        out["device"] = {{"platform", device->platform},
+                         {"model", device->model},
+                         {"name", device->name},
+                         {"cpu_count", device->cpuCount},
+                         {"cache_line_bytes", device->cacheLineBytes},
+                         {"ram_mb", device->systemMemoryMB},
+                         {"processor", device->processorType},
+                         {"gl_vendor", device->graphicsVendor},
+                         {"gl_renderer", device->graphicsRenderer},
+                         {"gl_version", device->graphicsVersion},
+                         {"max_texture_size", device->maxTextureSize},
+                         {"target_fps", targetFps}};
     out["log"] = {{"errors", errors}, {"warnings", warnings}};
     return out.dump() + "\n";
 }

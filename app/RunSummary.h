@@ -13,6 +13,10 @@
 // list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run).
 // "presses" are the autopilot's taps on the Next and Retry buttons; it is there only with --autoplay.
+// "device" is what the platform told of the device (platform::DeviceInfo): "platform", "model", "name",
+// "cpu_count", "cache_line_bytes", "ram_mb", "processor", "gl_vendor", "gl_renderer", "gl_version" ("none"
+// on the null renderer), "max_texture_size", and "target_fps", the frame rate the run ended with (30 on
+// a device the slow-device lists name, -1 for unpaced); it is there once finish() has run.
 // "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
 // audio player handed to the audio manager while its sound switch was on, so muted and silent runs
 // count them too; it is there for every run that played (SoundTally).
@@ -24,6 +28,7 @@
 
 #include "platform/app/FrameTimes.h"
 #include "platform/app/RunStats.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace app {
 
@@ -54,8 +59,11 @@ struct RunSummary {
     std::optional<ButtonPresses> presses;
     // Effect name and plays, in the order of the effect enumeration.
     std::vector<std::pair<std::string, int>> sounds;
+    // What finish() found; no "device" member before.
+    std::optional<platform::DeviceInfo> device;
+    int targetFps = -1;
 
-    // Takes the host's figures, the peak memory and the log counts so far.
+    // Takes the host's figures, the peak memory, the device and the log counts so far.
     void finish(const platform::RunStats& stats);
     std::string toJson() const;
     // Replaces `path` whole; false, with an error naming the path, when it cannot be written.

@@ -1,16 +1,38 @@
 #include "framework/audio/BasicAudioSO.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "framework/audio/AudioManager.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/reflection/Reflect.h"
 
 namespace Morv {
 
 using platform::AudioSource;
 using platform::Log;
+
+namespace {
+
+// Sounds draw from a generator of their own, so that how many sounds play never changes the game's shared
+// random sequence (and a run with a fixed seed plays the same with sound or without).
+std::mt19937& soundRandom() {
+    static std::mt19937 generator(5489u);
+    return generator;
+}
+
+// Uniform from range.minValue to range.maxValue, both included (either order).
+float pick(const RangedFloat& range) {
+    const float low = std::min(range.minValue, range.maxValue);
+    const float high = std::max(range.minValue, range.maxValue);
+    if (!(high > low)) return low;
+    return std::uniform_real_distribution<float>(low, std::nextafter(high, high + 1.0f))(soundRandom());
+}
+
+}  // namespace
 
 BasicAudioSO::BasicAudioSO() = default;
 BasicAudioSO::~BasicAudioSO() = default;
@@ -58,7 +80,8 @@ void BasicAudioSO::setPitch(float value) {
 const std::shared_ptr<platform::AudioClip>& BasicAudioSO::chooseClip(
     const std::vector<std::shared_ptr<platform::AudioClip>>& clips, int& index) {
     const int count = static_cast<int>(clips.size());
-    if (_randomClipPlay) return clips[static_cast<size_t>(platform::Random::range(0, count))];
+    if (_randomClipPlay)
+        return clips[std::uniform_int_distribution<size_t>(0, clips.size() - 1)(soundRandom())];
     // An index left from a longer list starts the round again.
     if (index < 0 || index >= count) index = 0;
     const auto& clip = clips[static_cast<size_t>(index)];
@@ -69,7 +92,7 @@ const std::shared_ptr<platform::AudioClip>& BasicAudioSO::chooseClip(
 void BasicAudioSO::applyVariedPitch(AudioSource& source) {
     if (!_usePitch) return;
     if (_randomPitch) {
-        source.setPitch(_pitch.random());
+        source.setPitch(pick(_pitch));
         return;
     }
     // Content checks ask for at least one step; fewer would divide by zero.
@@ -90,7 +113,7 @@ void BasicAudioSO::playInternal(AudioSource& source) {
     source.setPitch(_pitch.minValue);
     applyVariedPitch(source);
     source.setLoop(_loop);
-    source.setVolume(_volume.random());
+    source.setVolume(pick(_volume));
     if (!clip) Log::info("[BasicAudioSO::play(AudioSource)] Clip is null!");
     source.play();
 }
@@ -104,7 +127,7 @@ void BasicAudioSO::playBatchInternal(AudioSource& source) {
     }
     source.setClip(chooseClip(_batch, _batchPlayIndex));
     applyVariedPitch(source);
-    source.setVolume(_batchVolume.random());
+    source.setVolume(pick(_batchVolume));
     source.play();
 }
 

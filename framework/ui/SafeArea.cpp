@@ -1,17 +1,14 @@
 #include "framework/ui/SafeArea.h"
 
-#if defined(__APPLE__)
-#include <TargetConditionals.h>
-#endif
-
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/DeviceTarget.h"
 #include "platform/reflection/Reflect.h"
 
 namespace Morv {
 
 bool SafeArea::simulationAvailable() {
-#if defined(__ANDROID__) || defined(__EMSCRIPTEN__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+#if GELATOWER_ANDROID || GELATOWER_IOS || defined(__EMSCRIPTEN__)
     return false;
 #else
     return true;

@@ -35,3 +35,27 @@ SocialItemCost AppUtility::CalculateSocialItemCostByAd(int cost, float currentAd
 float AppUtility::MOVEMENT_FACTOR() {
     return REF_WIDTH_RES / static_cast<float>(platform::Screen::width());
 }
+
+namespace {
+
+float screenRatio() {
+    return static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height());
+}
+
+}  // namespace
+
+bool AppUtility::isIPad() {
+    return screenRatio() >= 0.7f;
+}
+
+bool AppUtility::isIPhoneX() {
+    return screenRatio() < 0.5f;
+}
+
+bool AppUtility::isPhone5s() {
+    return platform::Screen::width() == 640 && platform::Screen::height() == 1136;
+}
+
+std::shared_ptr<const Morv::GUISkin> AppUtility::GUISkin() {
+    return Morv::GUISkin::load("Skins/GRSkin");
+}

@@ -1,11 +1,14 @@
 #pragma once
-// Display forms of numbers for the game's screens, and the split of an item's cost over rewarded ads.
-// Text uses the platform culture of Morv::Utility::NumberFormat ("." decimal mark, "," group separator).
+// Display forms of numbers for the game's screens, the split of an item's cost over rewarded ads, and the
+// shape of the screen. Text uses the platform culture of Morv::Utility::NumberFormat ("." decimal mark, ","
+// group separator).
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "framework/device/GUISkin.h"
 #include "game/utility/DynamicNumber.h"
 
 // What is left of an item's cost after watching ads, and the share of the cost each ad pays.
@@ -21,6 +24,14 @@ class AppUtility {
     // REF_WIDTH_RES divided by the current screen width in pixels: 1 at 1080 wide, 2 at 540. Scales a drag
     // in pixels so that the same swipe across the screen steers equally on every screen.
     static float MOVEMENT_FACTOR();
+
+    // The screen's shape, from its size in pixels: a tablet's (width / height at least 0.7), a tall
+    // phone's (below 0.5), and the 640 x 1136 of a 4-inch phone.
+    static bool isIPad();
+    static bool isIPhoneX();
+    static bool isPhone5s();
+    // The skin of the debug widgets, loaded from the resource "Skins/GRSkin" at each call.
+    static std::shared_ptr<const Morv::GUISkin> GUISkin();
 
     struct Abbreviation {
         float threshold;

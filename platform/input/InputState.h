@@ -18,8 +18,9 @@
 
 namespace platform {
 
-// Escape is also the Android back button. F1 opens the game's debug panel on desktop.
-enum class Key { Escape, Space, Return, F1, Count };
+// Escape is also the Android back button. F1 opens the game's debug panel on desktop, F2 the performance
+// overlay.
+enum class Key { Escape, Space, Return, F1, F2, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -21,6 +21,9 @@ bool keyOf(SDL_Keycode code, Key& key) {
         case SDLK_F1:
             key = Key::F1;
             return true;
+        case SDLK_F2:
+            key = Key::F2;
+            return true;
         default:
             return false;
     }

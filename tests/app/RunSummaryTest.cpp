@@ -7,8 +7,12 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/RunSummary.h"
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/device/DeviceInfo.h"
 
 using namespace app;
 using platform::LogCapture;
@@ -85,6 +89,29 @@ TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
     EXPECT_EQ(s.render.mostTriangles, 300);
     EXPECT_GT(s.peakRssMb, 1.0);
     EXPECT_EQ(s.errors, errorsBefore + 1);
+}
+
+TEST(RunSummary, FinishAddsTheDeviceAndTheFrameRateTheRunEndedWith) {
+    platform::DeviceInfo::setNameOverride("SM-J200F");
+    platform::Application::setTargetFrameRate(30);
+    RunSummary s;
+    s.finish(platform::RunStats{});
+    const nlohmann::json device = nlohmann::json::parse(s.toJson())["device"];
+    const platform::DeviceInfo& info = platform::DeviceInfo::current();
+    EXPECT_EQ(device, (nlohmann::json{{"platform", info.platform},
+                                      {"model", info.model},
+                                      {"name", "SM-J200F"},
+                                      {"cpu_count", info.cpuCount},
+                                      {"cache_line_bytes", info.cacheLineBytes},
+                                      {"ram_mb", info.systemMemoryMB},
+                                      {"processor", info.processorType},
+                                      {"gl_vendor", "none"},
+                                      {"gl_renderer", "none"},
+                                      {"gl_version", "none"},
+                                      {"max_texture_size", 0},
+                                      {"target_fps", 30}}));
+    const std::string text = s.toJson();
+    EXPECT_LT(text.find("\"device\""), text.find("\"log\""));
 }
 
 TEST(RunSummary, WriteReplacesTheFileOrLogsWhyItCannot) {

@@ -20,7 +20,7 @@ warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
-check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "log"],
+check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "log"],
       "fields or their order")
 check(all(count == 0 for count in s["sounds"].values()) and "ConePicked" in s["sounds"], "sounds")
 check(s["render"] == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "max": 0}}, "render")

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/device/Benchmark.h"
 #include "framework/haptics/AndroidVibrationEngine.h"
+#include "framework/ui/SafeArea.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Application.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/AndroidBridge.h"
 #include "platform/device/ControllerRumble.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/RecordingIOSHapticPlugin.h"
 #include "platform/graphics/RenderSettings.h"
@@ -35,6 +38,9 @@ void resetProcessState() {
     AndroidBridge::install(nullptr);
     RecordingIOSHapticPlugin::reset();
     ControllerRumble::setDevice(nullptr);
+    DeviceInfo::resetState();
+    Morv::Benchmark::setClock(nullptr);
+    Morv::SafeArea::Sim = Morv::SimDevice::None;
     Random::seed(5489);
     Log::resetCounts();
 }

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -63,6 +66,38 @@ TEST(AppUtilityTest, SocialItemCostWithoutAdsKeepsTheIntCost) {
     EXPECT_EQ(AppUtility::CalculateSocialItemCostByAd(-30, 0.0f, 0.0f).costPerAd.toDouble(),
               -std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(AppUtility::CalculateSocialItemCostByAd(0, 0.0f, 0.0f).costPerAd.toDouble()));
+}
+
+TEST(AppUtilityTest, ScreenShapes) {
+    struct Case {
+        int width, height;
+        bool iPad, iPhoneX, phone5s;
+    };
+    const Case cases[] = {
+        {1080, 1920, false, false, false},  // 0.5625
+        {1125, 2436, false, true, false},   // 0.46
+        {1536, 2048, true, false, false},   // 0.75
+        {1400, 2000, true, false, false},   // exactly 0.7
+        {1000, 2000, false, false, false},  // exactly 0.5
+        {640, 1136, false, false, true},    // 0.563
+        {1136, 640, true, false, false},    // sideways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        platform::Screen::setSize(c.width, c.height);
+        EXPECT_EQ(AppUtility::isIPad(), c.iPad);
+        EXPECT_EQ(AppUtility::isIPhoneX(), c.iPhoneX);
+        EXPECT_EQ(AppUtility::isPhone5s(), c.phone5s);
+    }
+    platform::Screen::setSize(540, 960);
+    EXPECT_FLOAT_EQ(AppUtility::MOVEMENT_FACTOR(), 2.0f);
+}
+
+TEST(AppUtilityTest, TheSkinIsTheGamesResource) {
+    const auto skin = AppUtility::GUISkin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->labelFontSize, 34);
+    EXPECT_EQ(skin->boxColor, glm::vec4(0.06f, 0.04f, 0.12f, 0.82f));
 }
 
 }  // namespace

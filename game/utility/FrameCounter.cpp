@@ -1,0 +1,5 @@
+#include "game/utility/FrameCounter.h"
+
+#include "platform/reflection/Reflect.h"
+
+GELATOWER_REFLECT(FrameCounter, platform::Component) {}
