@@ -1,3 +1,10 @@
+// AndroidVibrationEngine, in sections:
+//   State and the switch-off   the process's state, switchOff, ready, guarded, play
+//   Set-up                     initialize
+//   Checks of requests         refusedDurations, refusedRepeat, refusedWaveform
+//   Operations                 feedback, createPredefined ... Dispose, hasVibrator, reset
+//   Conversion                 amplitudeMapper, remapWaveFormToPattern
+
 #include "framework/haptics/AndroidVibrationEngine.h"
 
 #include <memory>
@@ -8,13 +15,6 @@
 #include "framework/haptics/VibrationEffectID.h"
 #include "platform/core/Log.h"
 #include "platform/device/AndroidBridge.h"
-
-// Index
-//   State and the switch-off      state(), switchOff, ready, Runtime
-//   Set-up                        initialize
-//   Checks of requests            refusedDurations, refusedRepeat, ...
-//   Operations                    feedback ... Dispose
-//   Conversion                    amplitudeMapper, remapWaveFormToPattern
 
 namespace Morv {
 

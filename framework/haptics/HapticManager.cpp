@@ -11,6 +11,10 @@ HapticManager::HapticManager() : _backend(HapticBackend::platformDefault()) {}
 
 HapticManager::~HapticManager() = default;
 
+void HapticManager::start() {
+    _backend->hapticIsSupport();
+}
+
 void HapticManager::Feedback(HapticFeedbackType type) {
     if (HapticManager* manager = instance()) manager->feedback(type);
 }

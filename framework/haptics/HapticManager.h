@@ -85,6 +85,11 @@ class HapticManager : public SingletonDontDestroy<HapticManager> {
     void setBackend(std::shared_ptr<HapticBackend> backend);
     HapticBackend& backend() const { return *_backend; }
 
+  protected:
+    // Asks the back-end for support once, before play, so that the device is looked up (a controller scan
+    // on a desktop, the vibrator service on Android) before the first feedback rather than during it.
+    void start() override;
+
   private:
     GELATOWER_REFLECTED(HapticManager);
 

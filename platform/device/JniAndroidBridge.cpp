@@ -1,3 +1,7 @@
+// JniAndroidBridge, in sections: the handle table (keep, resolve), Java exceptions (check), class and
+// activity look-ups, method calls (arguments by signature, then the result by its type), static fields,
+// release.
+
 #include "platform/device/JniAndroidBridge.h"
 
 #if defined(__ANDROID__)

@@ -1,5 +1,7 @@
 // The Android back-end against the recording runtime: the calls each feedback kind makes at each API
 // level, the pattern conversion, requests refused before they reach the device, and a runtime that fails.
+// Sections: set-up; each kind at API levels 29, 28, 26 and 25 (a table); other levels and calls; the pattern
+// conversion and the amplitude table; refused requests; failures (no service, a throwing runtime, none).
 
 #include "framework/haptics/AndroidVibrationEngine.h"
 

@@ -1,6 +1,7 @@
 // The haptic manager: single feedbacks reach the back-end unless switched off or disabled in the saved
 // settings; the repeated, custom and endless modes step on game time and stop; the boot scene wires the
-// saved switch.
+// saved switch. Sections: single feedbacks and back-ends; repeat; createCustom; startHaptic; the modes
+// together and switched off; the saved switch through the boot scene; the last feedback and the debugger.
 
 #include "framework/haptics/HapticManager.h"
 
@@ -40,7 +41,11 @@ struct RecordingBackend : Morv::HapticBackend {
     void hapticFeedback(HapticFeedbackType type) override {
         played.push_back({type, platform::Time::time()});
     }
-    bool hapticIsSupport() override { return supported; }
+    int supportAsks = 0;
+    bool hapticIsSupport() override {
+        ++supportAsks;
+        return supported;
+    }
     void hapticEnable() override { ++enables; }
     void hapticDisable() override { ++disables; }
 
@@ -110,6 +115,8 @@ TEST_F(HapticManagerTest, TheDesktopBackEndIsAControllerRumbleAndNoControllerIsN
 
 TEST_F(HapticManagerTest, SupportEnableAndDisableAskTheBackEnd) {
     HapticManager& haptics = manager();
+    frames(2);
+    EXPECT_EQ(backend->supportAsks, 1);  // once at start, so the device is looked up before play
     EXPECT_TRUE(haptics.isSupport());
     backend->supported = false;
     EXPECT_FALSE(haptics.isSupport());
