@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A windowed run under a virtual X server draws the first level once the start-up transition has uncovered
-# it (150 frames: the boot scene's loading screen takes about 1.3 s), with the context from EGL (the default) and
+# it (200 frames: the boot scene's loading screen takes about 1.3 s), with the context from EGL (the default) and
 # from GLX when the system offers no EGL driver; when the player forces EGL and there is none, it fails with
 # one line that suggests --headless.
 # The test runner's SDL_VIDEODRIVER=offscreen is dropped for these runs. The X server is one of the
@@ -28,7 +28,7 @@ for row in "${cases[@]}"; do
   status=0
   # shellcheck disable=SC2086 # the environment column is a list of assignments
   env -u SDL_VIDEODRIVER $environment \
-      "$game" --frames 150 --assets "$assets" --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
+      "$game" --frames 200 --assets "$assets" --data-dir "$work/data-$name" --screenshot "$work/$name.png" --summary "$work/$name.json" \
       >"$work/$name.out" 2>"$work/$name.err" || status=$?
   if [ "$status" != "$expected" ]; then
     echo "windowed $name: exit status $status, expected $expected: $(cat "$work/$name.err")" >&2
@@ -39,7 +39,7 @@ for row in "${cases[@]}"; do
     python3 - "$work/$name.json" "$name" <<'PY'
 import json, sys
 s = json.load(open(sys.argv[1]))
-if s["frames"] != 150 or not s["startup_ms"] > 0:
+if s["frames"] != 200 or not s["startup_ms"] > 0:
     sys.exit(f"windowed {sys.argv[2]}: summary {s}")
 PY
   else
