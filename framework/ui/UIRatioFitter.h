@@ -1,5 +1,5 @@
 #pragma once
-// UIAspectRatioFitter: shrinks an image's rectangle to its sprite's aspect ratio when enabled, so that
+// UIRatioFitter: shrinks an image's rectangle to its sprite's aspect ratio when enabled, so that
 // the sprite is not stretched: a rectangle too wide loses width, one too tall loses height (through the
 // size delta, centred on the pivot). Ratios within 0.01 of each other are left alone. The image is the
 // one on the fitter's object (a button's image included).
@@ -17,7 +17,7 @@
 
 namespace Morv::UI {
 
-class UIAspectRatioFitter : public platform::Component {
+class UIRatioFitter : public platform::Component {
   public:
     // Width over height of the sprite and of the rectangle, as last measured.
     float textureAspectRatio = 0.0f;

@@ -1,4 +1,4 @@
-#include "framework/ui/UIAspectRatioFitter.h"
+#include "framework/ui/UIRatioFitter.h"
 
 #include <cmath>
 
@@ -16,28 +16,28 @@ namespace {
 // Ratios closer than this are taken as equal.
 constexpr float kRatioTolerance = 0.01f;
 
-std::optional<platform::ContentProblem> checkFitter(const UIAspectRatioFitter& fitter) {
+std::optional<platform::ContentProblem> checkFitter(const UIRatioFitter& fitter) {
     const platform::Image* image = fitter.getComponent<platform::Image>();
-    if (!image) return platform::ContentProblem{"", "UIAspectRatioFitter: an Image on the same object"};
+    if (!image) return platform::ContentProblem{"", "UIRatioFitter: an Image on the same object"};
     const platform::SpriteAsset* sprite = image->spriteAsset().get();
-    if (!sprite) return platform::ContentProblem{"", "UIAspectRatioFitter: a sprite on its Image to fit"};
+    if (!sprite) return platform::ContentProblem{"", "UIRatioFitter: a sprite on its Image to fit"};
     if (sprite->aspectRatio() <= 0.0f)
         return platform::ContentProblem{
-            "", "UIAspectRatioFitter: a sprite with an aspect ratio above 0 on its Image (" +
+            "", "UIRatioFitter: a sprite with an aspect ratio above 0 on its Image (" +
                     sprite->assetPath() + " has 0)"};
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool fitterChecked = platform::ContentCheck::add<UIAspectRatioFitter>(checkFitter);
+[[maybe_unused]] const bool fitterChecked = platform::ContentCheck::add<UIRatioFitter>(checkFitter);
 
 }  // namespace
 
-void UIAspectRatioFitter::onEnable() {
+void UIRatioFitter::onEnable() {
     platform::RectTransform* rect = getComponent<platform::RectTransform>();
     _rectTransform = rect;
     platform::Image* image = getComponent<platform::Image>();
     if (!image || !rect) {
-        platform::Log::warning("[UIAspectRatioFitter::Start] image is not active: " + sceneObject().name());
+        platform::Log::warning("[UIRatioFitter::Start] image is not active: " + sceneObject().name());
         return;
     }
     const platform::Sprite& sprite = image->sprite();
@@ -47,7 +47,7 @@ void UIAspectRatioFitter::onEnable() {
         textureAspectRatio = 0.0f;
         image->setEnabled(false);
         platform::Log::warning(
-            "[UIAspectRatioFitter::Start] The sprite of {0} has no aspect ratio ({1} x {2} "
+            "[UIRatioFitter::Start] The sprite of {0} has no aspect ratio ({1} x {2} "
             "pixels): nothing is shown",
             sceneObject().name(), _textureRect.width, _textureRect.height);
         return;
@@ -72,6 +72,6 @@ void UIAspectRatioFitter::onEnable() {
 }
 
 // Nothing authored: the rectangle and the image are the object's own.
-GELATOWER_REFLECT(Morv::UI::UIAspectRatioFitter, platform::Component) {}
+GELATOWER_REFLECT(Morv::UI::UIRatioFitter, platform::Component) {}
 
 }  // namespace Morv::UI

@@ -1,4 +1,4 @@
-#include "framework/ui/UIAspectRatioFitter.h"
+#include "framework/ui/UIRatioFitter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@
 
 namespace {
 
-using Morv::UI::UIAspectRatioFitter;
+using Morv::UI::UIRatioFitter;
 using platform::SceneObject;
 
 // A fitter on a button's image, its rectangle `rectSize` canvas units, its sprite `spriteRect` pixels.
-class UIAspectRatioFitterTest : public testing_support::EngineTest {
+class UIRatioFitterTest : public testing_support::EngineTest {
   protected:
     storage_test::TempDir content;
     std::unique_ptr<platform::AssetDatabase> assets;
 
-    UIAspectRatioFitterTest() {
+    UIRatioFitterTest() {
         content.put("data/Square.json", R"({"type": "SpriteAsset", "fields": {"rect": [0, 0, 32, 32]}})");
     }
 
@@ -41,7 +41,7 @@ class UIAspectRatioFitterTest : public testing_support::EngineTest {
             {"type": "RectTransform", "fields": {"sizeDelta": )" +
                      rectSize + R"(}},
             {"type": "Image", "fields": {"sprite": "data/Picture.json"}}, {"type": "Button"},
-            {"type": "Morv.UI.UIAspectRatioFitter"}]})");
+            {"type": "Morv.UI.UIRatioFitter"}]})");
     }
     // A scene of one object, built from the content folder with a fresh asset database.
     SceneObject& build(const std::string& object) {
@@ -54,11 +54,11 @@ class UIAspectRatioFitterTest : public testing_support::EngineTest {
         return object.getComponent<platform::RectTransform>()->rect().size();
     }
     static glm::vec2 rate(const SceneObject& object) {
-        return object.getComponent<UIAspectRatioFitter>()->exchangeRate();
+        return object.getComponent<UIRatioFitter>()->exchangeRate();
     }
 };
 
-TEST_F(UIAspectRatioFitterTest, ThreeRectangleShapesAgainstASquareSprite) {
+TEST_F(UIRatioFitterTest, ThreeRectangleShapesAgainstASquareSprite) {
     struct Case {
         const char* rect;
         glm::vec2 fitted;
@@ -78,7 +78,7 @@ TEST_F(UIAspectRatioFitterTest, ThreeRectangleShapesAgainstASquareSprite) {
     }
 }
 
-TEST_F(UIAspectRatioFitterTest, AFullScreenPictureAtThreeScreenShapesAndSideways) {
+TEST_F(UIRatioFitterTest, AFullScreenPictureAtThreeScreenShapesAndSideways) {
     struct Case {
         int width, height;
         glm::vec2 rate;
@@ -96,7 +96,7 @@ TEST_F(UIAspectRatioFitterTest, AFullScreenPictureAtThreeScreenShapesAndSideways
             build(R"({"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
             "children": [{"name": "Picture", "components": [
               {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-              {"type": "Image", "fields": {"sprite": "data/Square.json"}}, {"type": "Morv.UI.UIAspectRatioFitter"}]}]})");
+              {"type": "Image", "fields": {"sprite": "data/Square.json"}}, {"type": "Morv.UI.UIRatioFitter"}]}]})");
         SceneObject& picture = canvas.transform().child(0).sceneObject();
         const float side = static_cast<float>(std::min(c.width, c.height));
         EXPECT_EQ(size(picture), glm::vec2(side, side));
@@ -107,11 +107,11 @@ TEST_F(UIAspectRatioFitterTest, AFullScreenPictureAtThreeScreenShapesAndSideways
     platform::Screen::resetState();
 }
 
-TEST_F(UIAspectRatioFitterTest, ASpriteOfTheRectanglesShapeChangesNothingAndAReEnableKeepsTheFit) {
+TEST_F(UIRatioFitterTest, ASpriteOfTheRectanglesShapeChangesNothingAndAReEnableKeepsTheFit) {
     SceneObject& same = make("[200, 100]", "[0, 0, 128, 64]");
     EXPECT_EQ(size(same), glm::vec2(200, 100));
-    EXPECT_FLOAT_EQ(same.getComponent<UIAspectRatioFitter>()->textureAspectRatio, 2.0f);
-    EXPECT_FLOAT_EQ(same.getComponent<UIAspectRatioFitter>()->rectAspectRatio, 2.0f);
+    EXPECT_FLOAT_EQ(same.getComponent<UIRatioFitter>()->textureAspectRatio, 2.0f);
+    EXPECT_FLOAT_EQ(same.getComponent<UIRatioFitter>()->rectAspectRatio, 2.0f);
 
     SceneObject& tall = make("[300, 100]", "[0, 0, 50, 100]");
     EXPECT_EQ(size(tall), glm::vec2(50, 100));
@@ -120,43 +120,43 @@ TEST_F(UIAspectRatioFitterTest, ASpriteOfTheRectanglesShapeChangesNothingAndAReE
     EXPECT_EQ(size(tall), glm::vec2(50, 100));
 }
 
-TEST_F(UIAspectRatioFitterTest, ASpriteWithoutAnAspectRatioShowsNothingWithOneWarning) {
+TEST_F(UIRatioFitterTest, ASpriteWithoutAnAspectRatioShowsNothingWithOneWarning) {
     platform::LogCapture log;
     content.put("data/Flat.json", R"({"type": "SpriteAsset", "fields": {"rect": [0, 0, 64, 0]}})");
     SceneObject& flat = build(R"({"name": "Flat Picture", "components": [
         {"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "data/Flat.json"}},
-        {"type": "Morv.UI.UIAspectRatioFitter"}]})");
+        {"type": "Morv.UI.UIRatioFitter"}]})");
     EXPECT_FALSE(flat.getComponent<platform::Image>()->enabled());
     EXPECT_EQ(size(flat), glm::vec2(100, 100));
     EXPECT_EQ(
         log.texts(platform::LogLevel::Warning),
         (std::vector<std::string>{
-            "[UIAspectRatioFitter::Start] The sprite of Flat Picture has no aspect ratio (0 x 0 pixels): "
+            "[UIRatioFitter::Start] The sprite of Flat Picture has no aspect ratio (0 x 0 pixels): "
             "nothing is shown"}));
 }
 
-TEST_F(UIAspectRatioFitterTest, WithoutAnImageItWarnsAndChangesNothing) {
+TEST_F(UIRatioFitterTest, WithoutAnImageItWarnsAndChangesNothing) {
     platform::LogCapture log;
     platform::RectTransform& plain = platform::RectTransform::create("Plain");
-    plain.sceneObject().addComponent<UIAspectRatioFitter>();
+    plain.sceneObject().addComponent<UIRatioFitter>();
     EXPECT_EQ(log.texts(),
-              (std::vector<std::string>{"[UIAspectRatioFitter::Start] image is not active: Plain"}));
+              (std::vector<std::string>{"[UIRatioFitter::Start] image is not active: Plain"}));
     EXPECT_EQ(plain.sizeDelta(), glm::vec2(100, 100));
 }
 
-TEST_F(UIAspectRatioFitterTest, ValidationNamesTheTemplateOfAFitterWithAZeroAspectRatio) {
+TEST_F(UIRatioFitterTest, ValidationNamesTheTemplateOfAFitterWithAZeroAspectRatio) {
     content.put("data/Flat.json", R"({"type": "SpriteAsset", "fields": {"rect": [0, 0, 64, 0]}})");
     content.put("templates/Flat.json", R"({"name": "Badge", "components": [
         {"type": "RectTransform"}, {"type": "Image", "fields": {"sprite": "data/Flat.json"}},
-        {"type": "Morv.UI.UIAspectRatioFitter"}]})");
+        {"type": "Morv.UI.UIRatioFitter"}]})");
     content.put("templates/Bare.json", R"({"name": "Bare", "components": [
-        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Morv.UI.UIAspectRatioFitter"}]})");
+        {"type": "RectTransform"}, {"type": "Image"}, {"type": "Morv.UI.UIRatioFitter"}]})");
     EXPECT_EQ(
         platform::validateContent(content.path()),
         (std::vector<std::string>{
             "data/Flat.json: /fields/rect: a rectangle with a width and a height above 0 (aspect ratio 0)",
-            "templates/Bare.json: object Bare: UIAspectRatioFitter: a sprite on its Image to fit",
-            "templates/Flat.json: object Badge: UIAspectRatioFitter: a sprite with an aspect ratio above 0 "
+            "templates/Bare.json: object Bare: UIRatioFitter: a sprite on its Image to fit",
+            "templates/Flat.json: object Badge: UIRatioFitter: a sprite with an aspect ratio above 0 "
             "on its Image (data/Flat.json has 0)"}));
 }
 
