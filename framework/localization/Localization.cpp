@@ -20,18 +20,23 @@ void Localization::init(std::shared_ptr<const LocalizationData> localizationData
     const std::string code = languageCountryCode();
     s.localizationData = std::move(localizationData);
     bool available = false;
-    s.languageDict = s.localizationData ? s.localizationData->loadDictionary(code, available)
+    s.keys.clear();
+    s.warnedKeys.clear();
+    s.languageDict = s.localizationData ? s.localizationData->loadDictionary(code, available, &s.keys)
                                         : std::unordered_map<std::string, std::string>();
     s.isLocalizationAvailable = available;
 }
 
 std::string Localization::localized(std::string_view key) {
-    const State& s = state();
-    if (s.isLocalizationAvailable) {
-        auto found = s.languageDict.find(std::string(key));
-        if (found != s.languageDict.end()) return found->second;
-    }
-    return std::string(key);
+    State& s = state();
+    std::string text(key);
+    if (!s.isLocalizationAvailable) return text;
+    auto found = s.languageDict.find(text);
+    if (found != s.languageDict.end()) return found->second;
+    if (!s.keys.count(text) && s.warnedKeys.insert(text).second)
+        platform::Log::warning("[Localization::localized] The key table has no key '{0}': it shows as it is",
+                               text);
+    return text;
 }
 
 std::string Localization::localized(std::string_view key, std::initializer_list<std::string> args) {

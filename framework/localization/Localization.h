@@ -9,7 +9,9 @@
 // `data` for it (LocalizationData::readBestCSV: the exact code, else the last table of the same
 // language) and builds the dictionary from key to translation. localized(key) is the translation when a
 // table was found and it has the key; otherwise the key itself, which is the English text. Before init,
-// or when no table fits the device's language, every key comes back unchanged. init may run again; it
+// or when no table fits the device's language, every key comes back unchanged. A key missing from the
+// chosen table was warned of by init; one that the key table lacks as well is warned of at its first
+// lookup, once. init may run again; it
 // replaces the code, the dictionary and the flag. A failing device query (AndroidBridgeError) leaves
 // init through its caller, with nothing changed.
 
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Morv {
@@ -55,6 +58,9 @@ class Localization {
         std::string languageCountryCode;
         std::unordered_map<std::string, std::string> languageDict;
         bool isLocalizationAvailable = false;
+        // Every key of the key table, and the keys outside it that were looked up and warned of.
+        std::unordered_set<std::string> keys;
+        std::unordered_set<std::string> warnedKeys;
     };
     static State& state();
 };

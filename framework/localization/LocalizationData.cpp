@@ -72,6 +72,11 @@ void LocalizationData::setTables(Table keyTable, std::vector<Table> translationT
 }
 
 LocalizationData::Rows LocalizationData::loadCSV(std::string_view text, std::string_view tableName) {
+    return readRows(text, tableName, nullptr);
+}
+
+LocalizationData::Rows LocalizationData::readRows(std::string_view text, std::string_view tableName,
+                                                  std::unordered_set<std::string>* skipped) {
     Rows rows;
     std::unordered_map<std::string, size_t> index;
     for (const CsvRecord& record : CsvReader::read(text)) {
@@ -80,6 +85,7 @@ LocalizationData::Rows LocalizationData::loadCSV(std::string_view text, std::str
                 "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: {0} row "
                 "{1}: {2}",
                 tableName, record.line, problem);
+            if (skipped && !record.fields.empty() && !record.fields[0].empty()) skipped->insert(record.fields[0]);
             continue;
         }
         auto [it, added] = index.try_emplace(record.fields[0], rows.size());
@@ -114,18 +120,28 @@ std::string LocalizationData::readBestCSV(const std::string& languageCode, bool&
 }
 
 LocalizationData::Dictionary LocalizationData::loadDictionary(const std::string& languageCode,
-                                                              bool& success) const {
+                                                              bool& success,
+                                                              std::unordered_set<std::string>* keys) const {
     Dictionary dictionary;
     const Table* table = bestTable(languageCode);
     success = table != nullptr;
-    if (!table) return dictionary;
+    if (!table) {
+        platform::Log::info("[LocalizationData::loadDictionary] No table for {0}: texts show their keys",
+                            languageCode);
+        return dictionary;
+    }
+    platform::Log::info("[LocalizationData::loadDictionary] {0}: {1}", languageCode, table->file);
     const Rows keyRows = loadCSV(_keyTable.asset.text, _keyTable.file);
-    const Rows translated = loadCSV(table->asset.text, table->file);
+    std::unordered_set<std::string> skipped;
+    const Rows translated = readRows(table->asset.text, table->file, &skipped);
     std::unordered_map<std::string_view, std::string_view> byIdentifier;
     for (const auto& [identifier, text] : translated) byIdentifier.emplace(identifier, text);
     for (const auto& [identifier, key] : keyRows) {
+        if (keys) keys->insert(key);
         auto found = byIdentifier.find(identifier);
         if (found == byIdentifier.end()) {
+            // A row that did not read has been reported already.
+            if (skipped.count(identifier)) continue;
             platform::Log::warning(
                 "[Localization::loadDictionary] {0} has no row '{1}': the key '{2}' shows instead",
                 table->file, identifier, key);
@@ -138,16 +154,18 @@ LocalizationData::Dictionary LocalizationData::loadDictionary(const std::string&
 
 std::vector<platform::ContentProblem> LocalizationData::check() const {
     std::vector<platform::ContentProblem> problems = _loadProblems;
-    // The sound rows of a table by identifier, with every bad row reported.
+    // The sound rows of a table by identifier, with every bad row reported. The identifier of a bad row
+    // counts as present (line 0), so that one fault is reported once.
     auto goodRows = [&problems](const Table& table, const std::string& where) {
         std::unordered_map<std::string, int> lines;
         for (const CsvRecord& record : CsvReader::read(table.asset.text)) {
             if (std::string problem = rowProblem(record); !problem.empty()) {
                 problems.push_back(
                     {where, table.file + " row " + std::to_string(record.line) + ": " + problem});
+                if (!record.fields.empty() && !record.fields[0].empty()) lines.emplace(record.fields[0], 0);
                 continue;
             }
-            lines.emplace(record.fields[0], record.line);
+            lines[record.fields[0]] = record.line;
         }
         return lines;
     };
@@ -156,7 +174,8 @@ std::vector<platform::ContentProblem> LocalizationData::check() const {
     if (haveKeys) keyLines = goodRows(_keyTable, "/fields/keys");
     // Identifiers in the key table's order, for problems in a stable order.
     std::vector<std::pair<int, std::string>> keyOrder;
-    for (const auto& [identifier, line] : keyLines) keyOrder.emplace_back(line, identifier);
+    for (const auto& [identifier, line] : keyLines)
+        if (line > 0) keyOrder.emplace_back(line, identifier);
     std::sort(keyOrder.begin(), keyOrder.end());
     for (size_t i = 0; i < _tables.size(); ++i) {
         const Table& table = _tables[i];

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -50,8 +51,11 @@ class LocalizationData : public platform::DataAsset {
     void setTables(Table keyTable, std::vector<Table> translationTables);
 
     // Key to translation for `languageCode`, from the best table (readBestCSV); empty with success false
-    // when there is none. Each key the table has no row for stays out, with one warning.
-    Dictionary loadDictionary(const std::string& languageCode, bool& success) const;
+    // when there is none. Each key the table has no sound row for stays out, with one warning: the bad
+    // row's own, or one naming the missing row. `keys`, when given, receives every key of the key table.
+    // The table chosen, or that there is none, is logged.
+    Dictionary loadDictionary(const std::string& languageCode, bool& success,
+                              std::unordered_set<std::string>* keys = nullptr) const;
     // The table named `languageCode`, else the last one whose language (the name before its first "-")
     // is the code's language; its text, or "" with success false.
     std::string readBestCSV(const std::string& languageCode, bool& success) const;
@@ -69,6 +73,9 @@ class LocalizationData : public platform::DataAsset {
     GELATOWER_REFLECTED(LocalizationData);
 
     const Table* bestTable(const std::string& languageCode) const;
+    // loadCSV, also giving the identifiers of the rows it skipped (when it can tell them).
+    static Rows readRows(std::string_view text, std::string_view tableName,
+                         std::unordered_set<std::string>* skipped);
 
     Table _keyTable;
     std::vector<Table> _tables;

@@ -4,9 +4,16 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/core/Log.h"
+#include "platform/device/AndroidBridge.h"
+
 namespace Morv {
 
 namespace {
+
+using platform::AndroidBridge;
+using platform::AndroidBridgeError;
+using platform::JavaObject;
 
 std::optional<LocalizationInterface::Locale>& overrideLocale() {
     static std::optional<LocalizationInterface::Locale> locale;
@@ -27,6 +34,30 @@ std::string upper(std::string_view text) {
 
 std::string joined(const LocalizationInterface::Locale& locale) {
     return locale.country.empty() ? locale.language : locale.language + "-" + locale.country;
+}
+
+// java.util.Locale.getDefault().<method>(), "getLanguage" or "getCountry". Both handles go back to the
+// runtime, also when a call fails; the failure then goes on to the caller.
+std::string askDefaultLocale(AndroidBridge& bridge, const std::string& method) {
+    platform::Log::info("Getting Language code: " + method);
+    JavaObject localeClass;
+    JavaObject locale;
+    std::string result;
+    try {
+        localeClass = bridge.findClass("java.util.Locale");
+        if (!localeClass) throw AndroidBridgeError("java.lang.NoClassDefFoundError: java.util.Locale");
+        locale = bridge.callStatic(localeClass, "getDefault", "()Ljava/util/Locale;").asObject();
+        if (!locale) throw AndroidBridgeError("java.util.Locale.getDefault() returned null");
+        result = bridge.call(locale, method, "()Ljava/lang/String;").asString();
+    } catch (...) {
+        bridge.release(locale);
+        bridge.release(localeClass);
+        throw;
+    }
+    bridge.release(locale);
+    bridge.release(localeClass);
+    platform::Log::info("Language code " + method + ": " + result);
+    return result;
 }
 
 }  // namespace
@@ -77,9 +108,14 @@ void LocalizationInterface::setOverride(std::string_view code) {
         overrideLocale() = parseLocale(code);
 }
 
-LocalizationInterface::Locale LocalizationInterface::deviceLocale(bool, bool) {
+LocalizationInterface::Locale LocalizationInterface::deviceLocale(bool language, bool country) {
     if (overrideLocale()) return *overrideLocale();
-    return desktopLocale();
+    AndroidBridge* bridge = AndroidBridge::current();
+    if (!bridge) return desktopLocale();
+    Locale locale;
+    if (language) locale.language = lower(askDefaultLocale(*bridge, "getLanguage"));
+    if (country) locale.country = upper(askDefaultLocale(*bridge, "getCountry"));
+    return locale;
 }
 
 std::string LocalizationInterface::deviceLanguageCode() {

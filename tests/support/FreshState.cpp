@@ -4,6 +4,8 @@
 
 #include "framework/device/Benchmark.h"
 #include "framework/haptics/AndroidVibrationEngine.h"
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioClip.h"
@@ -39,6 +41,8 @@ void resetProcessState() {
     RecordingIOSHapticPlugin::reset();
     ControllerRumble::setDevice(nullptr);
     DeviceInfo::resetState();
+    Morv::Localization::reset();
+    Morv::LocalizationInterface::setOverride("");
     Morv::Benchmark::setClock(nullptr);
     Morv::SafeArea::Sim = Morv::SimDevice::None;
     Random::seed(5489);

@@ -9,7 +9,8 @@
 // memory, the persistent data directory and the assets root (both back to their defaults from the
 // environment), the Android bridge (none installed) with the vibration engine's set-up, the recording iOS
 // haptic plugin and the controller rumble's test device, the gathered device information with its name
-// override, the stopwatches and the safe area's simulated device. Registered types need no reset: they
+// override, the localization (no tables, no language override), the stopwatches and the safe area's
+// simulated device. Registered types need no reset: they
 // are registered once, at start-up, and never change.
 
 namespace testing_support {

@@ -1,0 +1,175 @@
+// The text tables: reading one table, choosing the table of a language, joining it with the key table,
+// reading the tables an asset names, and the problems --validate reports.
+
+#include "framework/localization/LocalizationData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Resources.h"
+#include "tests/framework/localization/LocalizationTables.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+using localization_test::tables;
+using Morv::LocalizationData;
+using platform::LogCapture;
+using platform::LogLevel;
+
+using Rows = LocalizationData::Rows;
+
+std::string problemLines(const std::vector<platform::ContentProblem>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p.where + ": " + p.expected + "\n";
+    return out;
+}
+
+TEST(LocalizationDataTest, ATableKeepsQuotedCommasAndNewLinesAndLosesItsCarriageReturns) {
+    LogCapture log;
+    const Rows rows = LocalizationData::loadCSV(
+        "\xEF\xBB\xBFhello,\"Hallo, Welt\"\r\nmulti,\"eins\r\nzwei\"\r\nquote,\"Sag \"\"hi\"\"\"\r\n"
+        "plain,Guten Tag\r\n",
+        "de.csv");
+    EXPECT_EQ(rows, (Rows{{"hello", "Hallo, Welt"}, {"multi", "eins\nzwei"}, {"quote", "Sag \"hi\""},
+                          {"plain", "Guten Tag"}}));
+    EXPECT_TRUE(log.texts(LogLevel::Warning).empty()) << testing::PrintToString(log.texts());
+}
+
+TEST(LocalizationDataTest, EachBadRowIsSkippedWithOneWarningNamingTheTableAndTheRow) {
+    LogCapture log;
+    const Rows rows = LocalizationData::loadCSV(
+        "a,first\nno comma\n,no identifier\nb,two,commas\na,later\nc,\"never closed\n", "t.csv");
+    EXPECT_EQ(rows, (Rows{{"a", "later"}}));  // the later of two rows wins, in the place of the first
+    const std::string start = "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: t.csv ";
+    EXPECT_EQ(log.texts(LogLevel::Warning),
+              (std::vector<std::string>{
+                  start + "row 2: a row of two fields, an identifier and its text (found 1)",
+                  start + "row 3: an identifier before the first comma",
+                  start + "row 4: a row of two fields, an identifier and its text (found 3)",
+                  start + "row 6: a quoted field has no closing quote",
+              }));
+}
+
+// The Part's examples of choosing a table, and a few more.
+struct Choice {
+    std::vector<std::string> resources;
+    std::string code;
+    std::string chosen;  // "" for none
+};
+
+class BestTable : public testing::TestWithParam<Choice> {};
+
+TEST_P(BestTable, IsTheExactCodeElseTheLastOfTheSameLanguage) {
+    const Choice& c = GetParam();
+    std::vector<std::pair<std::string, std::string>> languages;
+    for (const std::string& name : c.resources) languages.emplace_back(name, "table " + name);
+    const auto data = tables("k,K\n", languages);
+    bool success = true;
+    const std::string text = data->readBestCSV(c.code, success);
+    EXPECT_EQ(success, !c.chosen.empty());
+    EXPECT_EQ(text, c.chosen.empty() ? "" : "table " + c.chosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, BestTable,
+    testing::Values(Choice{{"pt-PT", "pt-BR"}, "pt-BR", "pt-BR"}, Choice{{"pt-BR", "pt-PT"}, "pt-AO", "pt-PT"},
+                    Choice{{"pt-PT", "pt-BR"}, "pt-AO", "pt-BR"}, Choice{{"pt-PT", "pt-BR"}, "en-US", ""},
+                    Choice{{"id", "in"}, "in-ID", "in"}, Choice{{"de-DE", "en"}, "de", "de-DE"},
+                    Choice{{"en", "de-DE"}, "en-GB", "en"}, Choice{{"ro"}, "ro", "ro"},
+                    Choice{{"de-DE", "en"}, "", ""}, Choice{{}, "de-DE", ""}));
+
+TEST(LocalizationDataTest, TheDictionaryJoinsTheKeyTableAndTheLanguageOnTheIdentifier) {
+    const auto data = tables("greet,Hello\nbye,\"Bye, bye\"\n",
+                             {{"en", "greet,Hello\nbye,\"Bye, bye\"\n"},
+                              {"de-DE", "bye,\"Tschüss, bis bald\"\ngreet,Hallo\nextra,Unbenutzt\n"}});
+    LogCapture log;
+    bool success = false;
+    std::unordered_set<std::string> keys;
+    const LocalizationData::Dictionary german = data->loadDictionary("de-AT", success, &keys);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(german, (LocalizationData::Dictionary{{"Hello", "Hallo"}, {"Bye, bye", "Tschüss, bis bald"}}));
+    EXPECT_EQ(keys, (std::unordered_set<std::string>{"Hello", "Bye, bye"}));
+    EXPECT_TRUE(log.texts(LogLevel::Warning).empty());
+    EXPECT_EQ(log.texts(LogLevel::Info),
+              (std::vector<std::string>{"[LocalizationData::loadDictionary] de-AT: resources/Localization/de-DE.csv"}));
+}
+
+TEST(LocalizationDataTest, AKeyALanguageLacksStaysOutWithOneWarning) {
+    // "bye" has no row in German, and "greet"'s row has a comma too many.
+    const auto data = tables("greet,Hello\nbye,Goodbye\nyes,Yes\n", {{"de-DE", "greet,Hallo,Welt\nyes,Ja\n"}});
+    LogCapture log;
+    bool success = false;
+    const LocalizationData::Dictionary german = data->loadDictionary("de-DE", success);
+    EXPECT_TRUE(success);
+    EXPECT_EQ(german, (LocalizationData::Dictionary{{"Yes", "Ja"}}));
+    EXPECT_EQ(log.texts(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: "
+                  "resources/Localization/de-DE.csv row 1: a row of two fields, an identifier and its text "
+                  "(found 3)",
+                  "[Localization::loadDictionary] resources/Localization/de-DE.csv has no row 'bye': the key "
+                  "'Goodbye' shows instead",
+              }));
+}
+
+TEST(LocalizationDataTest, ALanguageWithoutATableGivesNothing) {
+    const auto data = tables("greet,Hello\n", {{"en", "greet,Hello\n"}, {"de-DE", "greet,Hallo\n"}});
+    LogCapture log;
+    bool success = true;
+    EXPECT_TRUE(data->loadDictionary("ja-JP", success).empty());
+    EXPECT_FALSE(success);
+    EXPECT_TRUE(log.texts(LogLevel::Warning).empty());
+    EXPECT_EQ(log.texts(LogLevel::Info),
+              (std::vector<std::string>{"[LocalizationData::loadDictionary] No table for ja-JP: texts show their keys"}));
+}
+
+TEST(LocalizationDataTest, TheCheckNamesEveryBadRowAndEveryMissingKeyWithItsFileAndRow) {
+    const auto data = tables("greet,Hello\nbye,Goodbye\nbroken\nyes,Yes\n",
+                             {{"en", "greet,Hello\nbye,Goodbye\nyes,Yes\n"},
+                              {"de-DE", "greet,Hallo\nbye,Tschüss,ciao\nyes,Ja\n"},
+                              {"fr-FR", "greet,Bonjour\n\nyes,\"Oui\"x\n"}});
+    EXPECT_EQ(problemLines(data->check()),
+              "/fields/keys: resources/Localization/keys.csv row 3: a row of two fields, an identifier and its "
+              "text (found 1)\n"
+              "/fields/csvFiles/1: resources/Localization/de-DE.csv row 2: a row of two fields, an identifier "
+              "and its text (found 3)\n"
+              "/fields/csvFiles/2: resources/Localization/fr-FR.csv row 3: text follows the closing quote of "
+              "field 2\n"
+              "/fields/csvFiles/2: resources/Localization/fr-FR.csv: a row 'bye' for the key of "
+              "resources/Localization/keys.csv row 2\n");
+}
+
+TEST(LocalizationDataTest, SoundTablesPassTheCheck) {
+    const auto data = tables("greet,Hello\nlong,\"A, b\nc\"\n",
+                             {{"en", "greet,Hello\nlong,\"A, b\nc\"\n"}, {"de", "long,x\ngreet,Hallo\n"}});
+    EXPECT_EQ(problemLines(data->check()), "");
+}
+
+TEST(LocalizationDataTest, TheAssetReadsTheTablesItNamesFromTheResources) {
+    storage_test::TempDir content;
+    content.put("resources/Localization/keys.csv", "greet,Hello\n");
+    content.put("resources/Localization/de-DE.csv", "greet,Hallo\n");
+    content.put("data/Tables.json", R"({"type": "Morv.LocalizationData", "fields": {
+        "keys": "Localization/keys", "csvFiles": ["Localization/de-DE", "Localization/xx"]}})");
+    platform::Resources::setAssetsRoot(content.path());
+    platform::AssetDatabase assets(content.path());
+    LogCapture log;
+    const auto data = assets.load<LocalizationData>("data/Tables.json");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->keyTable().file, "resources/Localization/keys.csv");
+    ASSERT_EQ(data->translationTables().size(), 1u);
+    EXPECT_EQ(data->translationTables()[0].file, "resources/Localization/de-DE.csv");
+    EXPECT_TRUE(data->hasFile("de-DE"));
+    EXPECT_FALSE(data->hasFile("xx"));
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u) << testing::PrintToString(log.texts());
+    EXPECT_EQ(problemLines(data->check()), "/fields/csvFiles/1: a text resource 'Localization/xx' below resources/\n");
+    bool success = false;
+    EXPECT_EQ(data->loadDictionary("de", success).at("Hello"), "Hallo");
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The game's own tables: they pass the check, every language has every key with the same placeholders,
+// and every text the game localizes (the texts of its widgets and the keys its code looks up) is a key.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/localization/Localization.h"
+#include "framework/localization/LocalizationData.h"
+#include "framework/localization/LocalizationInterface.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/reflection/JsonParse.h"
+#include "platform/storage/Resources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Morv::LocalizationData;
+
+const std::string kSource = GELATOWER_SOURCE_DIR;
+const std::string kAssets = kSource + "/assets";
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShippedTablesTest : public testing::Test {
+  protected:
+    platform::AssetDatabase assets{kAssets};
+    std::shared_ptr<LocalizationData> data;
+
+    void SetUp() override {
+        platform::Resources::setAssetsRoot(kAssets);
+        data = assets.load<LocalizationData>("data/localization/LocalizationData.json");
+        ASSERT_NE(data, nullptr);
+    }
+
+    std::set<std::string> keys() const {
+        std::set<std::string> out;
+        for (const auto& [identifier, key] : LocalizationData::loadCSV(data->keyTable().asset.text)) out.insert(key);
+        return out;
+    }
+};
+
+// "{0}" and "{1}" of a text, in order.
+std::vector<std::string> placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        out.push_back(it->str());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST_F(ShippedTablesTest, PassTheCheckAndHoldEnglishAndAtLeastTwoMoreLanguages) {
+    for (const auto& problem : data->check()) ADD_FAILURE() << problem.where << ": " << problem.expected;
+    std::set<std::string> languages;
+    for (const auto& table : data->translationTables()) languages.insert(table.asset.name.substr(0, 2));
+    EXPECT_TRUE(languages.count("en"));
+    EXPECT_GE(languages.size(), 3u);
+}
+
+TEST_F(ShippedTablesTest, EveryLanguageTranslatesEveryKeyKeepingItsPlaceholders) {
+    const std::set<std::string> all = keys();
+    for (const auto& table : data->translationTables()) {
+        bool success = false;
+        const LocalizationData::Dictionary dictionary = data->loadDictionary(table.asset.name, success);
+        EXPECT_TRUE(success) << table.file;
+        for (const std::string& key : all) {
+            auto found = dictionary.find(key);
+            if (found == dictionary.end()) {
+                ADD_FAILURE() << table.file << " lacks '" << key << "'";
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << table.file << ": '" << key << "'";
+            EXPECT_EQ(placeholders(found->second), placeholders(key)) << table.file << ": '" << key << "'";
+        }
+    }
+}
+
+// Every Text of every template and scene that carries a TextLocalization, as (file, text or key).
+void localizedTexts(const platform::Json& node, const std::string& file,
+                    std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.is_object()) {
+        if (auto components = node.find("components"); components != node.end() && components->is_array()) {
+            std::string text;
+            std::string key;
+            bool localized = false;
+            for (const auto& component : *components) {
+                if (!component.is_object()) continue;
+                const std::string type = component.value("type", "");
+                const platform::Json fields = component.value("fields", platform::Json::object());
+                if (type == "Text") text = fields.value("text", "");
+                if (type == "Morv.TextLocalization") {
+                    localized = true;
+                    key = fields.value("_localizationKey", "");
+                }
+            }
+            if (localized) out.emplace_back(file + " " + node.value("name", ""), key.empty() ? text : key);
+        }
+        for (const auto& [name, child] : node.items()) localizedTexts(child, file, out);
+    } else if (node.is_array()) {
+        for (const auto& child : node) localizedTexts(child, file, out);
+    }
+}
+
+TEST_F(ShippedTablesTest, EveryLocalizedWidgetShowsAKey) {
+    const std::set<std::string> all = keys();
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const char* folder : {"templates", "scenes"})
+        for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/" + folder))
+            if (entry.path().extension() == ".json")
+                localizedTexts(platform::parseJson(readFile(entry.path()), entry.path().string()),
+                               fs::relative(entry.path(), kAssets).string(), texts);
+    EXPECT_GE(texts.size(), 10u);  // the game screen, the tutorial, the loading screen, the debug panel
+    for (const auto& [where, text] : texts) EXPECT_TRUE(all.count(text)) << where << ": '" << text << "' is no key";
+}
+
+TEST_F(ShippedTablesTest, EveryKeyTheCodeLooksUpIsAKey) {
+    const std::set<std::string> all = keys();
+    static const std::regex lookup(R"re(localized\(\s*"((?:[^"\\]|\\.)*)")re");
+    int found = 0;
+    for (const char* folder : {"game", "framework", "app"})
+        for (const auto& entry : fs::recursive_directory_iterator(kSource + "/" + folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            const std::string source = readFile(entry.path());
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), lookup); it != std::sregex_iterator();
+                 ++it, ++found)
+                EXPECT_TRUE(all.count((*it)[1].str()))
+                    << fs::relative(entry.path(), kSource).string() << ": '" << (*it)[1].str() << "' is no key";
+        }
+    EXPECT_GE(found, 4);
+}
+
+}  // namespace
