@@ -5,8 +5,8 @@
 
 #include "framework/haptics/HapticManager.h"
 #include "framework/localization/Localization.h"
+#include "framework/scenes/SceneManager.h"
 #include "game/data/Database.h"
-#include "platform/assets/SceneLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -116,12 +116,14 @@ void ControlPanelController::resetSave() {
 }
 
 void ControlPanelController::reloadActiveScene() {
-    platform::SceneLoader* loader = platform::SceneLoader::current();
-    if (!loader) {
-        platform::Log::warning("[ControlPanelController::reloadActiveScene] No scene loader is running.");
+    // Through the scene manager, so that the reload runs behind its transition like every scene change and
+    // is refused while another one runs.
+    Morv::SceneManager* manager = Morv::SceneManager::instance();
+    if (!manager) {
+        platform::Log::warning("[ControlPanelController::reloadActiveScene] No scene manager is running.");
         return;
     }
-    loader->loadSceneAsync(platform::Engine::current().activeScene().name());
+    manager->pushScene(platform::Engine::current().activeScene().name(), true);
 }
 
 GELATOWER_REFLECT(ControlPanelController, platform::Component) {

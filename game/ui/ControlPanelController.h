@@ -38,7 +38,7 @@ class ControlPanelController : public platform::Component {
     // Frames left of the gesture.
     int32_t check3FingerCounter = 0;
 
-    // Hides the panel and reloads the active scene by its name.
+    // Hides the panel and reloads the active scene by its name, through the scene manager.
     void hidePanel();
     // data.level += level, then a refresh (which saves).
     void increaseLevel(int level);
@@ -46,7 +46,7 @@ class ControlPanelController : public platform::Component {
     void increaseGold(int gold);
     // data.disableAds = skipAds, saved at the next refresh.
     void setSkipAds(bool skipAds);
-    // Resets and saves the save database, then reloads the active scene by its name.
+    // Resets and saves the save database, then reloads the active scene by its name (as hidePanel).
     void resetSave();
     void onRateUsPressed() {}
     void onMechanicCompletePressed() {}

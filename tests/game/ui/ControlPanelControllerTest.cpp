@@ -10,6 +10,7 @@
 
 #include "framework/data/SaveFile.h"
 #include "framework/haptics/HapticManager.h"
+#include "framework/scenes/SceneManager.h"
 #include "game/data/Database.h"
 #include "game/ui/ControlPanelButton.h"
 #include "platform/assets/AssetDatabase.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Screen.h"
 #include "support/EngineTest.h"
 #include "tests/framework/data/DataDirectory.h"
+#include "tests/framework/scenes/SceneRig.h"
 #include "tests/platform/storage/TempDir.h"
 
 namespace {
@@ -31,7 +33,8 @@ namespace {
 using platform::Key;
 using platform::SceneObject;
 
-// The save database and the debug panel sharing one progress record, as the game's scenes hold them.
+// The save database and the debug panel sharing one progress record, as the game's scenes hold them, after
+// a boot scene with the scene manager and its transition agent.
 constexpr const char* kScene = R"({"objects": [
   {"name": "Database", "components": [{"type": "Database", "fields": {"_saveData": ["data/DataSO.json"]}}]},
   {"name": "Debug", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
@@ -63,8 +66,10 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
         platform::Screen::resetState();  // 540 x 960: the upper half is y > 480
         content.put("data/DataSO.json", R"({"type": "DataSO", "fields": {"level": 12, "version": 1}})");
         content.put("scenes/Game.json", kScene);
+        content.put("scenes/Boot.json", scenes_test::kBootScene);
         save = assets.load<DataSO>("data/DataSO.json");
         loader = std::make_unique<platform::SceneLoader>(engine, assets);
+        loader->loadScene("Boot");
         loader->loadScene("Game");
         controller = SceneObject::findObjectOfType<ControlPanelController>();
         save->level = 12;  // the database's start-up reset the record; a saved game says 12
@@ -194,32 +199,60 @@ TEST_F(ControlPanelControllerTest, TheLevelButtonAndTheSkipAdsToggleChangeTheSav
     EXPECT_FALSE(object("Panel/SkipAds").getComponent<platform::Toggle>()->isOn());
 }
 
-TEST_F(ControlPanelControllerTest, ResetSaveWipesTheRecordSavesItAndReloadsTheSceneOnAFreshSave) {
+TEST_F(ControlPanelControllerTest, ResetSaveWipesTheRecordSavesItAndReloadsTheSceneThroughTheSceneManager) {
     controller->increaseLevel(5);
     EXPECT_NE(savedText().find(R"("level":17)"), std::string::npos);
     platform::Ref<ControlPanelController> before(controller);
+    Morv::SceneManager* manager = Morv::SceneManager::instance();
+    ASSERT_NE(manager, nullptr);
+    platform::LogCapture log;
     controller->resetSave();
     EXPECT_EQ(save->level, 1);
     EXPECT_NE(savedText().find(R"("level":1,)"), std::string::npos);
-    // The reload parses on a worker thread and is taken up at the start of a later frame.
-    for (int frame = 0; frame < 500 && before.alive(); ++frame) {
+    // Behind the manager's default transition: covered at once, the load running.
+    EXPECT_TRUE(manager->isLoading());
+    EXPECT_EQ(manager->currentScene().sceneName, "Game");
+    EXPECT_EQ(manager->prevScene().sceneName, "Main");
+    auto* agent = SceneObject::findObjectOfType<Morv::TransitionAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(agent->transitionImage()->enabled());
+    // The parse runs on a worker thread; the manager is idle once it has uncovered the screen again.
+    for (int frame = 0; frame < 500 && manager->isLoading(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         frames(1);
     }
+    EXPECT_FALSE(manager->isLoading());
+    EXPECT_FALSE(agent->transitionImage()->enabled());
     EXPECT_FALSE(before.alive());
     auto* after = SceneObject::findObjectOfType<ControlPanelController>();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->levelText->text(), "Level: 1");
     EXPECT_FALSE(after->panel->activeSelf());
+    bool reported = false;
+    for (const std::string& line : log.texts())
+        reported |= line.rfind("[SceneManager::onSceneLoadingComplete] Scenename: Game Load Cost: ", 0) == 0;
+    EXPECT_TRUE(reported) << testing::PrintToString(log.texts());
 }
 
-TEST_F(ControlPanelControllerTest, WithoutASceneLoaderTheReloadIsRefusedWithAWarning) {
-    loader.reset();
+TEST_F(ControlPanelControllerTest, ASecondReloadDuringTheFirstIsRefusedByTheSceneManager) {
+    controller->hidePanel();
+    platform::LogCapture log;
+    controller->hidePanel();
+    EXPECT_EQ(log.texts(), (std::vector<std::string>{"[SceneManager::loadSceneAsync] There is an active scene "
+                                                     "operation. Cannot execute operations concurrently."}));
+}
+
+TEST_F(ControlPanelControllerTest, WithoutASceneManagerTheReloadIsRefusedWithAWarning) {
+    platform::Object::destroyImmediate(&Morv::SceneManager::instance()->sceneObject());
+    ASSERT_EQ(Morv::SceneManager::instance(), nullptr);
+    platform::Ref<ControlPanelController> before(controller);
     platform::LogCapture log;
     controller->hidePanel();
     EXPECT_FALSE(shown());
     EXPECT_EQ(log.texts(), (std::vector<std::string>{
-                               "[ControlPanelController::reloadActiveScene] No scene loader is running."}));
+                               "[ControlPanelController::reloadActiveScene] No scene manager is running."}));
+    frames(5);
+    EXPECT_TRUE(before.alive());  // the scene runs on
 }
 
 }  // namespace
