@@ -17,6 +17,7 @@
 #include "platform/assets/ContentCheck.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/reflection/Reflect.h"
 
 GELATOWER_REFLECT(ScorePlatform, platform::Component) {
@@ -49,8 +50,8 @@ ScoreBlock* ScorePlatform::latestPremiumScoreBlock() const {
     return _latestPremiumScoreBlock.get();
 }
 
-void ScorePlatform::onTriggerEnter(platform::Collider&) {
-    if (_isTriggeredAlready) return;
+void ScorePlatform::onTriggerEnter(platform::Collider& other) {
+    if (_isTriggeredAlready || !other.sceneObject().getComponentInParent<Character>()) return;
     _isTriggeredAlready = true;
     Morv::MorvExtensions::dispatchEvent(*this, LevelEndEvent(Events::END_OF_LEVEL, std::any(this)));
 }

@@ -2,9 +2,12 @@
 // ScorePlatform: the stage at the end of a level's road: a column of score blocks, the big head and a
 // target point in front of it. The level end command drives it in two phases.
 //
-//   Trigger: the first collider to enter the trigger on the platform's object (the front of the row, or
-//   the runner) sends END_OF_LEVEL, globally from the platform's object (payload: the platform). Later
-//   contacts send nothing.
+//   Trigger: the runner (a collider on an object with a Character, or below one) entering the trigger on
+//   the platform's object sends END_OF_LEVEL, globally from the platform's object (payload: the
+//   platform), the first time only. The row's nodes run ahead of the runner and reach the trigger first,
+//   as much as a whole row's length before it (beyond 100 units for a long row): they send nothing, or a
+//   long row would end the level far short of the platform and the runner would be dragged the rest of
+//   the way in the 2-second pull.
 //   moveCharacterToTargetPoint: the head given becomes the rising target and the stack the one to eat;
 //   the platform's head opens its mouth; the camera blends to EndGame over _endGameCameraDuration (default
 //   1.9 s, out-cubic); the runner is put on world x 0 and pulled to the target point's world position over

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "framework/utility/Utils.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/render/NullRenderDevice.h"
 #include "platform/storage/PersistentData.h"
 #include "support/EngineTest.h"
+#include "tests/platform/storage/TempDir.h"
 
 using namespace platform;
 using Morv::Utility::Utils;
@@ -78,16 +80,18 @@ TEST(TextureFromSpriteChecks, ATextureWhosePixelsDoNotMatchItsSizeIsAProgramming
 class CameraImages : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        data = ::testing::TempDir() + "/utils_images";
-        std::filesystem::remove_all(data);
+        // A folder of this run's own: test programs of several builds may run at once.
+        folder.emplace();
+        data = folder->file("utils_images");
         PersistentData::setPath(data);
         camera = &SceneObject::create("Shot").addComponent<Camera>();
     }
     void TearDown() override {
         PersistentData::setPath("");
-        std::filesystem::remove_all(data);
+        folder.reset();
     }
 
+    std::optional<storage_test::TempDir> folder;
     std::string data;
     Camera* camera = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "support/EngineTest.h"
+#include "tests/platform/storage/TempDir.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -194,7 +195,8 @@ TEST(AnimatorControllerFileTest, ShippedControllersAreSound) {
 // The parser throws on a number too large for a double even when asked not to; that must stay one
 // problem line, not end the program.
 TEST(AnimatorControllerFileTest, ANumberTooLargeToHoldIsOneProblemNamingTheFile) {
-    const std::string path = testing::TempDir() + "/controller_huge.json";
+    const storage_test::TempDir folder;
+    const std::string path = folder.file("controller_huge.json");
     std::ofstream(path) << R"({"clips": [{"name": "a", "length": 1e999}]})";
     const std::string problem = path +
                                 ": (document): well-formed JSON ([json.exception.out_of_range.406] number "

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "tests/platform/storage/TempDir.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -97,7 +98,8 @@ TEST(PhysicsSettingsTest, NonStringLayerNameIsReported) {
 }
 
 TEST(PhysicsSettingsTest, LoadingAMalformedFileLogsOneErrorNamingIt) {
-    const std::string path = testing::TempDir() + "/physics_bad.json";
+    const storage_test::TempDir folder;
+    const std::string path = folder.file("physics_bad.json");
     std::ofstream(path) << "{ \"layers\": [";
     LogCapture capture;
     EXPECT_FALSE(PhysicsSettings::loadFile(path));
@@ -119,7 +121,8 @@ TEST(PhysicsSettingsTest, LoadingAMalformedFileLogsOneErrorNamingIt) {
 // The parser throws on a number too large for a double even when asked not to; that must stay one
 // problem line, not end the program.
 TEST(PhysicsSettingsTest, ANumberTooLargeToHoldIsOneProblemNamingTheFile) {
-    const std::string path = testing::TempDir() + "/physics_huge.json";
+    const storage_test::TempDir folder;
+    const std::string path = folder.file("physics_huge.json");
     std::ofstream(path) << R"({"layers": [1e999]})";
     const std::string problem = path +
                                 ": (document): well-formed JSON ([json.exception.out_of_range.406] number "

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/render/GlTestWindow.h"
 #include "platform/storage/PersistentData.h"
 #include "support/EngineTest.h"
+#include "tests/platform/storage/TempDir.h"
 
 using namespace platform;
 using Morv::Utility::Utils;
@@ -26,8 +28,9 @@ namespace {
 class GlCameraImages : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        data = ::testing::TempDir() + "/utils_images_gl";
-        std::filesystem::remove_all(data);
+        // A folder of this run's own: test programs of several builds may run at once.
+        folder.emplace();
+        data = folder->file("utils_images_gl");
         PersistentData::setPath(data);
         camera = &SceneObject::create("Shot").addComponent<Camera>();
         gl = platform::testing::GlTestWindow::open(40, 20);
@@ -39,9 +42,10 @@ class GlCameraImages : public testing_support::EngineTest {
         RenderSettings::settings = sky;
         gl.close();
         PersistentData::setPath("");
-        std::filesystem::remove_all(data);
+        folder.reset();
     }
 
+    std::optional<storage_test::TempDir> folder;
     std::string data;
     Camera* camera = nullptr;
 

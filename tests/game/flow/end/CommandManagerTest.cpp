@@ -12,9 +12,6 @@
 #include "framework/core/Dispatcher.h"
 #include "game/flow/end/LevelEndCommand.h"
 #include "platform/core/Log.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "tests/game/flow/end/EndTestSupport.h"
 
 namespace {
@@ -30,16 +27,8 @@ class CommandManagerTest : public end_test::EndTest {
     CommandManagerTest() {
         makePlatform({block("B0", 0.0f)}, {"B0"});
         step();
+        giveRunnerACollider();
         addRow(2);
-    }
-    // A collider on the runner's layer dropped into the platform's trigger.
-    void enterTrigger() {
-        SceneObject& object = SceneObject::create("Probe");
-        object.setLayer(platform::Physics::layer("Runner"));
-        object.transform().setPosition({0.0f, 1.0f, 105.0f});
-        object.addComponent<platform::Rigidbody>().isKinematic = true;
-        object.addComponent<platform::SphereCollider>();
-        step(2);
     }
     void sendFromRunner(const std::string& name) {
         Morv::MorvExtensions::dispatchEvent(*character, LevelEndEvent(name, std::any(character)));
@@ -49,6 +38,12 @@ class CommandManagerTest : public end_test::EndTest {
                                                false);
     }
     int results() const { return events->completed + events->failed; }
+    // The runner's contact with the platform's trigger, delivered as physics would: once the pull has
+    // begun it moves the runner every frame, toward the target point short of the trigger.
+    void runnerTouchesTrigger() {
+        platform().onTriggerEnter(*runner->getComponent<platform::Collider>());
+        step();
+    }
 };
 
 // Which comes first: the end of the road (true) or the platform's trigger.
@@ -59,14 +54,14 @@ TEST_P(BothEndsTest, TheRoadEndAndThePlatformBothFiringStartTheSequenceOnce) {
     if (roadFirst)
         reachRoadEnd();
     else
-        enterTrigger();
+        runnerIntoTrigger();
     step(30);
     if (roadFirst)
-        enterTrigger();
+        runnerTouchesTrigger();
     else
         reachRoadEnd();
     EXPECT_EQ(events->ended, 2);
-    const int taken = 30 + stepUntil([&] { return results() > 0; }, kSequence);
+    const int taken = 30 + (roadFirst ? 1 : 0) + stepUntil([&] { return results() > 0; }, kSequence);
     EXPECT_NEAR(taken, kSequence, 4) << "timed from the first END_OF_LEVEL";
     step(kSequence);
     EXPECT_EQ(events->order, std::vector<std::string>{"completed from Runner"});
@@ -85,7 +80,8 @@ TEST_F(CommandManagerTest, ARunnerThatDiesDuringThePullFailsTheLevelAndTheSequen
     step(kSequence);
     EXPECT_EQ(events->order, std::vector<std::string>{"failed from Runner"});
     // The level is over: the platform's trigger starts nothing now.
-    enterTrigger();
+    runnerIntoTrigger();
+    EXPECT_EQ(events->ended, 2);
     step(kSequence);
     EXPECT_FALSE(commandManager->busy());
     EXPECT_EQ(events->order.size(), 1u);

@@ -4,7 +4,7 @@
 // places under the camera parent, the camera manager and the command manager (packSize 4 from the
 // authored configuration), a listener counting the level events, and a score platform built from a
 // column of blocks given by each test. The platform stands at z 100; its target point is 2 units in
-// front of it, the authored head 8 units in, and its trigger covers z 104..106.
+// front of it, the authored head 8 units in, and its trigger covers z 104..106 (x -2..2, y 0..2).
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,9 @@
 #include "game/runner/Head.h"
 #include "platform/animator/Animator.h"
 #include "platform/animator/StringHash.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "tests/game/stack/StackTestSupport.h"
 
 namespace end_test {
@@ -129,6 +132,17 @@ class EndTest : public stack_test::StackTest {
 
     // What the end of the last road does: stop and announce the level's end.
     void reachRoadEnd() { character->onEndRoad(); }
+    // The runner's collider, as the runner template has it, on the runner's layer.
+    void giveRunnerACollider() {
+        runner->setLayer(platform::Physics::layer("Runner"));
+        runner->addComponent<platform::Rigidbody>().isKinematic = true;
+        runner->addComponent<platform::CapsuleCollider>();
+    }
+    // The runner, with its collider, into the platform's trigger.
+    void runnerIntoTrigger() {
+        runner->transform().setPosition({0.0f, 0.0f, 105.0f});
+        step(2);
+    }
 
     std::shared_ptr<const platform::Template> cameraParentTemplate, managersTemplate, platformTemplate;
     CameraManager* cameraManager = nullptr;

@@ -14,9 +14,6 @@
 #include "platform/assets/ContentValidator.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
 #include "tests/game/flow/end/EndTestSupport.h"
 #include "tests/platform/storage/TempDir.h"
 
@@ -27,38 +24,32 @@ using platform::SceneObject;
 
 class ScorePlatformTest : public end_test::EndTest {
   protected:
-    // A collider on the runner's layer, where `z` says.
-    SceneObject& probe(const std::string& name, float z) {
-        SceneObject& object = SceneObject::create(name);
-        object.setLayer(platform::Physics::layer("Runner"));
-        object.transform().setPosition({0.0f, 1.0f, z});
-        object.addComponent<platform::Rigidbody>().isKinematic = true;
-        object.addComponent<platform::SphereCollider>();
-        return object;
-    }
     platform::Transform& transitionCamera() {
         return cameraManager->bringCamera(CameraType::Transition).transform();
     }
 };
 
-TEST_F(ScorePlatformTest, TheFirstColliderInTheTriggerEndsTheLevelAndLaterOnesDoNot) {
+TEST_F(ScorePlatformTest, OnlyTheRunnerEndsTheLevelAndOnlyTheFirstTime) {
     makePlatform({block("B0", 0)}, {"B0"});
     step();
-    SceneObject& first = probe("First", 90.0f);
-    SceneObject& second = probe("Second", 90.0f);
-    step(2);
-    EXPECT_EQ(events->ended, 0);
-    first.transform().setPosition({0.0f, 1.0f, 105.0f});
-    step(2);
+    giveRunnerACollider();
+    runner->transform().setPosition({0.0f, 0.0f, 80.0f});
+    // A row of 20 reaches 34 units ahead of the runner: its front passes through the trigger at z 105.
+    const std::vector<StackNode*> nodes = addRow(20);
+    step(30);
+    ASSERT_GT(nodes.back()->transform().position().z, 106.0f);
+    EXPECT_EQ(events->ended, 0) << "the row's nodes do not end the level";
+    EXPECT_FALSE(platform().isTriggeredAlready());
+    EXPECT_FALSE(commandManager->busy());
+
+    runnerIntoTrigger();
     EXPECT_EQ(events->ended, 1);
     EXPECT_TRUE(platform().isTriggeredAlready());
     EXPECT_TRUE(commandManager->busy()) << "the platform's END_OF_LEVEL starts the sequence";
-    // Leaving and coming back, or another collider, sends nothing more.
-    first.transform().setPosition({0.0f, 1.0f, 90.0f});
+    // Leaving and coming back sends nothing more.
+    runner->transform().setPosition({0.0f, 0.0f, 90.0f});
     step(2);
-    first.transform().setPosition({0.0f, 1.0f, 105.0f});
-    second.transform().setPosition({0.0f, 1.0f, 105.0f});
-    step(2);
+    runnerIntoTrigger();
     EXPECT_EQ(events->ended, 1);
 }
 
