@@ -137,9 +137,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     std::shared_ptr<LevelSO> levelFile;
     if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;
     if (!prepareDataFolder(options)) return 2;
-    // Sound: silent with --mute; a windowed run fades it out when the player quits.
-    platform::AudioSystem audio(
-        {.mute = options.mute, .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds});
+    // Sound: silent with --mute; a windowed run fades it out when the player quits. A headless run's
+    // sounds last on its fixed-step clock, so that the run is the same with or without a sound device.
+    platform::AudioSystem audio({.mute = options.mute,
+                                 .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds,
+                                 .timedByClock = options.headless});
     platform::AppHost host(hostDef(options), stats);
     host.addSystem(audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);

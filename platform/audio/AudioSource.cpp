@@ -3,11 +3,13 @@
 #include <AL/al.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -24,6 +26,13 @@ const float kMaxGain = AudioMixerGroup::decibelsToGain(AudioMixerGroup::kMaxVolu
 std::vector<AudioSource*>& registry() {
     static std::vector<AudioSource*> sources;
     return sources;
+}
+
+bool g_timedByClock = false;
+
+// Seconds of the engine's real-time clock; 0 without an engine.
+double now() {
+    return Engine::exists() ? Engine::current().clock().realTime : 0.0;
 }
 
 // NaN counts as the low end.
@@ -48,6 +57,14 @@ const std::vector<AudioSource*>& AudioSource::enabledSources() {
     return registry();
 }
 
+void AudioSource::setTimedByClock(bool timed) {
+    g_timedByClock = timed;
+}
+
+bool AudioSource::timedByClock() {
+    return g_timedByClock;
+}
+
 // ---- Settings ----------------------------------------------------------------------------------------
 
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
@@ -62,6 +79,11 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::setPitch(float pitch) {
+    // The clock times the rest of a play at the new rate.
+    if (clockState_ == ClockState::Playing) {
+        offset_ = clockOffset();
+        anchor_ = now();
+    }
     _pitch = held(pitch, kMinPitch, kMaxPitch);
     if (unsigned int s = liveSource()) alSourcef(s, AL_PITCH, _pitch);
 }
@@ -115,7 +137,23 @@ void AudioSource::release() {
     source_ = 0;
 }
 
+double AudioSource::clockOffset() const {
+    if (clockState_ != ClockState::Playing) return offset_;
+    return offset_ + (now() - anchor_) * _pitch;
+}
+
 void AudioSource::play() {
+    // A source without a clip starts and ends at once.
+    if (!_clip)
+        clockState_ = ClockState::Stopped;
+    else if (clockState_ != ClockState::Playing) {
+        if (clockState_ == ClockState::Stopped) offset_ = 0.0;
+        clockState_ = ClockState::Playing;
+        anchor_ = now();
+    } else {
+        offset_ = 0.0;
+        anchor_ = now();
+    }
     const unsigned int s = ensureSource();
     if (!s) return;
     const uint64_t clipSerial = _clip ? _clip->serial() : 0;
@@ -130,26 +168,44 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
+    clockState_ = ClockState::Stopped;
+    offset_ = 0.0;
     if (unsigned int s = liveSource()) alSourceStop(s);
 }
 
 void AudioSource::pause() {
+    if (clockState_ == ClockState::Playing && isPlaying()) {
+        offset_ = clockOffset();
+        clockState_ = ClockState::Paused;
+    }
     if (unsigned int s = liveSource(); s && stateOf(s) == AL_PLAYING) alSourcePause(s);
 }
 
 void AudioSource::unPause() {
+    if (clockState_ == ClockState::Paused) {
+        clockState_ = ClockState::Playing;
+        anchor_ = now();
+    }
     if (unsigned int s = liveSource(); s && stateOf(s) == AL_PAUSED) alSourcePlay(s);
 }
 
 bool AudioSource::isPlaying() const {
-    return stateOf(liveSource()) == AL_PLAYING;
+    if (!g_timedByClock) return stateOf(liveSource()) == AL_PLAYING;
+    return clockState_ == ClockState::Playing && (_loop || clockOffset() < _clip->length());
 }
 
 bool AudioSource::isPaused() const {
-    return stateOf(liveSource()) == AL_PAUSED;
+    if (!g_timedByClock) return stateOf(liveSource()) == AL_PAUSED;
+    return clockState_ == ClockState::Paused;
 }
 
 float AudioSource::time() const {
+    if (g_timedByClock) {
+        if (!isPlaying() && !isPaused()) return 0.0f;
+        const double length = _clip->length();
+        const double at = clockOffset();
+        return static_cast<float>(_loop && length > 0.0 ? std::fmod(at, length) : at);
+    }
     const unsigned int s = liveSource();
     if (!s) return 0.0f;
     ALfloat seconds = 0.0f;

@@ -17,6 +17,14 @@
 //
 // The audio system calls sync() for every enabled source once per frame; it sends the position of a
 // positional source and any change of the gain to OpenAL.
+//
+// Who says whether a source plays: by default the device (OpenAL's state of the source, always false
+// without a device). Timed by the clock (setTimedByClock, which AudioSystemDef::timedByClock sets for
+// fixed-step runs), a source plays from play() for its clip's length divided by its pitch on the engine's
+// real-time clock (Clock::realTime), for ever when it loops, paused time not counted, whether a device
+// is open or not; isPlaying(), isPaused() and time() then follow that clock. Headless frames outpace
+// real time: timed by the device, the same run would see its sounds end after a different number of
+// frames on every machine and under every load.
 
 #include <cstdint>
 #include <memory>
@@ -70,6 +78,9 @@ class AudioSource : public Component {
     void sync();
     // Every enabled source, in the order they were enabled (the audio system's per-frame pass).
     static const std::vector<AudioSource*>& enabledSources();
+    // Playing state from the engine's clock instead of the device (see above). Default false.
+    static void setTimedByClock(bool timed);
+    static bool timedByClock();
 
     void awake() override;
     void onEnable() override;
@@ -85,6 +96,8 @@ class AudioSource : public Component {
     unsigned int liveSource() const;
     void release();
     void sendPlacement(unsigned int source);
+    // Seconds into the clip on the engine's clock, past the clip's length for a finished play.
+    double clockOffset() const;
 
     std::shared_ptr<AudioClip> _clip;
     float _volume = 1.0f;
@@ -98,6 +111,13 @@ class AudioSource : public Component {
     std::shared_ptr<AudioMixer> _outputMixer;
     std::string _outputGroup;
     std::shared_ptr<AudioMixerGroup> _output;
+
+    // The play as the clock times it: stopped, playing since realTime anchor_ from offset_ seconds into the
+    // clip, or paused offset_ seconds into it.
+    enum class ClockState { Stopped, Playing, Paused };
+    ClockState clockState_ = ClockState::Stopped;
+    double anchor_ = 0.0;
+    double offset_ = 0.0;
 
     unsigned int source_ = 0;
     uint64_t deviceSerial_ = 0;

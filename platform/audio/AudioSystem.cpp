@@ -18,6 +18,7 @@ constexpr int kQuitFadeSteps = 25;
 }  // namespace
 
 AudioSystem::AudioSystem(AudioSystemDef def) : def_(def) {
+    AudioSource::setTimedByClock(def_.timedByClock);
     if (def_.mute) {
         Log::info("[AudioSystem] Muted: no sound output is opened");
     } else {
@@ -28,9 +29,13 @@ AudioSystem::AudioSystem(AudioSystemDef def) : def_(def) {
 }
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device, AudioSystemDef def)
-    : def_(def), device_(std::move(device)) {}
+    : def_(def), device_(std::move(device)) {
+    AudioSource::setTimedByClock(def_.timedByClock);
+}
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+    AudioSource::setTimedByClock(false);
+}
 
 void AudioSystem::beginFrame() {
     // A new engine drops the application's subscriptions: listen from the first frame of the run.

@@ -28,6 +28,10 @@ class AudioDevice;
 struct AudioSystemDef {
     bool mute = false;
     float quitFadeSeconds = 0.0f;
+    // While the system lives, sources play for their clips' lengths on the engine's clock instead of as
+    // the device says (AudioSource::setTimedByClock): for fixed-step runs, whose frames do not follow real
+    // time. Default false.
+    bool timedByClock = false;
 };
 
 class AudioSystem : public EngineSystem {

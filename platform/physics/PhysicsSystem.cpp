@@ -90,6 +90,8 @@ struct ColliderEntry {
     glm::vec3 center{0.0f};
     int layer = 0;
     bool trigger = false;
+    // The collider's place in the order of registration (PhysicsSystem::Pair).
+    uint64_t serial = 0;
 };
 
 namespace {
@@ -206,6 +208,7 @@ void PhysicsSystem::add(Collider& collider) {
     }
     ColliderEntry& e = impl_->entries[slot];
     e.collider = &collider;
+    e.serial = nextSerial_++;
     e.object = std::make_unique<btCollisionObject>();
     e.object->setUserIndex(slot);
     e.object->setActivationState(DISABLE_DEACTIVATION);
@@ -286,10 +289,13 @@ void PhysicsSystem::gatherPairs() {
         pair.trigger = e0->trigger || e1->trigger;
         pair.a = c0->id();
         pair.b = c1->id();
+        pair.serialA = e0->serial;
+        pair.serialB = e1->serial;
         pair.slotA = m->getBody0()->getUserIndex();
         pair.slotB = m->getBody1()->getUserIndex();
-        if (pair.b < pair.a) {
+        if (pair.serialB < pair.serialA) {
             std::swap(pair.a, pair.b);
+            std::swap(pair.serialA, pair.serialB);
             std::swap(pair.slotA, pair.slotB);
             for (int k = 0; k < pair.contactCount; ++k) pair.contacts[k].normal = -pair.contacts[k].normal;
         }

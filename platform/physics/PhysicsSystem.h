@@ -7,8 +7,9 @@
 //      a changed layer or trigger flag re-inserts the collider so stale broadphase pairs vanish;
 //   2. every contact manifold is cleared, then detection runs, so a pair that separated is gone in this
 //      very step instead of one step later;
-//   3. the touching pairs that count (layers interact, at least one side has a rigid body) are sorted and
-//      compared with the previous step's list, giving enters and exits;
+//   3. the touching pairs that count (layers interact, at least one side has a rigid body) are sorted in
+//      the order their colliders joined the system and compared with the previous step's list, giving
+//      enters and exits;
 //   4. enters, then exits, are delivered in pair order: to the components of each collider's object and,
 //      when its rigid body sits on another (ancestor) object, to that object's components. Before each
 //      call both colliders and the receiving component are looked up again by handle; a pair whose
@@ -67,15 +68,21 @@ class PhysicsSystem final : public EngineSystem {
   private:
     friend class Collider;
     struct Impl;
-    // One touching pair, keyed by its two colliders' ids (a < b).
+    // One touching pair, keyed by its two colliders' registration numbers (serialA < serialB). The
+    // numbers count the colliders in the order they joined the system, so the pair order, and with it the
+    // order of the callbacks, depends on nothing but the colliders themselves: not on which object slots
+    // other objects (sounds, widgets) happened to take or free before.
     struct Pair {
         ObjectId a, b;
+        uint64_t serialA = 0, serialB = 0;
         int slotA = -1, slotB = -1;
         bool trigger = false;
         int contactCount = 0;
         std::array<ContactPoint, Collision::kMaxContacts> contacts{};  // normals point from b towards a
-        bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
-        bool sameKey(const Pair& o) const { return a == o.a && b == o.b; }
+        bool operator<(const Pair& o) const {
+            return serialA != o.serialA ? serialA < o.serialA : serialB < o.serialB;
+        }
+        bool sameKey(const Pair& o) const { return serialA == o.serialA && serialB == o.serialB; }
     };
 
     void add(Collider& collider);
@@ -90,6 +97,7 @@ class PhysicsSystem final : public EngineSystem {
     PhysicsSettings settings_;
     std::unique_ptr<Impl> impl_;
     int liveCount_ = 0;
+    uint64_t nextSerial_ = 1;
     std::vector<Pair> current_, previous_, entered_, exited_;
     std::vector<ObjectId> receivers_;  // scratch list of the components one delivery reaches
 };

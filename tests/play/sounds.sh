@@ -65,9 +65,7 @@ expect(s['sounds']['LevelCompleted'] == completed and s['sounds']['LevelFailed']
 expect(s['sounds']['Munch'] == completed, 'one munch a completed level')
 expect(s['sounds']['ButtonClick'] == s['presses']['next'] + s['presses']['retry'], 'one click a press')
 expect(s['sounds']['HeadRise'] >= completed, 'the head rises past blocks')
-# Headless frames run far faster than real time, so the effects of a whole level list overlap far more than
-# in play and may use up OpenAL's sources; that one warning is allowed, any other is not.
-expect(not [w for w in warnings if 'Audio' in w and 'has no source left' not in w], 'no other sound warning')
+expect(not [w for w in warnings if 'Audio' in w], 'no sound warning')
 "
 
 ALSOFT_DRIVERS=none run silent --levels 1 --assets "$assets"

@@ -18,10 +18,7 @@ trap 'rm -rf "$work"' EXIT
 run() {
     local name=$1
     shift
-    # No sound device: the audio pool grows when its OpenAL sources are still busy in real time, and the
-    # objects it adds shift the slots of later objects, which order the physics contacts of a step. Without
-    # a device every source ends at once, so the run is the same on any machine and under any load.
-    ALSOFT_DRIVERS=none "$game" --headless "$@" --summary "$work/$name.json" --data-dir "$work/$name" --assets "$assets" \
+    "$game" --headless "$@" --summary "$work/$name.json" --data-dir "$work/$name" --assets "$assets" \
         2>"$work/$name.log" ||
         { echo "whole_game ($name): gelatower exited with status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/SafeArea.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -29,6 +30,7 @@ void resetProcessState() {
     using namespace platform;
     AssetDatabase::shared().unloadAll();
     AudioClip::clearCache();
+    AudioSource::setTimedByClock(false);
     Application::resetState();
     Screen::resetState();
     RenderSettings::reset();

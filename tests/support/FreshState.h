@@ -4,7 +4,8 @@
 // left behind (log totals, the random sequence, loaded data assets, subscriptions, folders).
 //
 // Reset: the log's error and warning totals, the shared random generator (seed 5489), the shared asset
-// database (every data asset unloaded), the loaded sound clips and their warnings, the application's
+// database (every data asset unloaded), the loaded sound clips and their warnings, the sound sources'
+// timing (by the device), the application's
 // settings, flags and signal subscriptions, the screen, the render settings, the stored preferences in
 // memory, the persistent data directory and the assets root (both back to their defaults from the
 // environment), the Android bridge (none installed) with the vibration engine's set-up, the recording iOS

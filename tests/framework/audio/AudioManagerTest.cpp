@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/core/Dispatcher.h"
 #include "framework/core/MorvConstants.h"
 #include "platform/core/Log.h"
@@ -102,6 +105,30 @@ TEST_F(AudioManagerTest, ThreeFinishedSourcesAllReturnAndTheLastReturnedIsLentFi
     EXPECT_EQ(a->source()->spatialBlend(), 1.0f) << "mode 3D";
     EXPECT_EQ(a->source()->sceneObject().name(), "Audio");
     EXPECT_EQ(a->source()->outputAudioMixerGroup(), manager().masterGroup());
+}
+
+// Timed by the clock (headless runs), a pooled source comes back once its clip's length has passed in
+// frames, though the device, never rendered here, has not played a sample of it: the pool grows with
+// the overlap of the effects on the clock, not with how far the frames outpace real time.
+TEST_F(AudioManagerTest, TimedByTheClockThePoolGrowsOnlyWithTheOverlapOfTheEffects) {
+    AudioSource::setTimedByClock(true);
+    manager().play(tone, false);
+    manager().play(blip, false);
+    EXPECT_EQ(manager().inUseSourceCount(), 2u);
+    const float toneLength = tone->source()->clip()->length();
+    const float blipLength = blip->source()->clip()->length();
+    const int lasting = static_cast<int>(std::ceil(std::max(toneLength, blipLength) / kFrame));
+    frames(static_cast<int>(std::min(toneLength, blipLength) / kFrame) - 1);
+    EXPECT_EQ(manager().inUseSourceCount(), 2u) << "both still play on the clock";
+    frames(lasting);
+    EXPECT_EQ(manager().inUseSourceCount(), 0u);
+    EXPECT_EQ(manager().availableSourceCount(), 2u);
+    for (int i = 0; i < 40; ++i) {
+        manager().play(tone, false);
+        frames(lasting + 1);
+    }
+    EXPECT_EQ(manager().inUseSourceCount() + manager().availableSourceCount(), 2u)
+        << "forty plays one after the other made no source";
 }
 
 TEST_F(AudioManagerTest, ACallersSourceIsListedOnceAndNeverPooled) {

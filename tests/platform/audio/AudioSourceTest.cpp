@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/SceneObject.h"
@@ -154,6 +156,113 @@ TEST_F(AudioSourceTest, DestroyingTheSourceSilencesIt) {
     frames(1);
     EXPECT_LT(audio.level(audio.render(0.05f)), 1e-6f);
     EXPECT_TRUE(AudioSource::enabledSources().empty());
+}
+
+// Timed by the clock, a play lasts its clip's length over its pitch in frames of the engine's real-time
+// clock, whether the device has mixed anything or not (the loopback device here is never rendered, as a
+// headless run outpaces the real device), and the same without any device.
+struct ClockCase {
+    const char* name;
+    float clipSeconds, pitch;
+    bool loop;
+    // 1/60 s frames after play(): still playing after the first count, over after the second.
+    int framesStillPlaying, framesEnded;
+};
+
+class AudioSourceClockTest : public testing_support::EngineTest,
+                             public testing::WithParamInterface<ClockCase> {
+  protected:
+    AudioSourceClockTest() { AudioSource::setTimedByClock(true); }
+    // Plays the case's clip; returns the source.
+    AudioSource& started() {
+        const ClockCase& c = GetParam();
+        AudioSource& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.setClip(sineClip(440.0f, c.clipSeconds));
+        s.setPitch(c.pitch);
+        s.setLoop(c.loop);
+        s.play();
+        return s;
+    }
+    void expectTimed(AudioSource& s) {
+        const ClockCase& c = GetParam();
+        EXPECT_TRUE(s.isPlaying());
+        frames(c.framesStillPlaying);
+        EXPECT_TRUE(s.isPlaying()) << "after " << c.framesStillPlaying << " frames";
+        EXPECT_NEAR(s.time(), std::fmod(c.framesStillPlaying * kFrame * c.pitch, c.clipSeconds), 1e-3f);
+        frames(c.framesEnded - c.framesStillPlaying);
+        EXPECT_EQ(s.isPlaying(), c.loop) << "after " << c.framesEnded << " frames";
+    }
+};
+
+TEST_P(AudioSourceClockTest, APlayLastsItsLengthOnTheClockWithADevice) {
+    LoopbackAudio audio;
+    expectTimed(started());
+}
+
+TEST_P(AudioSourceClockTest, APlayLastsItsLengthOnTheClockWithoutADevice) {
+    expectTimed(started());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceClockTest,
+                         testing::Values(ClockCase{"HalfASecond", 0.5f, 1.0f, false, 29, 31},
+                                         ClockCase{"TwiceAsFast", 0.5f, 2.0f, false, 14, 16},
+                                         ClockCase{"HalfAsFast", 0.25f, 0.5f, false, 29, 31},
+                                         ClockCase{"LoopingPlaysOn", 0.1f, 1.0f, true, 40, 600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class AudioSourceClockTimingTest : public testing_support::EngineTest {
+  protected:
+    AudioSourceClockTimingTest() { AudioSource::setTimedByClock(true); }
+    AudioSource& source(std::shared_ptr<platform::AudioClip> clip) {
+        AudioSource& s = SceneObject::create("Speaker").addComponent<AudioSource>();
+        s.setClip(std::move(clip));
+        return s;
+    }
+    LoopbackAudio audio;
+};
+
+TEST_F(AudioSourceClockTimingTest, PausedFramesDoNotCountAndAPitchChangeTimesTheRest) {
+    AudioSource& s = source(sineClip(440.0f, 0.5f));
+    s.play();
+    frames(15);  // 0.25 s in
+    s.pause();
+    EXPECT_TRUE(s.isPaused());
+    EXPECT_FALSE(s.isPlaying());
+    frames(120);
+    EXPECT_NEAR(s.time(), 0.25f, 1e-3f);
+    s.unPause();
+    s.setPitch(0.5f);  // the other 0.25 s of the clip now take 0.5 s
+    frames(29);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.25f + 29 * kFrame * 0.5f, 1e-3f);
+    frames(2);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.time(), 0.0f);
+
+    s.play();
+    EXPECT_TRUE(s.isPlaying()) << "a finished source plays again from the start";
+    EXPECT_EQ(s.time(), 0.0f);
+    frames(10);
+    s.stop();
+    EXPECT_FALSE(s.isPlaying());
+    s.pause();
+    EXPECT_FALSE(s.isPaused()) << "a stopped source does not pause";
+}
+
+TEST_F(AudioSourceClockTimingTest, WithoutAClipAPlayEndsAtOnceAndDisablingStops) {
+    AudioSource& silent = source(nullptr);
+    silent.play();
+    EXPECT_FALSE(silent.isPlaying());
+    AudioSource& s = source(sineClip(440.0f, 1.0f));
+    s.play();
+    frames(1);
+    s.sceneObject().setActive(false);
+    EXPECT_FALSE(s.isPlaying());
+    s.setPlayOnAwake(true);
+    s.sceneObject().setActive(true);
+    EXPECT_TRUE(s.isPlaying()) << "played on awake again";
+    s.setClip(sineClip(300.0f, 1.0f));
+    EXPECT_FALSE(s.isPlaying()) << "a new clip stops the source";
 }
 
 }  // namespace

@@ -260,7 +260,8 @@ TEST_F(PhysicsSystemTest, TriggerQueuedForDestructionOnItsFirstContactReportsExa
     EXPECT_EQ(contacts, 1);
     EXPECT_FALSE(pickupObject.alive());
     // Only one ball's pair was delivered. Its ball side is heard only if it came before the pickup's own
-    // (the order of a pair's sides follows their handles); the other ball never heard of a pickup taken.
+    // (the order of a pair's sides follows the order the colliders joined in); the other ball never heard
+    // of a pickup taken.
     std::vector<std::string> pickupLines;
     for (const std::string& line : log.lines)
         if (line.find("pickup") != std::string::npos) pickupLines.push_back(line);
@@ -271,6 +272,37 @@ TEST_F(PhysicsSystemTest, TriggerQueuedForDestructionOnItsFirstContactReportsExa
     EXPECT_EQ(std::count(pickupLines.begin(), pickupLines.end(), "1 pickup enter " + taker), 1);
     steps(2);
     EXPECT_EQ(contacts, 1);
+}
+
+// Pairs are delivered in the order their colliders joined, not in the order of their handles: "late"
+// joins after "early" but takes the object slots that a destroyed object freed, below early's. Both
+// balls touch the unit gate and not each other.
+struct Filler : Component {};
+
+TEST_F(PhysicsSystemTest, PairsAreDeliveredInTheOrderTheCollidersJoined) {
+    make<BoxCollider>("gate", {0, 0, 0}, true);
+    SceneObject& filler = SceneObject::create("filler");
+    for (int i = 0; i < 4; ++i) filler.addComponent<Filler>();
+    SphereCollider& early = make<SphereCollider>("early", {-0.6f, 0, 0});
+    early.sceneObject().addComponent<Rigidbody>();
+    Object::destroyImmediate(&filler);
+    SphereCollider& late = make<SphereCollider>("late", {0.6f, 0, 0});
+    late.sceneObject().addComponent<Rigidbody>();
+    ASSERT_LT(late.id(), early.id()) << "the fixture needs the later collider on the lower handle";
+    step();
+    EXPECT_THAT(log.lines, ElementsAre("1 gate enter early", "1 early enter gate", "1 gate enter late",
+                                       "1 late enter gate"));
+    // Switched off and on, early joins again, after late: its new pair enters, and now follows late's.
+    early.sceneObject().setActive(false);
+    early.sceneObject().setActive(true);
+    log.lines.clear();
+    step();
+    EXPECT_THAT(log.lines, ElementsAre("2 gate enter early", "2 early enter gate"));
+    early.transform().setPosition({-10, 0, 0});
+    late.transform().setPosition({10, 0, 0});
+    step();
+    EXPECT_THAT(log.lines, ElementsAre("2 gate enter early", "2 early enter gate", "3 gate exit late",
+                                       "3 late exit gate", "3 gate exit early", "3 early exit gate"));
 }
 
 // With the shipped settings, a stack item that becomes a thrown item mid-contact with a track object
