@@ -274,35 +274,37 @@ TEST_F(PhysicsSystemTest, TriggerQueuedForDestructionOnItsFirstContactReportsExa
     EXPECT_EQ(contacts, 1);
 }
 
-// Pairs are delivered in the order their colliders joined, not in the order of their handles: "late"
-// joins after "early" but takes the object slots that a destroyed object freed, below early's. Both
-// balls touch the unit gate and not each other.
-struct Filler : Component {};
-
+// Pairs are delivered in the order their colliders joined, not in the order of their handles: of two
+// balls made switched off, the one on the higher handle is switched on first. Both balls touch the unit
+// gate and not each other.
 TEST_F(PhysicsSystemTest, PairsAreDeliveredInTheOrderTheCollidersJoined) {
     make<BoxCollider>("gate", {0, 0, 0}, true);
-    SceneObject& filler = SceneObject::create("filler");
-    for (int i = 0; i < 4; ++i) filler.addComponent<Filler>();
-    SphereCollider& early = make<SphereCollider>("early", {-0.6f, 0, 0});
-    early.sceneObject().addComponent<Rigidbody>();
-    Object::destroyImmediate(&filler);
-    SphereCollider& late = make<SphereCollider>("late", {0.6f, 0, 0});
-    late.sceneObject().addComponent<Rigidbody>();
-    ASSERT_LT(late.id(), early.id()) << "the fixture needs the later collider on the lower handle";
+    SphereCollider* balls[2];
+    for (int i = 0; i < 2; ++i) {
+        balls[i] = &make<SphereCollider>(i == 0 ? "one" : "two", {i == 0 ? -0.6f : 0.6f, 0, 0});
+        balls[i]->sceneObject().addComponent<Rigidbody>();
+        balls[i]->sceneObject().setActive(false);
+    }
+    if (balls[0]->id() < balls[1]->id()) std::swap(balls[0], balls[1]);
+    SphereCollider& early = *balls[0];
+    SphereCollider& late = *balls[1];
+    const std::string e = early.sceneObject().name(), l = late.sceneObject().name();
+    early.sceneObject().setActive(true);
+    late.sceneObject().setActive(true);
     step();
-    EXPECT_THAT(log.lines, ElementsAre("1 gate enter early", "1 early enter gate", "1 gate enter late",
-                                       "1 late enter gate"));
+    EXPECT_THAT(log.lines, ElementsAre("1 gate enter " + e, "1 " + e + " enter gate", "1 gate enter " + l,
+                                       "1 " + l + " enter gate"));
     // Switched off and on, early joins again, after late: its new pair enters, and now follows late's.
     early.sceneObject().setActive(false);
     early.sceneObject().setActive(true);
     log.lines.clear();
     step();
-    EXPECT_THAT(log.lines, ElementsAre("2 gate enter early", "2 early enter gate"));
+    EXPECT_THAT(log.lines, ElementsAre("2 gate enter " + e, "2 " + e + " enter gate"));
     early.transform().setPosition({-10, 0, 0});
     late.transform().setPosition({10, 0, 0});
     step();
-    EXPECT_THAT(log.lines, ElementsAre("2 gate enter early", "2 early enter gate", "3 gate exit late",
-                                       "3 late exit gate", "3 gate exit early", "3 early exit gate"));
+    EXPECT_THAT(log.lines, ElementsAre("2 gate enter " + e, "2 " + e + " enter gate", "3 gate exit " + l,
+                                       "3 " + l + " exit gate", "3 gate exit " + e, "3 " + e + " exit gate"));
 }
 
 // With the shipped settings, a stack item that becomes a thrown item mid-contact with a track object
