@@ -16,6 +16,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AndroidSafeArea.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
@@ -87,6 +88,7 @@ bool pumpEvents(Surface& surface, bool& minimised, FramePacer& pacer) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Screen::setSize(event.window.data1, event.window.data2);
+                    AndroidSafeArea::refresh();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     Application::notifyFocus(true);
@@ -170,6 +172,7 @@ int AppHost::run() {
     ran_ = true;
     Screen::setSize(def_.width, def_.height);
     if (!openSurface() || !loadPhysicsSettings()) return 1;
+    AndroidSafeArea::refresh();
     startSystems();
     int status = 0;
     if (!bootContent()) {

@@ -113,6 +113,20 @@ glm::vec2 RectTransform::screenToLocal(glm::vec2 pixels) const {
     return {l.scale.x != 0.0f ? d.x / l.scale.x : 0.0f, l.scale.y != 0.0f ? d.y / l.scale.y : 0.0f};
 }
 
+glm::vec2 RectTransform::screenPosition() const {
+    const Layout l = layout();
+    return l.origin * l.pixelsPerUnit;
+}
+
+void RectTransform::setScreenPosition(glm::vec2 pixels) {
+    const Layout own = layout();
+    const SceneObject* parentObject = sceneObject().parentObject();
+    const glm::vec2 parentScale = parentObject ? layoutOf(*parentObject).scale : glm::vec2(1.0f);
+    const glm::vec2 d = pixels / own.pixelsPerUnit - own.origin;
+    if (parentScale.x != 0.0f) anchoredPosition_.x += d.x / parentScale.x;
+    if (parentScale.y != 0.0f) anchoredPosition_.y += d.y / parentScale.y;
+}
+
 Canvas* RectTransform::canvas() const {
     return layout().canvas;
 }

@@ -65,6 +65,11 @@ class RectTransform final : public Component {
     UIRect screenRect() const;
     // A screen point in pixels expressed in this rectangle's space (relative to the pivot, canvas units).
     glm::vec2 screenToLocal(glm::vec2 pixels) const;
+    // Where the pivot is on the screen, in pixels (y from the bottom): the widget's place in the world.
+    glm::vec2 screenPosition() const;
+    // Moves the widget, through its anchored position, so that its pivot lands on `pixels`. An axis along
+    // which a parent is scaled to zero stays as it is.
+    void setScreenPosition(glm::vec2 pixels);
     // The canvas this widget is laid out on, or nullptr.
     Canvas* canvas() const;
 

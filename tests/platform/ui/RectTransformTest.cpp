@@ -212,6 +212,29 @@ TEST_F(RectTransformTest, CornersAndScreenPointsAreInPixels) {
     EXPECT_EQ(rt.screenToLocal({320, 505}), glm::vec2(0, 0));
 }
 
+TEST_F(RectTransformTest, AScreenPositionPlacesThePivotOnAPixelThroughScaledParents) {
+    RectTransform& panel = child("Panel");
+    panel.setSizeDelta({400, 200});
+    panel.transform().setLocalScale({0.5f, 0.25f, 1.0f});
+    RectTransform& inner = RectTransform::create("Inner", &panel.transform());
+    inner.setAnchors({0, 0}, {0, 0});  // the panel's bottom-left corner
+    inner.setSizeDelta({40, 40});
+    EXPECT_EQ(panel.screenPosition(), glm::vec2(270, 480));  // the canvas centre, half a pixel a unit
+    inner.setScreenPosition({300, 500});
+    EXPECT_NEAR(inner.screenPosition().x, 300.0f, 1e-3f);
+    EXPECT_NEAR(inner.screenPosition().y, 500.0f, 1e-3f);
+    // From the corner (-200, -100): 30 pixels right of the panel's pivot are 60 canvas units, 120 of the
+    // panel's halved units; 20 pixels up are 40 canvas units, 160 of its quartered ones.
+    EXPECT_NEAR(inner.anchoredPosition().x, 200.0f + 120.0f, 1e-3f);
+    EXPECT_NEAR(inner.anchoredPosition().y, 100.0f + 160.0f, 1e-3f);
+
+    panel.transform().setLocalScale({0.0f, 1.0f, 1.0f});  // collapsed across: x cannot move
+    const float x = inner.anchoredPosition().x;
+    inner.setScreenPosition({100, 480});
+    EXPECT_FLOAT_EQ(inner.anchoredPosition().x, x);
+    EXPECT_NEAR(inner.screenPosition().y, 480.0f, 1e-3f);
+}
+
 TEST_F(RectTransformTest, TheCanvasRectangleIsTheWholeScreenAndFollowsIt) {
     RectTransform& own = *canvas->getComponent<RectTransform>();
     own.setSizeDelta({10, 10});  // driven by the canvas: ignored
