@@ -2,6 +2,8 @@
 # Every level of assets/data/levels, played on its own by the autopilot: the runner reaches the end of the
 # level's roads (its result is in the summary) with a row of at least one node; the log announces the
 # level once; the save file is written by the first start only (a second run leaves it as it was).
+# The validator refuses a copy of the assets whose Level3 has lost its score platform, naming the level's
+# file and saying what it lacks.
 # Usage: levels.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -59,4 +61,24 @@ print(f"levels: {label}: {entry['nodes']} nodes in {entry['frames']} frames")
 PY
     done
 done
+
+cp -r "$assets" "$work/assets"
+python3 - "$work/assets/templates/levels/Level3.json" <<'PY'
+import json, sys
+path = sys.argv[1]
+level = json.load(open(path))
+def strip(node):
+    node["children"] = [c for c in node.get("children", []) if "ScorePlatform" not in c.get("template", "")]
+    for child in node["children"]:
+        strip(child)
+strip(level)
+json.dump(level, open(path, "w"), indent=1)
+PY
+status=0
+"$game" --validate --assets "$work/assets" >"$work/validate.out" 2>"$work/validate.err" || status=$?
+expected="templates/levels/Level3.json: object Level3: a ScorePlatform on an active object below the level"
+[[ $status -eq 1 && $(cat "$work/validate.out") == "$expected" ]] ||
+    fail "--validate without Level3's platform: status $status, output: $(cat "$work/validate.out" "$work/validate.err")"
+"$game" --validate --assets "$assets" >"$work/validate.out" 2>&1 ||
+    fail "--validate of the shipped assets: $(cat "$work/validate.out")"
 echo "levels: ok"
