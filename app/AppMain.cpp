@@ -148,9 +148,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     host.setFrameHook(&play);
     if (options.autoplay) host.setInputSource(&play.input());
     play.autopilot().setCareless(options.careless);
+    play.autopilot().setTester(options.tester);
     const int status = host.run();
     if (options.autoplay)
-        summary.presses = ButtonPresses{play.autopilot().presses().next, play.autopilot().presses().retry};
+        summary.presses = ButtonPresses{play.autopilot().presses().next, play.autopilot().presses().retry,
+                                        play.autopilot().presses().reset};
     return status;
 }
 

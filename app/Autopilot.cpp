@@ -13,8 +13,11 @@
 #include "game/runner/SplineRoadController.h"
 #include "game/stack/StackNode.h"
 #include "game/stack/StackSystem.h"
+#include "game/ui/ControlPanelButton.h"
+#include "game/ui/ControlPanelController.h"
 #include "game/ui/UIGameMenuCanvas.h"
 #include "game/utility/AppUtility.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -47,10 +50,34 @@ bool sceneChanging() {
     return scenes && scenes->isLoading();
 }
 
+// Where the tester's three fingers rest: across the screen, a fifth of the way down from the top.
+glm::vec2 fingerPoint(int finger) {
+    return {platform::Screen::width() * (0.3f + 0.2f * static_cast<float>(finger)),
+            platform::Screen::height() * 0.8f};
+}
+
+// The debug panel's panel object when it shows, else nullptr.
+const ControlPanelController* openDebugPanel() {
+    const auto* controller = platform::SceneObject::findObjectOfType<ControlPanelController>();
+    const platform::SceneObject* panel = controller ? controller->panel.get() : nullptr;
+    return panel && panel->activeInHierarchy() ? controller : nullptr;
+}
+
+// The debug panel's Reset Save button that shows, or nullptr.
+const platform::RectTransform* resetButton(const ControlPanelController& controller) {
+    const platform::SceneObject* panel = controller.panel.get();
+    if (!panel) return nullptr;
+    for (const ControlPanelButton* button : panel->getComponentsInChildren<ControlPanelButton>())
+        if (button->action() == ControlPanelAction::ResetSave)
+            return button->sceneObject().getComponent<platform::RectTransform>();
+    return nullptr;
+}
+
 }  // namespace
 
 void Autopilot::levelLoaded() {
     if (phase_ == Phase::Steering) input_.release(input_.nextFrame(), pointer_);
+    if (phase_ == Phase::Gesture) fingers(input_.nextFrame(), false);
     phase_ = Phase::Waiting;
     wait_ = kPressDelayFrames;
     targetCross_ = 0.0f;
@@ -73,14 +100,22 @@ void Autopilot::beforeFrame() {
             if (wait_ > 0) --wait_;
             // A player cannot press while a scene change still covers the screen.
             if (wait_ > 0 || sceneChanging()) return;
-            pointer_ = pressPoint();
-            input_.press(frame, pointer_);
-            phase_ = Phase::Steering;
+            if (tester_ && !panelTried_ && presses_.next > 0) {
+                panelTried_ = true;
+                fingers(frame, true);
+                phase_ = Phase::Gesture;
+                phaseFrames_ = 0;
+                return;
+            }
+            startRunner(frame);
             return;
         case Phase::Lifted:
-            pointer_ = pressPoint();
-            input_.press(frame, pointer_);
-            phase_ = Phase::Steering;
+            startRunner(frame);
+            return;
+        case Phase::Gesture:
+        case Phase::PanelOpen:
+        case Phase::Resetting:
+            testPanel(frame);
             return;
         case Phase::Steering:
             // A runner that died mid-drag ends the level without the autopilot being told at once.
@@ -93,6 +128,62 @@ void Autopilot::beforeFrame() {
         case Phase::Ended:
         case Phase::Tapped:
             watchButtons(frame);
+            return;
+    }
+}
+
+void Autopilot::startRunner(int frame) {
+    pointer_ = pressPoint();
+    input_.press(frame, pointer_);
+    phase_ = Phase::Steering;
+}
+
+void Autopilot::fingers(int frame, bool down) {
+    for (int finger = 0; finger < 3; ++finger)
+        if (down)
+            input_.touchDown(frame, finger, fingerPoint(finger));
+        else
+            input_.touchUp(frame, finger, fingerPoint(finger));
+}
+
+void Autopilot::testPanel(int frame) {
+    ++phaseFrames_;
+    const ControlPanelController* panel = openDebugPanel();
+    switch (phase_) {
+        case Phase::Gesture:
+            if (!panel && phaseFrames_ < kGestureFrames) return;
+            fingers(frame, false);
+            if (!panel) {
+                platform::Log::warning("[Autopilot] The debug panel did not open for three fingers");
+                phase_ = Phase::Lifted;
+                return;
+            }
+            phase_ = Phase::PanelOpen;
+            phaseFrames_ = 0;
+            return;
+        case Phase::PanelOpen: {
+            if (panel && phaseFrames_ < kTapDelayFrames) return;
+            const platform::RectTransform* reset = panel ? resetButton(*panel) : nullptr;
+            if (!reset) {
+                platform::Log::warning("[Autopilot] The debug panel shows no Reset Save button");
+                phase_ = Phase::Lifted;
+                return;
+            }
+            pointer_ = reset->screenRect().center();
+            input_.press(frame, pointer_);
+            input_.release(frame + 1, pointer_);
+            ++presses_.reset;
+            phase_ = Phase::Resetting;
+            phaseFrames_ = 0;
+            return;
+        }
+        case Phase::Resetting:
+            // The reload's LEVEL_LOADED ends this phase (levelLoaded).
+            if (phaseFrames_ < kResetFrames) return;
+            platform::Log::warning("[Autopilot] The debug panel's reset brought no level");
+            phase_ = Phase::Lifted;
+            return;
+        default:
             return;
     }
 }

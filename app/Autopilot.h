@@ -11,6 +11,12 @@
 //     presses again in the middle of the screen when a drag would leave the screen.
 // Careless (--autoplay=careless), it presses once and never drags: the runner goes straight ahead and
 // hits what comes.
+// As a tester (--autoplay=tester) it plays as the decent player and, once in the run, in the first level
+// a Next tap brought, tries the debug panel before starting the runner: it holds three fingers on the
+// upper half of the screen until the panel opens (at most kGestureFrames), lifts them, and
+// kTapDelayFrames later taps the panel's Reset Save button. The save goes back to a fresh one and the
+// game scene reloads; play goes on in the level it loads. A reset that brings no level within
+// kResetFrames is given up with a warning, and the runner started where the tester stands.
 // When the level ends (or the runner dies) it lifts the finger and waits for the in-game screen's Next or
 // Retry button to show; kTapDelayFrames after it does, it taps it (press, then release a frame later) at
 // the centre of the button's rectangle on the screen, and counts the tap. A tap that brings no new level
@@ -47,16 +53,23 @@ class Autopilot {
     static constexpr int kTapDelayFrames = 45;
     // Frames after a tap without a new level before tapping again.
     static constexpr int kRetapFrames = 120;
+    // Frames the tester holds three fingers at most, waiting for the debug panel (the panel takes 60).
+    static constexpr int kGestureFrames = 240;
+    // Frames the tester waits for the level the debug panel's reset reloads (10 s).
+    static constexpr int kResetFrames = 600;
 
     struct Presses {
         int next = 0;
         int retry = 0;
+        int reset = 0;  // the debug panel's Reset Save, as a tester
     };
 
     explicit Autopilot(platform::ScriptedInput& input) : input_(input) {}
 
     void setCareless(bool careless) { careless_ = careless; }
     bool careless() const { return careless_; }
+    void setTester(bool tester) { tester_ = tester; }
+    bool tester() const { return tester_; }
     // The result buttons tapped so far.
     const Presses& presses() const { return presses_; }
 
@@ -68,7 +81,7 @@ class Autopilot {
     void beforeFrame();
 
   private:
-    enum class Phase { Idle, Waiting, Steering, Lifted, Ended, Tapped };
+    enum class Phase { Idle, Waiting, Steering, Lifted, Ended, Tapped, Gesture, PanelOpen, Resetting };
 
     void steer(int frame);
     // The target offset the plan gives for now.
@@ -78,9 +91,16 @@ class Autopilot {
     void watchButtons(int frame);
     // The Next or Retry button that shows, or nullptr; `next` says which.
     platform::Button* shownButton(bool& next);
+    // The tester's round of the debug panel: the gesture, the wait, the reset tap, the wait for the level.
+    void testPanel(int frame);
+    void fingers(int frame, bool down);
+    void startRunner(int frame);
 
     platform::ScriptedInput& input_;
     bool careless_ = false;
+    bool tester_ = false;
+    bool panelTried_ = false;
+    int phaseFrames_ = 0;  // frames spent in the tester's current phase
     Phase phase_ = Phase::Idle;
     int wait_ = 0;
     glm::vec2 pointer_{0.0f};

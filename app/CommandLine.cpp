@@ -31,7 +31,8 @@ constexpr OptionHelp kOptions[] = {
     {"--frames N", "stop after N frames"},
     {"--autoplay",
      "an autopilot plays through pointer input only and presses Next or Retry;"
-     " --autoplay=careless steers straight ahead and hits what comes"},
+     " --autoplay=careless steers straight ahead and hits what comes;"
+     " --autoplay=tester also opens the debug panel once and resets the save"},
     {"--levels N", "with --autoplay: stop after N level results"},
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
@@ -106,11 +107,12 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return result;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--autoplay" || arg == "--autoplay=careless") {
+        } else if (arg == "--autoplay" || arg == "--autoplay=careless" || arg == "--autoplay=tester") {
             o.autoplay = true;
-            o.careless = arg != "--autoplay";
+            o.careless = arg == "--autoplay=careless";
+            o.tester = arg == "--autoplay=tester";
         } else if (arg.starts_with("--autoplay=")) {
-            return fail("--autoplay takes no value or '=careless', not '" + std::string(arg) + "'");
+            return fail("--autoplay takes no value, '=careless' or '=tester', not '" + std::string(arg) + "'");
         } else if (arg == "--validate") {
             o.validate = true;
         } else if (arg == "--mute") {

@@ -1,7 +1,7 @@
 #pragma once
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
 // or not this build acts on it yet; helpText() lists them, one line each:
-//   --headless --frames N --autoplay[=careless] --levels N --summary FILE --screenshot FILE --data-dir DIR
+//   --headless --frames N --autoplay[=careless|=tester] --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
 //   --lang CODE --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
@@ -24,6 +24,8 @@ struct Options {
     bool autoplay = false;
     // --autoplay=careless: the autopilot presses once and never steers (it still presses Next or Retry).
     bool careless = false;
+    // --autoplay=tester: the decent autopilot, which also tries the debug panel's reset once (Autopilot.h).
+    bool tester = false;
     std::optional<int> levels;
     std::string summaryFile;
     std::string screenshotFile;

@@ -56,7 +56,8 @@ std::string RunSummary::toJson() const {
     out["render"] = {
         {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
         {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
-    if (presses) out["presses"] = {{"next", presses->next}, {"retry", presses->retry}};
+    if (presses)
+        out["presses"] = {{"next", presses->next}, {"retry", presses->retry}, {"reset", presses->reset}};
     if (!sounds.empty()) {
         out["sounds"] = nlohmann::ordered_json::object();
         for (const auto& [name, count] : sounds) out["sounds"][name] = count;

@@ -4,7 +4,7 @@
 //   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
 //    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
 //    "render": {"draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
-//    "presses": {"next": n, "retry": r}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
+//    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
 //    w}}
 //
 // frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
@@ -12,7 +12,8 @@
 // per level result, in the order they came: the level number shown to the player, its index in the level
 // list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run).
-// "presses" are the autopilot's taps on the Next and Retry buttons; it is there only with --autoplay.
+// "presses" are the autopilot's taps on the Next and Retry buttons, and on the debug panel's Reset Save
+// (--autoplay=tester); it is there only with --autoplay.
 // "device" is what the platform told of the device (platform::DeviceInfo): "platform", "model", "name",
 // "cpu_count", "cache_line_bytes", "ram_mb", "processor", "gl_vendor", "gl_renderer", "gl_version" ("none"
 // on the null renderer), "max_texture_size", and "target_fps", the frame rate the run ended with (30 on
@@ -45,6 +46,7 @@ struct LevelResult {
 struct ButtonPresses {
     int next = 0;
     int retry = 0;
+    int reset = 0;
 };
 
 struct RunSummary {

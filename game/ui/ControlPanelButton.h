@@ -34,6 +34,7 @@ class ControlPanelButton : public platform::Component {
   public:
     // What a press does now.
     void press();
+    ControlPanelAction action() const { return _action; }
 
   protected:
     // Connects to the button's clicks for as long as this component lives.

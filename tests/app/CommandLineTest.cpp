@@ -29,9 +29,11 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
-    EXPECT_FALSE(o.careless);
+    EXPECT_FALSE(o.careless || o.tester);
     const Options careless = parse({"--autoplay=careless"}).options;
-    EXPECT_TRUE(careless.autoplay && careless.careless);
+    EXPECT_TRUE(careless.autoplay && careless.careless && !careless.tester);
+    const Options tester = parse({"--autoplay=tester"}).options;
+    EXPECT_TRUE(tester.autoplay && tester.tester && !tester.careless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.summaryFile, "s.json");
@@ -71,7 +73,7 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
         {{"--summary"}, "gelatower: --summary needs a path"},
         {{"--autoplay=reckless"},
-         "gelatower: --autoplay takes no value or '=careless', not '--autoplay=reckless'"},
+         "gelatower: --autoplay takes no value, '=careless' or '=tester', not '--autoplay=reckless'"},
         {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
         {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
         {{"--sim-device", "iphonex"},

@@ -36,14 +36,14 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
     s.warnings = 2;
     s.render.add(10, 1000);
     s.render.add(13, 1201);
-    s.presses = ButtonPresses{3, 1};
+    s.presses = ButtonPresses{3, 1, 1};
     s.sounds = {{"ConePicked", 7}, {"Cut", 0}};
     EXPECT_EQ(
         s.toJson(),
         R"({"frames":120,"levels":[],"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
         R"("startup_ms":42.123,"peak_rss_mb":17.8,)"
         R"("render":{"draw_calls":{"mean":11.5,"max":13},"triangles":{"mean":1100.5,"max":1201}},)"
-        R"("presses":{"next":3,"retry":1},"sounds":{"ConePicked":7,"Cut":0},"log":{"errors":1,"warnings":2}})"
+        R"("presses":{"next":3,"retry":1,"reset":1},"sounds":{"ConePicked":7,"Cut":0},"log":{"errors":1,"warnings":2}})"
         "\n");
 
     // A run that presented no frame has no start-up time.

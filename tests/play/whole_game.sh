@@ -6,7 +6,10 @@
 #     same one again), each load is announced once, and the saved level number afterwards is 1 plus the
 #     number of Next taps;
 #   - a careless run (straight ahead, never steering) of 3 results: the first level fails, Retry replays
-#     it, and it fails again; the saved level number stays 1.
+#     it, and it fails again; the saved level number stays 1;
+#   - a tester's run of 3 results: level 1, Next, then in level 2 the debug panel (three fingers held on
+#     the upper half) and its Reset Save: the game scene reloads once on a fresh save and the game plays
+#     on from level 1 (level 1, Next, level 2), with no error; the saved level number afterwards is 2.
 # Usage: whole_game.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -25,6 +28,7 @@ run() {
 
 run decent --autoplay --levels 8
 run careless --autoplay=careless --levels 3
+run tester --autoplay=tester --levels 3
 
 python3 - "$work" "$assets" <<'PY'
 import json, os, re, sys
@@ -83,6 +87,24 @@ if completed < 7:
 careless, careless_presses = check("careless", 3)
 if any(r["result"] != "failed" or r["number"] != 1 for r in careless) or careless_presses["retry"] != 2:
     fail(f"careless: expected level 1 failed, retried and failed again: {careless}, {careless_presses}")
+
+tester = json.load(open(os.path.join(work, "tester.json")))
+tester_log = open(os.path.join(work, "tester.log")).read().splitlines()
+tester_loads = [line.split()[-1] for line in tester_log if "[GameManager::loadLevel] LEVEL_LOADED" in line]
+scene_loads = [line for line in tester_log if line == "[Info] Loaded scene: Game mode: Single"]
+wanted_loads = [level_list[0], level_list[1], level_list[0], level_list[1]]
+if tester_loads != wanted_loads or len(scene_loads) != 2:
+    fail(f"tester: expected the levels {wanted_loads} and two loads of the game scene, got {tester_loads} "
+         f"and {len(scene_loads)}")
+if [(r["number"], r["result"]) for r in tester["levels"]] != [(1, "completed"), (1, "completed"), (2, "completed")]:
+    fail(f"tester: expected level 1, level 1 again after the reset, then level 2: {tester['levels']}")
+if tester["presses"] != {"next": 2, "retry": 0, "reset": 1} or tester["log"]["errors"] != 0:
+    fail(f"tester: presses {tester['presses']}, {tester['log']['errors']} error lines")
+saved = open(os.path.join(work, "tester", "savedata", "DataSO_0.sdata"), "rb").read().decode("latin-1")
+tester_level = int(re.search(r'"level":(\d+)', saved).group(1))
+if tester_level != 2:
+    fail(f"tester: saved level {tester_level}, expected 2 (1 + the Next tap after the reset)")
 print(f"whole_game: decent {completed}/8 completed with rows {[r['nodes'] for r in decent]}, "
-      f"{presses['next']} Next taps; careless failed level 1 three times with {careless_presses['retry']} Retry taps")
+      f"{presses['next']} Next taps; careless failed level 1 three times with {careless_presses['retry']} Retry taps; "
+      f"tester reset the save in level 2 and played on")
 PY
