@@ -14,6 +14,10 @@ namespace {
 // margin for the steering's error, world units.
 constexpr float kRunnerReach = 0.4f + 0.45f;
 constexpr float kNodeReach = 0.5f + 0.35f;
+// The steering follows the plan this far ahead of the runner (the autopilot's aim): past an obstacle the
+// runner starts back into its lanes that much early, so they stay closed to it that much longer, world
+// units of track distance.
+constexpr float kRunnerLead = 1.5f;
 // Half the depth along z of a node's box, plus a margin, world units.
 constexpr float kNodeDepth = 0.5f + 0.3f;
 // Heights: what starts above a node (1.6 tall) misses the row, above the runner (2.2) misses it too.
@@ -131,7 +135,8 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         const float s0 = track_->distanceAtZ(item.min.z - kRunnerReach);
         const float s1 = track_->distanceAtZ(item.max.z + kRunnerReach);
         boxWhen(item, (s0 + s1) * 0.5f, min, max);
-        if (min.y < kRunnerTop) addRows(s0, s1, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
+        if (min.y < kRunnerTop)
+            addRows(s0, s1 + kRunnerLead, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
     }
 
     // The nodes meet it one after the other, front first; for each, the rows where the root stood when
