@@ -11,10 +11,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
-
 const std::string& Component::name() const {
     return object_->name();
 }

@@ -31,7 +31,7 @@ class Component : public Object {
     ~Component() override;
 
     SceneObject& sceneObject() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const override;
 
     bool enabled() const { return enabled_; }
@@ -56,9 +56,12 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // The three per-frame hooks. Their empty base forms tell the engine that the class has nothing to do
+    // there, and the engine stops calling it for that hook: a row of thousands of components that only
+    // react to contacts costs nothing per frame. An override never calls them.
+    virtual void update() { emptyHooks_ |= kUpdateHook; }
+    virtual void lateUpdate() { emptyHooks_ |= kLateUpdateHook; }
+    virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -77,6 +80,8 @@ class Component : public Object {
     friend class Animations;
 
     SceneObject* object_ = nullptr;
+    // The object's transform, kept here too: the frame's hottest lookup, one load instead of two.
+    Transform* transform_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -86,8 +91,16 @@ class Component : public Object {
     bool callbacks_ = true;    // false for Transform, which takes no part in the frame loop
     // Position in the engine's list of active components, or -1 when not in it.
     int activeIndex_ = -1;
+    // Positions in the engine's lists of update, lateUpdate and fixedUpdate callers, or -1.
+    int hookIndex_[3] = {-1, -1, -1};
+    // The per-frame hooks whose base form ran: bits kUpdateHook, kLateUpdateHook, kFixedUpdateHook.
+    static constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+    unsigned char emptyHooks_ = 0;
     // Running animations whose target this is: lets deactivation skip the animation pool when zero.
     int animationCount_ = 0;
+    // A frame task was ever started on this component: lets deactivation and destruction skip the
+    // scheduler's search for those that never started one.
+    bool taskStarted_ = false;
 };
 
 }  // namespace platform

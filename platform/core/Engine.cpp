@@ -32,6 +32,7 @@ Engine::Engine() {
     tasks_ = std::make_unique<TaskScheduler>();
     animations_ = std::make_unique<Animations>();
     active_.reserve(1024);
+    for (std::vector<Component*>& callers : callers_) callers.reserve(1024);
     pendingStarts_.reserve(256);
     startBatch_.reserve(256);
     destroyQueue_.reserve(256);
@@ -68,6 +69,7 @@ bool Engine::exists() {
 
 template <typename Hook>
 void Engine::forEachActive(Hook hook) {
+    compactActive();
     ++iterating_;
     size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -75,7 +77,27 @@ void Engine::forEachActive(Hook hook) {
         if (c && c->started_) hook(*c);
     }
     --iterating_;
+}
+
+template <typename Hook>
+void Engine::forEachCaller(int list, Hook hook) {
     compactActive();
+    std::vector<Component*>& callers = callers_[list];
+    const unsigned char bit = static_cast<unsigned char>(1u << list);
+    ++iterating_;
+    size_t count = callers.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = callers[i];
+        if (!c || !c->started_) continue;
+        hook(*c);
+        // The base form ran: the class does nothing in this hook, so it leaves the list for good.
+        if ((c->emptyHooks_ & bit) && callers[i] == c) {
+            callers[i] = nullptr;
+            c->hookIndex_[list] = -1;
+            activeHoles_ = true;
+        }
+    }
+    --iterating_;
 }
 
 void Engine::step(float unscaledDelta) {
@@ -90,10 +112,11 @@ void Engine::step(float unscaledDelta) {
 
     forEachSystem("beginFrame", [](EngineSystem& s) { s.beginFrame(); });
     runStarts();
-    forEachActive([](Component& x) { guardedCall(x, "update", [&] { x.update(); }); });
+    forEachCaller(kUpdateList, [](Component& x) { guardedCall(x, "update", [&] { x.update(); }); });
     tasks_->tick();
     animations_->tick();
-    forEachActive([](Component& x) { guardedCall(x, "lateUpdate", [&] { x.lateUpdate(); }); });
+    forEachCaller(kLateUpdateList,
+                  [](Component& x) { guardedCall(x, "lateUpdate", [&] { x.lateUpdate(); }); });
 
     fixedAccumulator_ += c.deltaTime;
     int steps = 0;
@@ -106,7 +129,8 @@ void Engine::step(float unscaledDelta) {
         fixedAccumulator_ -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        forEachActive([](Component& x) { guardedCall(x, "fixedUpdate", [&] { x.fixedUpdate(); }); });
+        forEachCaller(kFixedUpdateList,
+                      [](Component& x) { guardedCall(x, "fixedUpdate", [&] { x.fixedUpdate(); }); });
         const float dt = c.fixedDeltaTime;
         forEachSystem("fixedStep", [dt](EngineSystem& s) { s.fixedStep(dt); });
         c.inFixedStep = false;
@@ -139,17 +163,54 @@ void Engine::runStarts() {
     }
 }
 
+namespace {
+
+// Closes the holes of a component list, keeping the order; `index` is the member that holds a
+// component's place in it.
+template <typename Index>
+void closeHoles(std::vector<Component*>& list, Index index) {
+    size_t out = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        index(*c) = static_cast<int>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+}
+
+}  // namespace
+
 void Engine::compactActive() {
     if (iterating_ > 0 || !activeHoles_) return;
-    size_t out = 0;
-    for (size_t i = 0; i < active_.size(); ++i) {
-        Component* c = active_[i];
-        if (!c) continue;
-        c->activeIndex_ = static_cast<int>(out);
-        active_[out++] = c;
-    }
-    active_.resize(out);
+    closeHoles(active_, [](Component& c) -> int& { return c.activeIndex_; });
+    for (int list = 0; list < kCallerLists; ++list)
+        closeHoles(callers_[list], [list](Component& c) -> int& { return c.hookIndex_[list]; });
     activeHoles_ = false;
+}
+
+void Engine::join(Component& c) {
+    c.activeIndex_ = static_cast<int>(active_.size());
+    active_.push_back(&c);
+    for (int list = 0; list < kCallerLists; ++list) {
+        if (c.emptyHooks_ & (1u << list)) continue;
+        c.hookIndex_[list] = static_cast<int>(callers_[list].size());
+        callers_[list].push_back(&c);
+    }
+    ++activeCount_;
+}
+
+void Engine::leave(Component& c) {
+    if (c.activeIndex_ < 0) return;
+    active_[c.activeIndex_] = nullptr;
+    c.activeIndex_ = -1;
+    for (int list = 0; list < kCallerLists; ++list) {
+        if (c.hookIndex_[list] < 0) continue;
+        callers_[list][c.hookIndex_[list]] = nullptr;
+        c.hookIndex_[list] = -1;
+    }
+    --activeCount_;
+    activeHoles_ = true;
 }
 
 void logCallbackFailure(const Object* object, const std::type_info* type, const char* hook,
@@ -169,9 +230,7 @@ void logCallbackFailure(const Object* object, const std::type_info* type, const 
 void Engine::componentBecameActive(Component& c) {
     if (c.destroying_) return;  // on its way out: it takes no part in the frame any more
     c.live_ = true;
-    c.activeIndex_ = static_cast<int>(active_.size());
-    active_.push_back(&c);
-    ++activeCount_;
+    join(c);
     if (!c.started_) pendingStarts_.push_back(c.id());
     guardedCall(c, "onEnable", [&] { c.onEnable(); });
 }
@@ -179,18 +238,16 @@ void Engine::componentBecameActive(Component& c) {
 void Engine::componentBecameInactive(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    if (c.activeIndex_ >= 0) {
-        active_[c.activeIndex_] = nullptr;
-        c.activeIndex_ = -1;
-        --activeCount_;
-        activeHoles_ = true;
-    }
+    leave(c);
     guardedCall(c, "onDisable", [&] { c.onDisable(); });
-    compactActive();
+}
+
+void Engine::stopTasksOf(Component& c) {
+    if (c.taskStarted_) tasks_->stopOwnedBy(c.id());
 }
 
 void Engine::objectDeactivated(SceneObject& object) {
-    for (const auto& c : object.components_) tasks_->stopOwnedBy(c->id());
+    for (const auto& c : object.components_) stopTasksOf(*c);
     // An object on its way out needs no search: its animations end at the next tick, their target gone.
     if (!object.isDestroying()) animations_->stopAll(object);
 }
@@ -236,14 +293,8 @@ void Engine::markDestroying(Component& c) {
     c.destroying_ = true;
     if (!c.callbacks_) return;
     if (!c.object_->destroying_) destroyQueue_.push_back(c.id());
-    if (c.activeIndex_ >= 0) {
-        active_[c.activeIndex_] = nullptr;
-        c.activeIndex_ = -1;
-        --activeCount_;
-        activeHoles_ = true;
-        compactActive();
-    }
-    tasks_->stopOwnedBy(c.id());
+    leave(c);
+    stopTasksOf(c);
 }
 
 void Engine::flushDestroyQueue() {
@@ -280,7 +331,7 @@ void Engine::destroySceneObjectNow(SceneObject& object) {
             if (c.destroyed_) continue;
             c.destroyed_ = true;
             if (c.live_) componentBecameInactive(c);
-            tasks_->stopOwnedBy(c.id());
+            stopTasksOf(c);
             if (c.awoken_ && c.callbacks_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
         }
     }
@@ -302,7 +353,7 @@ void Engine::destroyComponentNow(Component& c) {
     c.destroyed_ = true;
     c.destroying_ = true;
     if (c.live_) componentBecameInactive(c);
-    tasks_->stopOwnedBy(c.id());
+    stopTasksOf(c);
     if (c.awoken_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });

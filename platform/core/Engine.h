@@ -12,8 +12,9 @@
 //      fixedStep (physics and contact callbacks); at most maxFixedStepsPerFrame per frame
 //   8. systems' render
 //   9. end-of-frame destruction, then the systems' endFrame
-// Component lists are never mutated under a loop: removals leave holes that are closed after the loop,
-// and components enabled during a loop join it in the next frame. A component queued for destruction
+// Component lists are never mutated under a loop: removals leave holes that the next loop closes first
+// (once, however many components went: switching off a whole row costs no more than one pass), and
+// components enabled during a loop join it in the next frame. A component queued for destruction
 // leaves the lists at once. Every hook, of components and of systems, runs through guardedCall
 // (GuardedCall.h): an exception is logged as one error and the frame goes on.
 
@@ -98,9 +99,17 @@ class Engine {
     void componentBecameActive(Component& component);
     void componentBecameInactive(Component& component);
     void objectDeactivated(SceneObject& object);
+    // Stops the frame tasks of a component that ever started one.
+    void stopTasksOf(Component& component);
     void runStarts();
     template <typename Hook>
     void forEachActive(Hook hook);
+    // Runs a per-frame hook on the components of one caller list (kUpdateList ...).
+    template <typename Hook>
+    void forEachCaller(int list, Hook hook);
+    // Into and out of the active list and the caller lists.
+    void join(Component& component);
+    void leave(Component& component);
     // Runs one hook of every system through the guarded call.
     template <typename Hook>
     void forEachSystem(const char* name, Hook hook);
@@ -119,7 +128,13 @@ class Engine {
     int activeSceneHandle_ = 0;
     int nextSceneHandle_ = 1;
 
+    // Every active component, in the order it became active; holes are nullptr until compactActive.
     std::vector<Component*> active_;
+    // The active components that take part in update, lateUpdate and fixedUpdate, in the same order: a
+    // component whose class leaves a hook empty drops out of that list after its first call
+    // (Component::update and the others).
+    static constexpr int kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2, kCallerLists = 3;
+    std::vector<Component*> callers_[kCallerLists];
     size_t activeCount_ = 0;
     int iterating_ = 0;
     bool activeHoles_ = false;

@@ -13,6 +13,7 @@ namespace platform {
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->object_ = this;
+    transform->transform_ = transform.get();
     transform->awoken_ = true;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
@@ -79,6 +80,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
                                component->object_->name() + "'");
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = transform_;
     if (isDestroying()) Engine::current().markDestroying(c);
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {

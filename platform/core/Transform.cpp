@@ -66,11 +66,24 @@ void Transform::markDirty() {
     for (Transform* child : children_) child->markDirty();
 }
 
+// The matrices are affine (translation, rotation and scale; last row 0 0 0 1), so the products below
+// skip the terms that are exactly zero or one. They give the very same floats as the full 4 x 4 products
+// translate * rotate * scale and parent * local, with about a third of the multiplications.
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        const glm::mat3 r = glm::mat3_cast(localRotation_);
+        const glm::vec4 x(r[0] * localScale_.x, 0.0f);
+        const glm::vec4 y(r[1] * localScale_.y, 0.0f);
+        const glm::vec4 z(r[2] * localScale_.z, 0.0f);
+        if (parent_) {
+            const glm::mat4& p = parent_->localToWorldMatrix();
+            world_[0] = p[0] * x.x + p[1] * x.y + p[2] * x.z;
+            world_[1] = p[0] * y.x + p[1] * y.y + p[2] * y.z;
+            world_[2] = p[0] * z.x + p[1] * z.y + p[2] * z.z;
+            world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3];
+        } else {
+            world_ = glm::mat4(x, y, z, glm::vec4(localPosition_, 1.0f));
+        }
         dirty_ = false;
     }
     return world_;

@@ -21,6 +21,12 @@ namespace {
 
 // Shape margin in world units: Bullet's default 0.04 rounds box corners visibly.
 constexpr float kMargin = 0.001f;
+// How far ahead, in half sizes of a moving collider's box, the broadphase stretches that box in the
+// direction it moved. Bullet's default 0 refits the tree at every step of a collider that moves more than
+// 0.05 units a step, as every node of a running row does; stretched by 2, a collider that moves less than
+// its own size a step refits only every few steps. Only the broadphase's candidates change: contacts
+// are still decided exactly.
+constexpr float kVelocityPrediction = 2.0f;
 // Rays longer than this many world units are cut to it.
 constexpr float kMaxRayLength = 1.0e6f;
 
@@ -171,6 +177,7 @@ PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     if (g_current)
         throw std::logic_error("[PhysicsSystem::PhysicsSystem] A physics system is already running");
     g_current = this;
+    impl_->broadphase.setVelocityPrediction(kVelocityPrediction);
     for (Collider* c : SceneObject::findObjectsOfType<Collider>())
         if (c->isActiveAndEnabled()) add(*c);
 }

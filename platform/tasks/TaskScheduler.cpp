@@ -55,6 +55,7 @@ TaskHandle TaskScheduler::start(Component& owner, Task task) {
     }
     Task::Handle root = task.release();
     if (!root) throw std::logic_error("[TaskScheduler::start] The task is empty");
+    owner.taskStarted_ = true;
     size_t index = entries_.size();
     uint64_t id = nextId_++;
     entries_.push_back(Entry{id, owner.id(), root, true, false});

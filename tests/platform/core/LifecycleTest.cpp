@@ -244,3 +244,77 @@ TEST_F(Lifecycle, ClocksAndTimeScale) {
 }
 
 }  // namespace
+
+// Components that have only some of the per-frame hooks: each hook still runs in the order the components
+// became active, those without it are left out, and a component switched off and on again takes its turn
+// after the others.
+struct UpdateOnly : Component {
+    explicit UpdateOnly(std::string label) : label(std::move(label)) {}
+    void update() override { g_calls.push_back(label + ".update"); }
+    std::string label;
+};
+struct LateOnly : Component {
+    explicit LateOnly(std::string label) : label(std::move(label)) {}
+    void lateUpdate() override { g_calls.push_back(label + ".lateUpdate"); }
+    std::string label;
+};
+struct NoHooks : Component {
+    int enables = 0;
+    void onEnable() override { ++enables; }
+};
+
+TEST_F(Lifecycle, EachPerFrameHookRunsInActivationOrderOnTheComponentsThatHaveIt) {
+    SceneObject& a = SceneObject::create("a");
+    a.addComponent<UpdateOnly>("a");
+    NoHooks& quiet = a.addComponent<NoHooks>();
+    SceneObject& b = SceneObject::create("b");
+    b.addComponent<Probe>("b");
+    SceneObject& c = SceneObject::create("c");
+    c.addComponent<LateOnly>("c");
+    c.addComponent<UpdateOnly>("c");
+    take();
+    frames(1, 0.02f);
+    EXPECT_EQ(take(), (Calls{"b.start", "a.update", "b.update", "c.update", "b.lateUpdate", "c.lateUpdate",
+                             "b.fixedUpdate"}));
+    frames(2, 0.02f);
+    EXPECT_EQ(take(),
+              (Calls{"a.update", "b.update", "c.update", "b.lateUpdate", "c.lateUpdate", "b.fixedUpdate",
+                     "a.update", "b.update", "c.update", "b.lateUpdate", "c.lateUpdate", "b.fixedUpdate"}));
+
+    a.setActive(false);
+    a.setActive(true);
+    quiet.setEnabled(false);
+    quiet.setEnabled(true);
+    EXPECT_EQ(quiet.enables, 3);
+    EXPECT_EQ(engine.activeComponentCount(), 5u);
+    frames(1, 0.02f);
+    EXPECT_EQ(take(),
+              (Calls{"b.update", "c.update", "a.update", "b.lateUpdate", "c.lateUpdate", "b.fixedUpdate"}));
+}
+
+// Switching off and destroying thousands of components in one frame leaves the others running in order.
+TEST_F(Lifecycle, ARowSwitchedOffAndDestroyedAtOnceLeavesTheRestInOrder) {
+    std::vector<SceneObject*> row;
+    for (int i = 0; i < 3000; ++i) {
+        SceneObject& o = SceneObject::create("n" + std::to_string(i));
+        o.addComponent<UpdateOnly>(std::to_string(i));
+        o.addComponent<NoHooks>();
+        row.push_back(&o);
+    }
+    frames(1);
+    take();
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 0) row[i]->setActive(false);
+        if (i % 3 == 1) Object::destroy(row[i]);
+    }
+    EXPECT_EQ(engine.activeComponentCount(), 2000u);
+    frames(1);
+    Calls expected;
+    for (int i = 2; i < 3000; i += 3) expected.push_back(std::to_string(i) + ".update");
+    EXPECT_EQ(take(), expected);
+    EXPECT_EQ(engine.activeComponentCount(), 2000u);
+    row[0]->setActive(true);
+    frames(1);
+    expected.push_back("0.update");
+    EXPECT_EQ(take(), expected);
+}
