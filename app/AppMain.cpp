@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
@@ -9,7 +10,6 @@
 #include "app/SceneNames.h"
 #include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
-#include "platform/device/DeviceInfo.h"
 #include "game/flow/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
@@ -17,6 +17,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
@@ -85,6 +86,12 @@ platform::AppHostDef hostDef(const Options& options) {
     def.screenshotFile = options.screenshotFile;
     def.width = options.width;
     def.height = options.height;
+    // A simulated phone, without a size of its own, gets a window of the phone's shape at the window's
+    // height, so that its safe area sits where it does on the phone.
+    if (const std::optional<Morv::PhoneResolution> phone = Morv::SafeArea::resolution(options.simDevice);
+        phone && !options.sizeGiven)
+        def.width =
+            static_cast<int>(std::lround(static_cast<double>(def.height) * phone->width / phone->height));
     def.bootScene = kBootScene;
     // The boot scene's FirstSceneLoader brings the first scene in, behind the scene manager's transition.
     return def;
@@ -146,7 +153,12 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     host.addSystem(audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
-    if (options.autoplay) host.setInputSource(&play.input());
+    for (const KeyPress& press : options.presses) {
+        play.input().keyDown(press.frame, press.key);
+        play.input().keyUp(press.frame + 1, press.key);
+    }
+    // Keys pressed by the run come through the scripted input, as the autopilot's pointer does.
+    if (options.autoplay || !options.presses.empty()) host.setInputSource(&play.input());
     play.autopilot().setCareless(options.careless);
     play.autopilot().setTester(options.tester);
     const int status = host.run();

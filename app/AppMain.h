@@ -16,7 +16,8 @@
 // While it plays, `stats` gathers the host's figures and `summary` the level results; main writes the
 // summary from both, also when an exception ended the run. Sound plays through a platform::AudioSystem:
 // silent with --mute, or with one warning when no sound output opens. --sim-device sets the phone that every
-// safe-area panel simulates.
+// safe-area panel simulates and, without --size, gives the window that phone's upright shape at 960 pixels
+// high. --press queues its keys into the scripted input, which then drives the run (as with --autoplay).
 
 #include <string>
 #include <vector>

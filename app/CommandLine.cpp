@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "framework/localization/LocalizationInterface.h"
@@ -46,6 +47,7 @@ constexpr OptionHelp kOptions[] = {
     {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
     {"--mute", "play without sound (no sound output is opened)"},
     {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
+    {"--press KEY@FRAME", "press a key (Escape, Space, Return, F1 or F2) at that frame; repeatable"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
@@ -65,6 +67,25 @@ bool parseSimDevice(std::string_view text, Morv::SimDevice& out) {
         if (entry.name == text) {
             out = entry.value;
             return true;
+        }
+    return false;
+}
+
+// The keys --press takes, by name.
+constexpr std::pair<std::string_view, platform::Key> kKeys[] = {
+    {"Escape", platform::Key::Escape}, {"Space", platform::Key::Space}, {"Return", platform::Key::Return},
+    {"F1", platform::Key::F1},         {"F2", platform::Key::F2},
+};
+
+// "F2@120": a key by name, then the frame.
+bool parseKeyPress(std::string_view text, KeyPress& out) {
+    const size_t at = text.find('@');
+    if (at == std::string_view::npos) return false;
+    const std::string_view name = text.substr(0, at);
+    for (const auto& [keyName, key] : kKeys)
+        if (keyName == name) {
+            out.key = key;
+            return parseInteger(text.substr(at + 1), out.frame, 0, std::numeric_limits<int>::max() - 1);
         }
     return false;
 }
@@ -139,6 +160,7 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
                 return fail("--size needs WxH in pixels, such as 540x960, not '" + std::string(v) + "'");
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else if (arg == "--sim-device") {
             if (!value(v) || !parseSimDevice(v, o.simDevice))
                 return fail("--sim-device needs one of " + simDeviceNames() + ", not '" + std::string(v) +
@@ -148,6 +170,14 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
                 return fail("--lang needs a language code such as de, fr-FR or pt_BR, not '" +
                             std::string(v) + "'");
             o.language = std::string(v);
+        } else if (arg == "--press") {
+            KeyPress press;
+            if (!value(v) || !parseKeyPress(v, press))
+                return fail(
+                    "--press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a "
+                    "frame of at least 0, such as F2@60, not '" +
+                    std::string(v) + "'");
+            o.presses.push_back(press);
         } else if (arg == "--device-name") {
             if (!value(v) || v.empty())
                 return fail(

@@ -3,7 +3,7 @@
 // or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay[=careless|=tester] --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
-//   --lang CODE --help --version
+//   --lang CODE --press KEY@FRAME --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
 // stand: what follows them is not read.
@@ -13,10 +13,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ui/SafeArea.h"
+#include "platform/input/InputState.h"
 
 namespace app {
+
+// A key pressed at a frame of the run (counted from 0) and released at the next.
+struct KeyPress {
+    platform::Key key = platform::Key::Escape;
+    int frame = 0;
+    bool operator==(const KeyPress&) const = default;
+};
 
 struct Options {
     bool headless = false;
@@ -37,6 +46,8 @@ struct Options {
     // Window size in pixels; default 540 x 960.
     int width = 540;
     int height = 960;
+    // --size was given.
+    bool sizeGiven = false;
     // The phone whose safe area a desktop run simulates; None for the window's own.
     Morv::SimDevice simDevice = Morv::SimDevice::None;
     // The device name the run reports in place of the machine's; empty for the machine's own.
@@ -45,6 +56,8 @@ struct Options {
     bool mute = false;
     // The language to play in ("de", "pt-BR"), in place of the device's; empty for the device's own.
     std::string language;
+    // Keys the run presses by itself (--press), in the order given: for scripted runs and their screenshots.
+    std::vector<KeyPress> presses;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

@@ -31,6 +31,21 @@ const SafeArea::Table* SafeArea::table(SimDevice device) {
     return nullptr;
 }
 
+std::optional<PhoneResolution> SafeArea::resolution(SimDevice device) {
+    switch (device) {
+        case SimDevice::iPhoneX:
+            return PhoneResolution("iPhone X", 1125, 2436);
+        case SimDevice::iPhoneXsMax:
+            return PhoneResolution("iPhone XS Max", 1242, 2688);
+        case SimDevice::Pixel3XL_LSL:
+        case SimDevice::Pixel3XL_LSR:
+            return PhoneResolution("Pixel 3 XL", 1440, 2960);
+        case SimDevice::None:
+            break;
+    }
+    return std::nullopt;
+}
+
 platform::UIRect SafeArea::simulatedArea(SimDevice device, int width, int height) {
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);

@@ -16,6 +16,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "framework/device/PhoneResolution.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/EnumNames.h"
@@ -53,6 +54,8 @@ class SafeArea : public platform::Component {
         {{0.0f, 0.0f, 1.0f, 0.94222975f}, {0.05777027f, 0.0f, 0.94222975f, 1.0f}}};
     // The table of `device`; nullptr for None.
     static const Table* table(SimDevice device);
+    // The simulated device's screen, upright (the resolution its table was measured on); nullopt for None.
+    static std::optional<PhoneResolution> resolution(SimDevice device);
     // `device`'s safe area in pixels on a screen of `width` x `height` pixels; the whole screen for None.
     static platform::UIRect simulatedArea(SimDevice device, int width, int height);
 

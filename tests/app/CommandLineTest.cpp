@@ -92,11 +92,35 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--lang", "de-"}, "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not 'de-'"},
         {{"--lang", "../x"},
          "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not '../x'"},
+        {{"--press"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
+         "least 0, such as F2@60, not ''"},
+        {{"--press", "F3@10"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
+         "least 0, such as F2@60, not 'F3@10'"},
+        {{"--press", "F2"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
+         "least 0, such as F2@60, not 'F2'"},
+        {{"--press", "F2@-1"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
+         "least 0, such as F2@60, not 'F2@-1'"},
+        {{"--press", "f2@1"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
+         "least 0, such as F2@60, not 'f2@1'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
         EXPECT_EQ(parse(c.args).error, c.error);
     }
+}
+
+TEST(CommandLine, KeyPressesKeepTheirOrderAndASizeIsRemembered) {
+    const Options o = parse({"--press", "F2@120", "--press", "Escape@0", "--press", "F2@121"}).options;
+    EXPECT_EQ(o.presses,
+              (std::vector<KeyPress>{
+                  {platform::Key::F2, 120}, {platform::Key::Escape, 0}, {platform::Key::F2, 121}}));
+    EXPECT_FALSE(o.sizeGiven);
+    EXPECT_TRUE(parse({"--size", "540x960"}).options.sizeGiven);
 }
 
 TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
@@ -120,13 +144,15 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
                            : option == "--assets"     ? "/"
                            : option == "--sim-device" ? "iPhoneX"
                            : option == "--lang"       ? "de"
+                           : option == "--press"      ? "F2@1"
                                                       : "1");
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
-    EXPECT_EQ(listed, (std::vector<std::string>{
-                          "--headless", "--frames", "--autoplay", "--levels", "--summary", "--screenshot",
-                          "--data-dir", "--assets", "--validate", "--level-file", "--seed", "--size",
-                          "--sim-device", "--device-name", "--mute", "--lang", "--help", "--version"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
+                                        "--screenshot", "--data-dir", "--assets", "--validate",
+                                        "--level-file", "--seed", "--size", "--sim-device", "--device-name",
+                                        "--mute", "--lang", "--press", "--help", "--version"}));
 }
 
 TEST(CommandLine, HelpAndVersionEndTheParse) {

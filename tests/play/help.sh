@@ -17,10 +17,10 @@ fail() {
 [[ ! -s $work/err.txt ]] || fail "--help wrote to standard error: $(cat "$work/err.txt")"
 head -1 "$work/out.txt" | grep -q '^usage: gelatower' || fail "no usage line: $(head -1 "$work/out.txt")"
 for option in --headless --frames --autoplay --levels --summary --screenshot --data-dir --assets --validate \
-    --level-file --seed --size --sim-device --device-name --mute --lang --help --version; do
+    --level-file --seed --size --sim-device --device-name --mute --lang --press --help --version; do
     [[ $(grep -c -- "^  $option\b" "$work/out.txt") == 1 ]] || fail "$option is not listed once"
 done
-[[ $(wc -l <"$work/out.txt") == 19 ]] || fail "expected 19 lines, got $(wc -l <"$work/out.txt")"
+[[ $(wc -l <"$work/out.txt") == 20 ]] || fail "expected 20 lines, got $(wc -l <"$work/out.txt")"
 
 version=$("$game" --version) || fail "--version exited with status $?"
 [[ $version =~ ^gelatower\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# --press KEY@FRAME presses a key by itself: F2 at a frame shows the performance overlay in the last frame's
+# screenshot, a second F2 hides it again. Headless runs repeat exactly, so the run that toggles the overlay
+# on and off again draws the very frame of the run that never pressed, and the run that left it on another.
+# Usage: press.sh <gelatower> <assets dir>
+set -euo pipefail
+
+game=$1
+assets=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+shot() {
+    local name=$1
+    shift
+    "$game" --headless --frames 150 --seed 7 --assets "$assets" --data-dir "$work/data-$name" \
+        --screenshot "$work/$name.png" "$@" 2>"$work/$name.log" ||
+        { echo "press $name: exit status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
+}
+
+shot plain
+shot shown --press F2@100
+shot hidden --press F2@100 --press F2@120
+
+cmp -s "$work/plain.png" "$work/hidden.png" || { echo "press: the overlay did not hide again" >&2; exit 1; }
+if cmp -s "$work/plain.png" "$work/shown.png"; then
+    echo "press: F2 at frame 100 showed nothing" >&2
+    exit 1
+fi
+echo "press: ok"
