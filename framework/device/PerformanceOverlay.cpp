@@ -1,5 +1,6 @@
 #include "framework/device/PerformanceOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/device/Benchmark.h"
@@ -42,8 +43,7 @@ void PerformanceOverlay::applySkin() {
     platform::RectTransform* box = panel->rectTransform();
     if (!box) return;
     const float width = box->sizeDelta().x;
-    box->setSizeDelta(
-        {width, skin.boxPadding * 2.0f + skin.labelLineHeight * static_cast<float>(_lines.size())});
+    fitPanel(static_cast<int>(_lines.size()));
     for (size_t i = 0; i < _lines.size(); ++i) {
         platform::Text* line = _lines[i].get();
         platform::RectTransform* rect = line ? line->rectTransform() : nullptr;
@@ -57,6 +57,14 @@ void PerformanceOverlay::applySkin() {
             {skin.boxPadding, -skin.boxPadding - skin.labelLineHeight * static_cast<float>(i)});
         rect->setSizeDelta({width - skin.boxPadding * 2.0f, skin.labelLineHeight});
     }
+}
+
+void PerformanceOverlay::fitPanel(int lineCount) {
+    platform::Image* panel = _panel.get();
+    platform::RectTransform* box = panel ? panel->rectTransform() : nullptr;
+    if (!box) return;
+    box->setSizeDelta({box->sizeDelta().x,
+                       _skin->boxPadding * 2.0f + _skin->labelLineHeight * static_cast<float>(lineCount)});
 }
 
 void PerformanceOverlay::setShown(bool shown) {
@@ -90,6 +98,7 @@ void PerformanceOverlay::refresh(float averageFrameSeconds) {
     for (auto it = results.rbegin(); it != results.rend(); ++it)
         texts.push_back(it->name + " " + std::to_string(it->elapsedMs) + " ms");
     if (texts.size() == 2) texts.push_back("no stopwatches");
+    fitPanel(static_cast<int>(std::min(texts.size(), _lines.size())));
     const bool slow = target > 0 && fps < target * kSlowShare;
     for (size_t i = 0; i < _lines.size(); ++i) {
         platform::Text* line = _lines[i].get();

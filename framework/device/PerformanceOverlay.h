@@ -6,8 +6,8 @@
 //
 // It is styled by a GUISkin resource (_skinPath, default "Skins/GRSkin"): the panel's colour, padding and
 // corners, the lines' colour, font size and spacing. The lines are the authored texts of _lines, laid out
-// top-down in the panel, which is sized to hold them. The object moves to the keep-alive area when created,
-// so the overlay stays through scene changes.
+// top-down in the panel, which is sized to hold the lines in use. The object moves to the keep-alive area
+// when created, so the overlay stays through scene changes.
 
 #include <string>
 #include <vector>
@@ -37,6 +37,8 @@ class PerformanceOverlay : public platform::Component {
 
   private:
     void applySkin();
+    // Makes the panel as tall as `lineCount` lines and the skin's padding.
+    void fitPanel(int lineCount);
     void refresh(float averageFrameSeconds);
 
     platform::Ref<platform::Canvas> _canvas;

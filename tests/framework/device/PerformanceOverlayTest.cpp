@@ -84,6 +84,10 @@ TEST_F(PerformanceOverlayTest, ShowsFrameTimeFramesPerSecondAndTheStopwatches) {
     EXPECT_NE(lines[2].find(" ms, running"), std::string::npos);
     EXPECT_EQ(lines[3], "Warm-up " + std::to_string(elapsed) + " ms");
     EXPECT_EQ(lines[4], "");
+    // The panel holds the four lines in use, not the seven it has.
+    const platform::Image& panel =
+        *overlay->transform().find("Safe Area/Panel")->sceneObject().getComponent<platform::Image>();
+    EXPECT_FLOAT_EQ(panel.rectTransform()->sizeDelta().y, 22.0f * 2 + 46.0f * 4);
 }
 
 TEST_F(PerformanceOverlayTest, SlowFramesTurnTheRateIntoTheWarningColourOfTheSkin) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -60,6 +62,47 @@ TEST_F(DynamicTextTest, TheSpreadIsInScreenPixelsWhateverTheCanvasScale) {
     const float width = text->preferredWidth();
     EXPECT_FLOAT_EQ(icon->anchoredPosition().x, 30.0f - width * 0.5f - 27.0f);
     EXPECT_FLOAT_EQ(text->rectTransform()->anchoredPosition().x, 30.0f + 27.0f);
+}
+
+// The game's level badge, from its template.
+class DynamicTextBadgeTest : public testing_support::EngineTest {
+  protected:
+    RectTransform* badge = nullptr;
+    RectTransform* icon = nullptr;
+    platform::Text* text = nullptr;
+
+    void SetUp() override {
+        platform::Screen::resetState();
+        platform::SceneObject& menu = platform::Instantiator::instantiate("templates/ui/GameMenu.json");
+        platform::Transform& pair = *menu.transform().find("Panel/Safe Area/Level Badge");
+        badge = pair.sceneObject().getComponent<RectTransform>();
+        icon = pair.find("Flag")->sceneObject().getComponent<RectTransform>();
+        text = pair.find("Level Text")->sceneObject().getComponent<platform::Text>();
+        ASSERT_TRUE(badge && icon && text && pair.sceneObject().getComponent<DynamicText>());
+    }
+    void TearDown() override { platform::Screen::resetState(); }
+};
+
+// The flag stays left of the level number, clear of it, and the pair inside the badge, for a short number
+// and a long one, on the window and on a tablet.
+TEST_F(DynamicTextBadgeTest, TheFlagStaysLeftOfTheLevelNumberAndBothInsideTheBadge) {
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1536, 2048)}) {
+        platform::Screen::setSize(screen.x, screen.y);
+        for (const char* level : {"Level 1", "Level 1234"}) {
+            SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y) + ": " + level);
+            text->setText(level);
+            frames(1);
+            const platform::UIRect area = badge->screenRect();
+            const platform::UIRect flag = icon->screenRect();
+            const float halfText =
+                text->preferredWidth() * text->rectTransform()->layout().pixelsPerUnit * 0.5f;
+            const float textCentre = text->rectTransform()->screenPosition().x;
+            EXPECT_GT(flag.x, area.x);
+            EXPECT_LT(flag.max().x + 4.0f, textCentre - halfText) << "a gap between flag and number";
+            EXPECT_LT(textCentre + halfText, area.max().x);
+            EXPECT_NEAR(flag.center().y, area.center().y, 1.0f);
+        }
+    }
 }
 
 }  // namespace
