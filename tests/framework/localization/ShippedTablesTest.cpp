@@ -87,42 +87,85 @@ TEST_F(ShippedTablesTest, EveryLanguageTranslatesEveryKeyKeepingItsPlaceholders)
     }
 }
 
-// Every Text of every template and scene that carries a TextLocalization, as (file, text or key).
-void localizedTexts(const platform::Json& node, const std::string& file,
-                    std::vector<std::pair<std::string, std::string>>& out) {
+// The Texts of every template and scene, as (file and object, text or key): those that carry a
+// TextLocalization in `localized`, the others with an authored text in `plain`.
+void collectTexts(const platform::Json& node, const std::string& file,
+                  std::vector<std::pair<std::string, std::string>>& localized,
+                  std::vector<std::pair<std::string, std::string>>& plain) {
     if (node.is_object()) {
         if (auto components = node.find("components"); components != node.end() && components->is_array()) {
             std::string text;
             std::string key;
-            bool localized = false;
+            bool hasLocalization = false;
             for (const auto& component : *components) {
                 if (!component.is_object()) continue;
                 const std::string type = component.value("type", "");
                 const platform::Json fields = component.value("fields", platform::Json::object());
                 if (type == "Text") text = fields.value("text", "");
                 if (type == "Morv.TextLocalization") {
-                    localized = true;
+                    hasLocalization = true;
                     key = fields.value("_localizationKey", "");
                 }
             }
-            if (localized) out.emplace_back(file + " " + node.value("name", ""), key.empty() ? text : key);
+            const std::string where = file + " " + node.value("name", "");
+            if (hasLocalization)
+                localized.emplace_back(where, key.empty() ? text : key);
+            else if (!text.empty())
+                plain.emplace_back(where, text);
         }
-        for (const auto& [name, child] : node.items()) localizedTexts(child, file, out);
+        for (const auto& [name, child] : node.items()) collectTexts(child, file, localized, plain);
     } else if (node.is_array()) {
-        for (const auto& child : node) localizedTexts(child, file, out);
+        for (const auto& child : node) collectTexts(child, file, localized, plain);
     }
 }
 
+// The texts of the game's templates and of the scenes it plays (not the platform's sample scene).
+struct AuthoredTexts {
+    std::vector<std::pair<std::string, std::string>> localized;
+    std::vector<std::pair<std::string, std::string>> plain;
+
+    AuthoredTexts() {
+        std::vector<fs::path> files = {kAssets + "/scenes/Boot.json", kAssets + "/scenes/Game.json"};
+        for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/templates"))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        for (const fs::path& file : files)
+            collectTexts(platform::parseJson(readFile(file), file.string()), fs::relative(file, kAssets).string(),
+                         localized, plain);
+    }
+};
+
 TEST_F(ShippedTablesTest, EveryLocalizedWidgetShowsAKey) {
     const std::set<std::string> all = keys();
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const char* folder : {"templates", "scenes"})
-        for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/" + folder))
-            if (entry.path().extension() == ".json")
-                localizedTexts(platform::parseJson(readFile(entry.path()), entry.path().string()),
-                               fs::relative(entry.path(), kAssets).string(), texts);
-    EXPECT_GE(texts.size(), 10u);  // the game screen, the tutorial, the loading screen, the debug panel
-    for (const auto& [where, text] : texts) EXPECT_TRUE(all.count(text)) << where << ": '" << text << "' is no key";
+    const AuthoredTexts texts;
+    EXPECT_GE(texts.localized.size(), 10u);  // the game screen, the tutorial, the loading screen, the debug panel
+    for (const auto& [where, text] : texts.localized)
+        EXPECT_TRUE(all.count(text)) << where << ": '" << text << "' is no key";
+}
+
+// A widget without a TextLocalization is one the code fills from a key ("Level 1" from "Level {0}"); its
+// authored text must read as that key filled in, or it is a text no language translates.
+TEST_F(ShippedTablesTest, EveryOtherAuthoredTextIsAKeyFilledIn) {
+    std::vector<std::regex> patterns;
+    for (const std::string& key : keys()) {
+        std::string pattern;
+        for (size_t i = 0; i < key.size(); ++i) {
+            if (key[i] == '{' && key.find('}', i) != std::string::npos) {
+                pattern += ".+";
+                i = key.find('}', i);
+            } else if (std::string_view("\\^$.|?*+()[]{}").find(key[i]) != std::string_view::npos) {
+                pattern += std::string("\\") + key[i];
+            } else {
+                pattern += key[i];
+            }
+        }
+        patterns.emplace_back(pattern);
+    }
+    const AuthoredTexts texts;
+    for (const auto& [where, text] : texts.plain) {
+        bool matched = false;
+        for (const std::regex& pattern : patterns) matched = matched || std::regex_match(text, pattern);
+        EXPECT_TRUE(matched) << where << ": '" << text << "' has no TextLocalization and is no key";
+    }
 }
 
 TEST_F(ShippedTablesTest, EveryKeyTheCodeLooksUpIsAKey) {
