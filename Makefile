@@ -20,7 +20,13 @@ FUZZ_BUILD ?= build-fuzz
 PHONE_BUILD ?= build-phone
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build test play install uninstall package icons fuzz bench format phone
+WEB_BUILD ?= build-web
+# Libraries built once for the web build (scripts/web-libs.sh); kept between builds.
+WEB_CACHE ?= .web-cache
+# Emscripten's tools run under the machine's Node.js, which finds Debian's node modules only through this.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: deps build test play install uninstall package icons fuzz bench format phone web web-test
 
 deps:
 	@./scripts/deps.sh
@@ -70,3 +76,18 @@ bench: build
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# The game as a web page in build-web/ (gelatower.html, .js, .wasm and .data, the packed content), with
+# Debian's emscripten and libraries built from Debian's sources.
+web: deps
+	@./scripts/deps.sh web
+	@$(WEB_ENV) ./scripts/web-libs.sh $(WEB_CACHE)
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DGELATOWER_WEB_PREFIX=$(abspath $(WEB_CACHE))/prefix -DCMAKE_PREFIX_PATH=$(abspath $(WEB_CACHE))/prefix \
+	  -DCMAKE_FIND_ROOT_PATH=$(abspath $(WEB_CACHE))/prefix -DSDL2_DIR=$(abspath $(WEB_CACHE))/prefix/lib/cmake/SDL2 \
+	  >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Plays the page in Debian's headless Chromium as a phone held upright (scripts/web-test.py).
+web-test: web
+	@/usr/bin/python3 ./scripts/web-test.py $(WEB_BUILD)

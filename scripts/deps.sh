@@ -13,6 +13,11 @@ packages=(
   openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils
 )
+# `deps.sh web`: what the web build (make web, make web-test) needs on top: Debian's emscripten,
+# dpkg-dev for apt-get source, and Chromium with Python's websocket client for the browser test.
+if [ "${1:-}" = web ]; then
+  packages=(emscripten dpkg-dev chromium python3-websocket)
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -29,6 +29,10 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIEventSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserFrameLoop.h"
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace platform {
 
@@ -97,6 +101,7 @@ bool pumpEvents(Surface& surface, bool& minimised, FramePacer& pacer) {
                     Application::notifyFocus(false);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     if (!minimised) Application::notifyPause(true);
                     minimised = true;
                     break;
@@ -119,6 +124,14 @@ bool pumpEvents(Surface& surface, bool& minimised, FramePacer& pacer) {
         if (surface.input) surface.input->handleEvent(event);
     }
     return open;
+}
+
+// No frames run while the window is minimised (or the page hidden). The desktop waits for the next event;
+// the browser stops calling a hidden page's animation frames by itself.
+void waitWhileMinimised() {
+#ifndef __EMSCRIPTEN__
+    SDL_WaitEventTimeout(nullptr, 100);
+#endif
 }
 
 }  // namespace
@@ -170,6 +183,9 @@ SceneLoader& AppHost::sceneLoader() {
 int AppHost::run() {
     if (ran_) throw std::logic_error("AppHost::run: a host runs once");
     ran_ = true;
+#ifdef __EMSCRIPTEN__
+    BrowserStorage::warnIfRefused();
+#endif
     Screen::setSize(def_.width, def_.height);
     if (!openSurface() || !loadPhysicsSettings()) return 1;
     AndroidSafeArea::refresh();
@@ -193,6 +209,13 @@ void AppHost::fail(const std::string& line) const {
 bool AppHost::openSurface() {
     std::string error;
     parts_->surface = Surface::open(def_, error);
+#ifdef __EMSCRIPTEN__
+    // The page sizes its canvas to the browser window, whatever size was asked for.
+    if (parts_->surface && parts_->surface->window) {
+        const glm::ivec2 size = parts_->surface->window->size();
+        Screen::setSize(size.x, size.y);
+    }
+#endif
     if (parts_->surface) return true;
     fail(error + "; try --headless" + (def_.headless ? " without --screenshot" : ""));
     return false;
@@ -249,20 +272,33 @@ bool AppHost::frameLoop() {
                                               parts_->engine->clock().maximumDeltaTime);
     bool minimised = false;
     bool fileFailed = false;
-    while (!def_.frames || stats_.frames < *def_.frames) {
+    // One pass of the loop; true once the run is over.
+    auto frame = [&]() -> bool {
+        if (def_.frames && stats_.frames >= *def_.frames) return true;
         float delta = kHeadlessFrame;
         bool closing = false;
         if (!def_.headless) {
+#ifdef __EMSCRIPTEN__
+            // The browser calls at its display's rate; the game runs at its target rate.
+            if (!pacer.frameDue()) return false;
+#endif
             closing = !pumpEvents(surface, minimised, pacer);
             if (minimised && !closing) {
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
+                waitWhileMinimised();
+                return false;
             }
             delta = pacer.beginFrame();
         }
-        if (runFrame(closing, delta, fileFailed)) break;
+        if (runFrame(closing, delta, fileFailed)) return true;
         if (!def_.headless) pacer.endFrame();
+        return false;
+    };
+#ifdef __EMSCRIPTEN__
+    BrowserFrameLoop::run(frame);
+#else
+    while (!frame()) {
     }
+#endif
     if (stats_.frames == 0 && !def_.screenshotFile.empty())
         Log::warning("[AppHost::run] No frame was drawn, so no screenshot was written to '{0}'",
                      def_.screenshotFile);

@@ -20,7 +20,9 @@
 // Windowed (the default): an SDL2 window of the requested size, wall-clock deltas, frames paced by
 // FramePacer. Window events reach the application: resize -> Screen::setSize (and, on Android, the safe
 // area clear of the display cut-out, AndroidSafeArea, also read once the window is open), focus ->
-// notifyFocus, minimise / restore -> notifyPause (no frames run while minimised), close -> the loop ends.
+// notifyFocus, minimise / restore (or a page hidden and shown again) -> notifyPause (no frames run while
+// minimised), close -> the loop ends. In the web build the browser's animation frames drive the loop
+// (BrowserFrameLoop) and the screen takes the page's canvas size.
 // Headless: fixed 1/60 s frames on the null renderer, or with a screenshot file on a hidden GL window (the
 // offscreen video driver unless SDL_VIDEODRIVER says otherwise). Scene loads wait for their parse
 // (SceneLoader::setWaitForParsing), so that a headless run takes the same frames every time.

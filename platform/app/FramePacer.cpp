@@ -39,7 +39,25 @@ void FramePacer::beforeSwap() {
     intervalRefused_ = SDL_GL_SetSwapInterval(wanted) != 0;
 }
 
+bool FramePacer::frameDue() {
+    const int rate = Application::targetFrameRate();
+    if (rate <= 0) return true;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    // Calls come at the display's pace, give or take a little: one a millisecond early still counts.
+    const auto early = std::chrono::milliseconds(1);
+    const Clock::time_point now = Clock::now();
+    if (haveDue_ && now + early < due_) return false;
+    due_ = haveDue_ && now - due_ < period ? due_ + period : now + period;
+    haveDue_ = true;
+    return true;
+}
+
 void FramePacer::endFrame() {
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames pace the page; waiting here would only hold up its drawing.
+    return;
+#endif
     double framesPerSecond = 0.0;
     if (swapInterval_ > 0) {
         if (!intervalRefused_) return;

@@ -27,6 +27,11 @@ class FramePacer {
     void beforeSwap();
     // After the swap: sleeps until the next frame may start.
     void endFrame();
+    // For loops that the display drives (the browser's animation frames, which may come faster than the
+    // target rate): whether a frame is due now at targetFrameRate. Due frames keep their cadence, so that
+    // 75 calls a second at a target of 60 give 60 frames, not every other call; after a stall the cadence
+    // starts again. Always true when the target is -1 or 0.
+    bool frameDue();
     // Forgets the time spent away (minimised, paused) so the next frame's delta does not include it.
     void resetClock() { haveLast_ = false; }
 
@@ -40,6 +45,8 @@ class FramePacer {
     bool haveLast_ = false;
     int swapInterval_ = -1;         // the interval last asked of the driver; -1 before the first frame
     bool intervalRefused_ = false;  // the driver refused swapInterval_
+    Clock::time_point due_{};       // when frameDue() next says yes
+    bool haveDue_ = false;
 };
 
 }  // namespace platform

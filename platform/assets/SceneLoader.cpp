@@ -11,8 +11,18 @@
 namespace platform {
 
 namespace {
+
+// Where a scene is parsed: on a worker thread, or, in builds without threads (the web page, which would
+// otherwise need cross-origin isolation), on the main thread at the loader's next poll.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch kParseLaunch = std::launch::deferred;
+#else
+constexpr std::launch kParseLaunch = std::launch::async;
+#endif
+
 SceneLoader* g_current = nullptr;
-}
+
+}  // namespace
 
 SceneLoader::SceneLoader(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {
     if (g_current) throw std::logic_error("[SceneLoader::SceneLoader] A scene loader is already running");
@@ -64,7 +74,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::loadSceneAsync(std::string_view nam
     AssetDatabase::RootHold hold = assets_.holdRoot();
     auto parse = [database = assets_.parsingCopy(), path] { return database->parseScene(path); };
     pending_.push_back(
-        {operation, mode, index, std::move(hold), std::async(std::launch::async, std::move(parse)), nullptr});
+        {operation, mode, index, std::move(hold), std::async(kParseLaunch, std::move(parse)), nullptr});
     return operation;
 }
 
@@ -92,15 +102,17 @@ void SceneLoader::beginFrame() {
         Pending& front = pending_.front();
         AsyncOperation& op = *front.operation;
         if (!front.parsed) {
-            if (!waitForParsing_ &&
-                front.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                return;
+            const std::future_status status = front.parsing.wait_for(std::chrono::seconds(0));
+            if (!waitForParsing_ && status == std::future_status::timeout) return;
             try {
                 front.parsed = front.parsing.get();
                 op.progress_ = 0.9f;
             } catch (const std::exception& e) {
                 op.error_ = e.what();
             }
+            // A parse run here, on the main thread, took this frame: the scene is built in the next one,
+            // so that a load spreads over frames and its progress shows in between.
+            if (status == std::future_status::deferred && front.parsed && !waitForParsing_) return;
         }
         if (front.parsed) {
             if (!op.allowActivation_) return;

@@ -12,7 +12,9 @@
 // each frame and activates finished ones in request order. The worker parses on a copy of the database
 // (AssetDatabase::parsingCopy) that it owns, so it reads nothing the main thread changes and holds no
 // pointer into the loader, the database or the engine. From its start to its end a load holds the
-// database's root, so the whole load reads one assets folder (changing it meanwhile is refused).
+// database's root, so the whole load reads one assets folder (changing it meanwhile is refused). The web
+// build has no threads: there the parse runs on the main thread at the first poll after the request and
+// the scene is built at the next, so a load still takes frames and reports its progress between them.
 // A scene that fails to load logs the ContentError as an error and changes no scene; the data assets its
 // build loaded are unloaded again (with onDisable). The loader adds itself to the engine and removes
 // itself when destroyed (waiting for its workers); it must not outlive the engine or the asset database.

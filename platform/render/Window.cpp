@@ -34,6 +34,11 @@ bool preferQuickX11Startup() {
 }  // namespace
 
 WindowResult Window::create(const WindowDef& def) {
+#ifdef __EMSCRIPTEN__
+    // SDL would hand control back to the browser inside every swap when the page is built with asyncify;
+    // the page's frames already come from the browser (BrowserFrameLoop), which asyncify serves alone.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     const bool eglIsOurChoice = preferQuickX11Startup();
     WindowResult result = open(def);
     if (!result.window && eglIsOurChoice) {

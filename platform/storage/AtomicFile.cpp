@@ -11,6 +11,9 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace platform {
 
@@ -63,13 +66,24 @@ int writeAll(int fd, const uint8_t* data, size_t size) {
     return 0;
 }
 
+// fsync(2), 0 or the errno. The web page's files live in memory, and emscripten's fsync would stop the
+// page to copy the whole storage out; there BrowserStorage::persist copies it once the file is in place.
+int flushToDisk(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd) == 0 ? 0 : errno;
+#endif
+}
+
 // Flushes the folder entry of a rename. Filesystems that cannot sync folders answer EINVAL; the rename
 // itself stands there, so that is not a failure.
 int syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     int code = 0;
-    if (::fsync(fd) != 0 && errno != EINVAL) code = errno;
+    if (const int flushCode = flushToDisk(fd); flushCode != 0 && flushCode != EINVAL) code = flushCode;
     ::close(fd);
     return code;
 }
@@ -87,8 +101,7 @@ bool AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes
     int code = writeAll(fd, bytes.data(), bytes.size());
     if (code != 0) {
         step = "Cannot write '";
-    } else if (::fsync(fd) != 0) {
-        code = errno;
+    } else if ((code = flushToDisk(fd)) != 0) {
         step = "Cannot flush to disk '";
     }
     // close() reports delayed write errors on some filesystems, so its result counts too.
@@ -111,6 +124,10 @@ bool AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes
                     "Replaced '" + path + "' but cannot flush its folder to disk: " + reason(folderCode),
                     error);
     }
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory; the browser's storage takes its copy now.
+    BrowserStorage::persist();
+#endif
     return true;
 }
 

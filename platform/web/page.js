@@ -1,0 +1,100 @@
+// The page's side of the web build, run before the module starts (emscripten --pre-js).
+//
+// Options: the query string gives the program the command-line options that make sense on a page, and
+// only those: ?autoplay=1&levels=2&seed=7&lang=de&mute=1. A flag is on for 1, true or an empty value and
+// off for 0 or false; anything else is passed on for the program to check (a bad value ends the run
+// with the program's own one-line error). Other names are ignored with one console warning.
+// Files: the content is packed at /assets, the save folder lives under /data, which is the browser's
+// IndexedDB storage (IDBFS) read back before main starts and copied out after each save.
+// Summary: a run with `levels` writes its JSON summary to the console as one line when it ends.
+// Status: document.body gets data-run="running", then "ended" with data-status set to the exit status.
+
+var pageFlags = { autoplay: "--autoplay", mute: "--mute" };
+var pageValues = { levels: "--levels", seed: "--seed", lang: "--lang" };
+var summaryFile = "/run-summary.json";
+
+function pageArguments(search) {
+  var args = [];
+  var ignored = [];
+  new URLSearchParams(search).forEach(function (value, name) {
+    if (Object.prototype.hasOwnProperty.call(pageFlags, name)) {
+      var on = value === "" || value === "1" || value === "true";
+      var off = value === "0" || value === "false";
+      if (on) args.push(pageFlags[name]);
+      else if (!off) args.push(pageFlags[name] + "=" + value);
+    } else if (Object.prototype.hasOwnProperty.call(pageValues, name)) {
+      args.push(pageValues[name], value);
+    } else {
+      ignored.push(name);
+    }
+  });
+  if (ignored.length) console.warn("Ignored page options: " + ignored.join(", "));
+  return args;
+}
+
+Module.arguments = pageArguments(location.search);
+Module.gelatowerSummary = Module.arguments.indexOf("--levels") >= 0;
+if (Module.gelatowerSummary) Module.arguments.push("--summary", summaryFile);
+
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  ENV.GELATOWER_ASSETS = "/assets";
+  ENV.XDG_DATA_HOME = "/data";
+  FS.mkdir("/data");
+  FS.mount(IDBFS, {}, "/data");
+  addRunDependency("gelatower-storage");
+  var refused = function (reason) {
+    Module.gelatowerStorageRefusal = reason || "no IndexedDB";
+    removeRunDependency("gelatower-storage");
+  };
+  try {
+    FS.syncfs(true, function (error) {
+      if (error) refused(error.message || error);
+      else removeRunDependency("gelatower-storage");
+    });
+  } catch (error) {
+    refused(error.message || error);
+  }
+});
+
+// One copy to IndexedDB at a time; a save during a copy asks for one more after it.
+Module.gelatowerPersistStorage = function () {
+  if (Module.gelatowerStorageRefusal) return;
+  if (Module.gelatowerPersisting) {
+    Module.gelatowerPersistAgain = true;
+    return;
+  }
+  Module.gelatowerPersisting = true;
+  FS.syncfs(false, function (error) {
+    Module.gelatowerPersisting = false;
+    if (error) console.warn("Could not copy the save folder to the browser's storage: " + (error.message || error));
+    if (Module.gelatowerPersistAgain) {
+      Module.gelatowerPersistAgain = false;
+      Module.gelatowerPersistStorage();
+    }
+  });
+};
+
+// main starts here rather than by itself, so that its end (after the asyncify waits in the frame loop)
+// can be seen: the summary line, and the status for whoever watches the page.
+Module.noInitialRun = true;
+Module.onRuntimeInitialized = function () {
+  document.body.dataset.run = "running";
+  var ended = function (status) {
+    if (Module.gelatowerSummary) {
+      try {
+        console.log(FS.readFile(summaryFile, { encoding: "utf8" }).trim());
+      } catch (error) {
+        console.warn("The run wrote no summary");
+      }
+    }
+    document.body.dataset.status = String(status);
+    document.body.dataset.run = "ended";
+  };
+  var status = callMain(Module.arguments);
+  if (Asyncify.currData) Asyncify.whenDone().then(ended, function (error) {
+    console.error(String(error));
+    ended(1);
+  });
+  else ended(status);
+};
