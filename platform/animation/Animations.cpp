@@ -85,11 +85,6 @@ void writeVector(Transform& t, Animations::TransformProperty property, const glm
     }
 }
 
-bool isRotation(Animations::TransformProperty property) {
-    return property == Animations::TransformProperty::Rotation ||
-           property == Animations::TransformProperty::LocalRotation;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
