@@ -85,13 +85,15 @@ class Transform final : public Component {
     void attach(Transform* parent, int index);
     void detach();
 
+    // In the order the frame reads them: marking a row dirty touches the flag and the children, and the
+    // world matrix the flag, the local placement, the parent and the matrix, so these share cache lines.
+    mutable bool dirty_ = true;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
-    mutable bool dirty_ = true;
 };
 
 }  // namespace platform

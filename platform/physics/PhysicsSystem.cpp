@@ -94,6 +94,7 @@ struct ColliderEntry {
     ColliderShape form;
     glm::mat4 matrix{0.0f};
     glm::vec3 center{0.0f};
+    glm::vec3 scale{1.0f};  // scaleOf(matrix)
     int layer = 0;
     bool trigger = false;
     // The collider's place in the order of registration (PhysicsSystem::Pair).
@@ -143,7 +144,11 @@ bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& s
     const glm::mat4& m = c.transform().localToWorldMatrix();
     const int layer = c.sceneObject().layer();
     const bool moved = !inWorld || m != e.matrix || c.center != e.center;
-    ColliderShape form = c.worldShape(scaleOf(m));
+    // A collider that only moved (a row node running on) keeps its rotation and scale: the square roots
+    // that take them out of the matrix are not done again.
+    const bool sameBasis = inWorld && m[0] == e.matrix[0] && m[1] == e.matrix[1] && m[2] == e.matrix[2];
+    const glm::vec3 scale = sameBasis ? e.scale : scaleOf(m);
+    ColliderShape form = c.worldShape(scale);
     const bool reshaped = !inWorld || !(form == e.form);
     const bool refiltered = layer != e.layer || c.isTrigger != e.trigger;
     if (!moved && !reshaped && !refiltered) return false;
@@ -158,9 +163,14 @@ bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& s
     }
     e.matrix = m;
     e.center = c.center;
+    e.scale = scale;
     e.layer = layer;
     e.trigger = c.isTrigger;
-    e.object->setWorldTransform(placement(m, c.center));
+    if (sameBasis)
+        e.object->setWorldTransform(btTransform(e.object->getWorldTransform().getBasis(),
+                                                toBt(glm::vec3(m * glm::vec4(c.center, 1.0f)))));
+    else
+        e.object->setWorldTransform(placement(m, c.center));
     if (!inWorld || reshaped || refiltered)
         insert(world, e, settings);
     else
