@@ -57,7 +57,11 @@ fetch() {
   dir="$cache/src/$name-$upstream"
   if [ ! -d "$dir" ]; then
     enable_sources
-    (cd "$cache/src" && apt-get source -qq --only-source "$name=$version" >/dev/null)
+    # As root, apt cannot hand the download to its unprivileged user in this folder; it says so and goes
+    # on as root, so it is asked to do that at once.
+    local sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(-o APT::Sandbox::User=root)
+    (cd "$cache/src" && apt-get source -qq "${sandbox[@]}" --only-source "$name=$version" >/dev/null)
   fi
   [ -d "$dir" ] || { echo "web-libs: apt-get source $name=$version gave no $dir" >&2; exit 1; }
   echo "$dir"

@@ -150,6 +150,7 @@ class WebTest:
             self.check(summary["frames"] > 0 and all(l["frames"] > 0 for l in levels), "frames ran",
                        f"frames {summary['frames']}")
             self.check(summary["log"]["errors"] == 0, "the run logs no error", json.dumps(summary["log"]))
+            self.figures["frames"] = summary["frames"]
             self.figures["frame_ms"] = summary["frame_ms"]
             self.figures["first_frame_ms"] = page.evaluate("Module.gelatowerFirstFrameMs")
             self.check(page.evaluate("document.body.dataset.status") == "0", "the program ends with status 0")
