@@ -31,6 +31,8 @@ set_target_properties(PkgConfig::SDL2TTF PROPERTIES
 # (BrowserFrameLoop.h), so emscripten's asyncify keeps their stack, and only theirs.
 function(gelatower_web_page target)
   cmake_parse_arguments(PAGE "" "" "WAITING" ${ARGN})
+  # Names the optimiser has inlined away (frameLoop into run) or that this emscripten does not give
+  # (__main_argc_argv) draw a warning from the linker and do no harm; they stay listed for builds that keep them.
   set(waiting ${PAGE_WAITING} "platform::AppHost::run*" "platform::AppHost::frameLoop*"
     "platform::BrowserFrameLoop::run*" "dynCall_*")
   list(TRANSFORM waiting REPLACE "(.+)" "\"\\1\"")
