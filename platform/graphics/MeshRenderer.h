@@ -30,6 +30,18 @@ GELATOWER_ENUM_NAMES(SurfaceTexture, {SurfaceTexture::None, "None"}, {SurfaceTex
 // The mesh a primitive shape draws with (a box for Custom), in the shape's local units.
 MeshData primitiveMeshData(PrimitiveShape shape);
 
+// A stand-in of fewer triangles for a curved primitive shape, drawn while the shape's bounding sphere
+// covers less than `screenFraction` of the view height (RenderDevice::setLods).
+struct PrimitiveLod {
+    MeshData data;
+    float screenFraction = 0.0f;
+};
+
+// The stand-ins of a shape, largest screen fraction first; none for boxes, planes and custom meshes. Each
+// keeps the shape's size, so only the facets change: at their fractions the silhouette moves by less than a
+// pixel on a 1280-pixel-high view.
+std::vector<PrimitiveLod> primitiveLods(PrimitiveShape shape);
+
 class MeshRenderer : public Component {
   public:
     PrimitiveShape shape = PrimitiveShape::Box;

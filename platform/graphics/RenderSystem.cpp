@@ -49,7 +49,14 @@ Mesh RenderSystem::meshFor(MeshRenderer& r) {
         return r.uploaded_;
     }
     Mesh& slot = shapes_[static_cast<size_t>(r.shape)];
-    if (!device_.hasMesh(slot)) slot = device_.createMesh(primitiveMeshData(r.shape));
+    if (!device_.hasMesh(slot)) {
+        slot = device_.createMesh(primitiveMeshData(r.shape));
+        LodLevel levels[RenderDevice::kMaxLodLevels];
+        size_t count = 0;
+        for (const PrimitiveLod& lod : primitiveLods(r.shape))
+            levels[count++] = {device_.createMesh(lod.data), lod.screenFraction};
+        device_.setLods(slot, {levels, count});
+    }
     return slot;
 }
 

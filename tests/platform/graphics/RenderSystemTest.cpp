@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/SceneObject.h"
@@ -56,6 +58,43 @@ TEST_F(RenderSystemTest, ARendererWhoseMaterialKeepsChangingGetsOneOfItsOwn) {
     }
     EXPECT_LE(device.materialCount(), settled + 2) << "the shared cache must not grow with every frame";
     EXPECT_EQ(device.stats().batches, 2);
+}
+
+// A shape whose bounding sphere has radius r fills r / (d tan 30 degrees) of a 60-degree view's height at
+// depth d: each shape is placed where it fills 0.2, 0.04 and 0.01 of it, once for each level of detail.
+TEST_F(RenderSystemTest, CurvedShapesFarAwayDrawWithFewerTrianglesAndBoxesDoNot) {
+    struct Case {
+        PrimitiveShape shape;
+        int standIns;  // lower-detail levels the shape has
+    };
+    const Case cases[] = {{PrimitiveShape::Sphere, 2}, {PrimitiveShape::Cylinder, 2},
+                          {PrimitiveShape::Cone, 2},   {PrimitiveShape::Capsule, 2},
+                          {PrimitiveShape::Torus, 2},  {PrimitiveShape::Box, 0},
+                          {PrimitiveShape::Plane, 0}};
+    SceneObject::create("Camera").addComponent<Camera>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shape));
+        std::vector<SceneObject*> made;
+        const float radius = primitiveMeshData(c.shape).boundingSphere().w;
+        for (float fraction : {0.2f, 0.04f, 0.01f}) {
+            MeshRenderer& r = prop(c.shape, {1, 1, 1, 1});
+            r.transform().setPosition({0.0f, 0.0f, radius * std::sqrt(3.0f) / fraction});
+            made.push_back(&r.sceneObject());
+        }
+        frames(1);
+        EXPECT_EQ(device.stats().submittedDraws, 3);
+        EXPECT_EQ(device.stats().lowDetailDraws, c.standIns);
+        // One batch per mesh drawn: the full mesh and each stand-in.
+        EXPECT_EQ(device.stats().batches, 1 + c.standIns);
+        for (SceneObject* object : made) Object::destroyImmediate(object);
+    }
+    const std::vector<PrimitiveLod> sphere = primitiveLods(PrimitiveShape::Sphere);
+    ASSERT_EQ(sphere.size(), 2u);
+    EXPECT_LT(sphere[0].data.indices.size(), primitiveMeshData(PrimitiveShape::Sphere).indices.size());
+    EXPECT_LT(sphere[1].data.indices.size(), sphere[0].data.indices.size());
+    EXPECT_FLOAT_EQ(sphere[1].data.boundingSphere().w,
+                    primitiveMeshData(PrimitiveShape::Sphere).boundingSphere().w)
+        << "a stand-in keeps the shape's size";
 }
 
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderAndMainIsTagged) {
