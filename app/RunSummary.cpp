@@ -54,6 +54,7 @@ std::string RunSummary::toJson() const {
     out["peak_rss_mb"] = rounded(peakRssMb);
     const double frames = render.frames > 0 ? static_cast<double>(render.frames) : 1.0;
     out["render"] = {
+        {"fps", rounded(render.framesPerSecond())},
         {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
         {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
     if (presses)

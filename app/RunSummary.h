@@ -3,7 +3,7 @@
 //
 //   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
 //    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
-//    "render": {"draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
+//    "render": {"fps": f, "draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
 //    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
 //    w}}
 //
@@ -11,7 +11,9 @@
 // start to the first presented frame and is null when no frame was presented. "levels" holds one entry
 // per level result, in the order they came: the level number shown to the player, its index in the level
 // list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
-// "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run).
+// "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run), and
+// "fps" is how many frames were presented per second of wall time after the first one: paced by the display
+// in a windowed run, as fast as the machine goes in a headless one (with --screenshot, through GL).
 // "presses" are the autopilot's taps on the Next and Retry buttons, and on the debug panel's Reset Save
 // (--autoplay=tester); it is there only with --autoplay.
 // "device" is what the platform told of the device (platform::DeviceInfo): "platform", "model", "name",

@@ -322,7 +322,9 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
         if (!def_.headless) parts_->pacer->beforeSwap();
         surface.window->swap();
     }
-    if (!stats_.startupMs) stats_.startupMs = ProcessStats::millisecondsSinceStart();
+    const double presentedAt = ProcessStats::millisecondsSinceStart();
+    if (!stats_.startupMs) stats_.startupMs = presentedAt;
+    stats_.render.present(presentedAt);
     stats_.frameTimes.add(millisecondsSince(start));
     return last;
 }

@@ -16,6 +16,11 @@ struct RenderTotals {
     long triangles = 0;
     int mostDrawCalls = 0;  // in one frame
     long mostTriangles = 0;
+    // Frames presented (swapped to the window, or stepped by a run without one) and when the first and
+    // the last of them ended, milliseconds since the process started.
+    long presented = 0;
+    double firstPresentMs = 0.0;
+    double lastPresentMs = 0.0;
 
     void add(int frameDrawCalls, long frameTriangles) {
         ++frames;
@@ -23,6 +28,16 @@ struct RenderTotals {
         triangles += frameTriangles;
         if (frameDrawCalls > mostDrawCalls) mostDrawCalls = frameDrawCalls;
         if (frameTriangles > mostTriangles) mostTriangles = frameTriangles;
+    }
+    void present(double atMs) {
+        if (presented++ == 0) firstPresentMs = atMs;
+        lastPresentMs = atMs;
+    }
+    // Frames per second after the first frame, whose one-off costs (shader compiles, uploads) would
+    // otherwise weigh on short runs; 0 with fewer than two frames.
+    double framesPerSecond() const {
+        const double seconds = (lastPresentMs - firstPresentMs) / 1000.0;
+        return presented > 1 && seconds > 0.0 ? static_cast<double>(presented - 1) / seconds : 0.0;
     }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A headless run on the null renderer writes a summary whose fields are all present and sane: the frame
 # count asked for, no levels, ordered frame times, a start-up time, a peak memory figure, nothing drawn
-# (the null renderer), no button presses (no autopilot), every effect kind played 0 times, no errors and as many warnings as the log shows.
+# (the null renderer) at an unpaced frame rate, no button presses (no autopilot), every effect kind played 0 times, no errors and as many warnings as the log shows.
 # Usage: headless_summary.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -23,7 +23,10 @@ def check(ok, what):
 check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "log"],
       "fields or their order")
 check(all(count == 0 for count in s["sounds"].values()) and "ConePicked" in s["sounds"], "sounds")
-check(s["render"] == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "max": 0}}, "render")
+drawn = {key: value for key, value in s["render"].items() if key != "fps"}
+check(drawn == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "max": 0}}, "render")
+# Unpaced headless frames of the null renderer: far more than a display's 60 per second.
+check(list(s["render"])[0] == "fps" and s["render"]["fps"] > 60, "render fps")
 check(s["frames"] == 90, "frames")
 check(s["levels"] == [], "levels")
 f = s["frame_ms"]

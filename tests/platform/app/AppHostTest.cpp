@@ -87,7 +87,11 @@ TEST_F(AppHostTest, CallsTheProgramsSystemAndHookAroundEveryFrameUntilTheHookSto
                                         "before 1", "begin", "render", "after 1"}));
     EXPECT_EQ(stats.frames, 2);
     EXPECT_EQ(stats.frameTimes.count(), 2u);
-    EXPECT_TRUE(stats.startupMs.has_value());
+    ASSERT_TRUE(stats.startupMs.has_value());
+    // The first frame's end is the start-up time; the rate counts the frame after it.
+    EXPECT_EQ(stats.render.presented, 2);
+    EXPECT_EQ(stats.render.firstPresentMs, *stats.startupMs);
+    EXPECT_GE(stats.render.lastPresentMs, stats.render.firstPresentMs);
 }
 
 TEST_F(AppHostTest, ScriptedInputReplacesTheWindowsAndQuitEndsTheRun) {
