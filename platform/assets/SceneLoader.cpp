@@ -73,8 +73,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::loadSceneAsync(std::string_view nam
     std::string path = "scenes/" + std::string(name) + ".json";
     AssetDatabase::RootHold hold = assets_.holdRoot();
     auto parse = [database = assets_.parsingCopy(), path] { return database->parseScene(path); };
-    pending_.push_back(
-        {operation, mode, index, std::move(hold), std::async(kParseLaunch, std::move(parse)), nullptr});
+    pending_.push_back({operation, mode, index, std::move(hold), std::move(parse), {}, nullptr});
     return operation;
 }
 
@@ -98,6 +97,11 @@ Scene* SceneLoader::loadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 void SceneLoader::beginFrame() {
+    for (Pending& pending : pending_)
+        if (pending.parse) {
+            pending.parsing = std::async(kParseLaunch, std::move(pending.parse));
+            pending.parse = nullptr;
+        }
     while (!pending_.empty()) {
         Pending& front = pending_.front();
         AsyncOperation& op = *front.operation;

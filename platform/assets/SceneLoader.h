@@ -8,7 +8,9 @@
 // (awake, onEnable) and Application::sceneLoaded(scene, mode) is sent. Engine::setActiveScene and
 // unloadScene send activeSceneChanged and sceneUnloaded.
 //
-// Asynchronous loads parse on a worker thread; the loader, an engine system, polls them at the start of
+// Asynchronous loads parse on a worker thread that starts at the beginning of the next frame, so that the
+// frame that asks for a load (the first frame of a run, showing the loading screen) is drawn and presented
+// without a parse competing for the processor; the loader, an engine system, polls them at the start of
 // each frame and activates finished ones in request order. The worker parses on a copy of the database
 // (AssetDatabase::parsingCopy) that it owns, so it reads nothing the main thread changes and holds no
 // pointer into the loader, the database or the engine. From its start to its end a load holds the
@@ -20,6 +22,7 @@
 // itself when destroyed (waiting for its workers); it must not outlive the engine or the asset database.
 // At most one loader exists at a time; current() finds it.
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -73,6 +76,7 @@ class SceneLoader final : public EngineSystem {
         LoadSceneMode mode;
         int buildIndex;
         AssetDatabase::RootHold rootHold;
+        std::function<std::shared_ptr<const Template>()> parse;  // until the worker starts
         std::future<std::shared_ptr<const Template>> parsing;
         std::shared_ptr<const Template> parsed;
     };

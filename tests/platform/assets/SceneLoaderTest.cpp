@@ -94,6 +94,22 @@ TEST_F(SceneLoading, AsyncProgressHeldAtNinetyPercentUntilActivationIsAllowed) {
               (std::vector<std::string>{"awake Player speed=3 target=Flag", "onEnable Player"}));
 }
 
+TEST_F(SceneLoading, AnAsyncLoadParsesFromTheNextFrameOn) {
+    // The file is read when the worker starts: what it holds by the next frame is what loads, however
+    // long the frame that asked takes (a worker started at once would have read it well within 50 ms).
+    std::shared_ptr<AsyncOperation> op = loader.loadSceneAsync("Menu");
+    ASSERT_TRUE(op);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    folder.put("scenes/Menu.json", R"({"objects":[{"name":"Changed","components":[{"type":"Marker"}]}]})");
+    loader.setWaitForParsing(true);
+    frames(1);
+    ASSERT_TRUE(op->isDone());
+    Scene* menu = Scene::fromHandle(op->sceneHandle());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->rootObjects().size(), 1u);
+    EXPECT_EQ(menu->rootObjects()[0]->name(), "Changed");
+}
+
 TEST_F(SceneLoading, SingleReplacesEverySceneButTheKeepAliveAreaAdditiveAddsOne) {
     SceneObject& keeper = SceneObject::create("Keeper");
     engine.moveToKeepAlive(keeper);
