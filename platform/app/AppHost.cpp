@@ -25,6 +25,7 @@
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
+#include "platform/storage/PersistentData.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UIDrawList.h"
@@ -73,7 +74,7 @@ struct Surface {
             return std::nullopt;
         }
         out.window = std::move(result.window);
-        out.device = std::make_unique<GlRenderDevice>(*out.window);
+        out.device = std::make_unique<GlRenderDevice>(*out.window, PersistentData::path() + "/program-cache");
         if (!def.headless) out.input = std::make_unique<SdlInputSource>(out.window->size());
         return out;
     }

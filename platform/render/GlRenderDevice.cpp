@@ -148,9 +148,11 @@ void enableBlending() {
 
 // ---- 2. Construction --------------------------------------------------------------------------------------
 
-GlRenderDevice::GlRenderDevice(Window& window) : window_(window) {
+GlRenderDevice::GlRenderDevice(Window& window, std::string programCacheFolder)
+    : window_(window), programCache_(std::move(programCacheFolder)) {
     const GraphicsApi api = window.api();
-    overlay_ = std::make_unique<ShaderProgram>(api, "overlay", kOverlayVertex, kOverlayFragment);
+    overlay_ =
+        std::make_unique<ShaderProgram>(api, "overlay", kOverlayVertex, kOverlayFragment, "", &programCache_);
     glUseProgram(overlay_->id());
     glUniform1i(overlay_->uniform("uTexture"), 0);
     overlayScreen_ = overlay_->uniform("uScreen");
@@ -514,8 +516,8 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         if (features & kFog) defines += "#define FOG\n";
         if (features & kBlendShape) defines += "#define BLEND_SHAPE\n";
         slot = std::make_unique<SceneProgram>();
-        slot->program =
-            std::make_unique<ShaderProgram>(window_.api(), "scene", kSceneVertex, kSceneFragment, defines);
+        slot->program = std::make_unique<ShaderProgram>(window_.api(), "scene", kSceneVertex, kSceneFragment,
+                                                        defines, &programCache_);
         const ShaderProgram& p = *slot->program;
         slot->viewProjection = p.uniform("uViewProjection");
         slot->view = p.uniform("uView");

@@ -13,6 +13,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/render/ProgramBinaryCache.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TextTextureCache.h"
@@ -22,7 +23,9 @@ namespace platform {
 
 class GlRenderDevice : public RenderDevice {
   public:
-    explicit GlRenderDevice(Window& window);
+    // `programCacheFolder` keeps the linked shader programs between runs (ProgramBinaryCache); empty for
+    // none.
+    explicit GlRenderDevice(Window& window, std::string programCacheFolder = {});
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
@@ -86,6 +89,7 @@ class GlRenderDevice : public RenderDevice {
     GLuint textureId(Texture texture) const;
 
     Window& window_;
+    ProgramBinaryCache programCache_;
     // Scene shader variants by feature bits, compiled on first use.
     enum Feature : unsigned { kTextured = 1, kLit = 2, kFog = 4, kBlendShape = 8 };
     struct SceneProgram {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/render/ProgramBinaryCache.h"
+
 namespace platform {
 
 namespace {
@@ -45,7 +47,17 @@ std::string_view ShaderProgram::header(GraphicsApi api) {
 }
 
 ShaderProgram::ShaderProgram(GraphicsApi api, std::string_view name, std::string_view vertexSource,
-                             std::string_view fragmentSource, std::string_view defines) {
+                             std::string_view fragmentSource, std::string_view defines,
+                             ProgramBinaryCache* cache) {
+    std::string key;
+    if (cache && cache->enabled()) {
+        key.append(header(api)).append(defines).append("\n// vertex\n").append(vertexSource);
+        key.append("\n// fragment\n").append(fragmentSource);
+        program_ = glCreateProgram();
+        if (cache->load(key, program_)) return;
+        // A refused binary may leave the program in any state: start again from a fresh one.
+        glDeleteProgram(program_);
+    }
     const GLuint vertex = compile(GL_VERTEX_SHADER, api, name, defines, vertexSource);
     GLuint fragment = 0;
     try {
@@ -57,6 +69,7 @@ ShaderProgram::ShaderProgram(GraphicsApi api, std::string_view name, std::string
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
+    if (!key.empty()) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -67,6 +80,7 @@ ShaderProgram::ShaderProgram(GraphicsApi api, std::string_view name, std::string
         glDeleteProgram(program_);
         throw std::logic_error("[ShaderProgram::ShaderProgram] " + std::string(name) + " link: " + log);
     }
+    if (!key.empty()) cache->store(key, program_);
 }
 
 ShaderProgram::~ShaderProgram() {
