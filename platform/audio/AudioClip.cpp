@@ -32,18 +32,18 @@ ClipCache& cache() {
     return c;
 }
 
-// Reads and decodes `file`; nullptr with the reason when it cannot.
-std::shared_ptr<AudioClip> decodeFile(const std::string& file, std::string_view name, std::string& reason) {
+// Reads `file` and checks its headers; nullptr with the reason when it is no clip.
+std::shared_ptr<AudioClip> readFile(const std::string& file, std::string_view name, std::string& reason) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         reason = "it cannot be read";
         return nullptr;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    DecodedAudio decoded;
-    if (!decodeVorbis(bytes, decoded, reason)) return nullptr;
-    return std::make_shared<AudioClip>(std::string(name), decoded.channels, decoded.sampleRate,
-                                       std::move(decoded.samples));
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    VorbisHeader header;
+    if (!readVorbisHeader(bytes, header, reason)) return nullptr;
+    return std::make_shared<AudioClip>(std::string(name), header.channels, header.sampleRate, header.frames,
+                                       std::move(bytes));
 }
 
 }  // namespace
@@ -52,12 +52,47 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
     : name_(std::move(name)),
       channels_(channels),
       sampleRate_(sampleRate),
-      samples_(std::move(samples)),
-      serial_(nextSerial++) {
+      frames_(0),
+      serial_(nextSerial++),
+      samples_(std::move(samples)) {
     if (channels_ < 1 || channels_ > 2) throw std::invalid_argument("[AudioClip] One or two channels");
     if (sampleRate_ <= 0) throw std::invalid_argument("[AudioClip] The sample rate must be positive");
     if (samples_.size() % static_cast<size_t>(channels_) != 0)
         throw std::invalid_argument("[AudioClip] The samples must hold whole frames");
+    frames_ = samples_.size() / static_cast<size_t>(channels_);
+}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, size_t frames,
+                     std::vector<uint8_t> encoded)
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(frames),
+      serial_(nextSerial++),
+      encoded_(std::move(encoded)) {
+    if (channels_ < 1 || channels_ > 2) throw std::invalid_argument("[AudioClip] One or two channels");
+    if (sampleRate_ <= 0) throw std::invalid_argument("[AudioClip] The sample rate must be positive");
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    std::call_once(decoded_, [this] { decode(); });
+    return samples_;
+}
+
+void AudioClip::decode() const {
+    if (encoded_.empty()) return;  // made from samples
+    DecodedAudio decoded;
+    std::string reason;
+    if (decodeVorbis(encoded_, decoded, reason) &&
+        (decoded.channels != channels_ || decoded.sampleRate != sampleRate_))
+        reason = "its pages disagree with its header";
+    if (reason.empty()) {
+        samples_ = std::move(decoded.samples);
+    } else {
+        Log::warning("[AudioClip::samples] '{0}' does not decode: {1}; the sound is silent", name_, reason);
+        samples_.assign(frames_ * static_cast<size_t>(channels_), 0);
+    }
+    std::vector<uint8_t>().swap(encoded_);
 }
 
 bool AudioClip::isValidPath(std::string_view path) {
@@ -90,7 +125,7 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& resourcesFolder, s
     if (!std::filesystem::is_regular_file(file, ec))
         reason = "there is no such file";
     else
-        clip = decodeFile(file, path, reason);
+        clip = readFile(file, path, reason);
     if (clip) {
         c.clips.emplace(file, clip);
         return clip;

@@ -4,9 +4,13 @@
 // extension: "Audio/ConePicked" is "resources/Audio/ConePicked.ogg". The device layer uploads a clip to
 // OpenAL the first time it plays on a device (AudioDevice).
 //
-// load() decodes a file once and shares the clip with every later caller. A file that is missing or does
-// not decode gives one warning naming the file (per file, for the whole run) and no clip, so that a sound
-// without its clip stays silent and the game goes on; every later load looks for the file again, quietly.
+// load() reads a file once and shares the clip with every later caller. It checks the stream's headers and
+// keeps the file's bytes; the samples are decoded the first time they are asked for (the first play on a
+// device), so that loading a scene full of sounds costs next to nothing at start-up and a muted run never
+// decodes at all. A file that is missing or is no Vorbis stream of one or two channels gives one warning
+// naming the file (per file, for the whole run) and no clip, so that a sound without its clip stays silent
+// and the game goes on; every later load looks for the file again, quietly. A stream whose headers are
+// sound but whose body does not decode warns when it is decoded and plays as silence of its length.
 // A path that is absolute, climbs with "..", or holds a NUL byte names no clip.
 //
 // In content a clip is its path, or null: {"_clips": ["Audio/ConePicked", "Audio/ConePicked2"]}.
@@ -14,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +39,9 @@ class AudioClip {
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
-    size_t frames() const { return samples_.size() / static_cast<size_t>(channels_); }
+    // Interleaved, channels() per frame; decodes the file the first time (safe from any thread).
+    const std::vector<int16_t>& samples() const;
+    size_t frames() const { return frames_; }
     // Seconds.
     float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
     // Unique among the clips of the run: what devices key their uploaded buffers by.
@@ -50,12 +56,20 @@ class AudioClip {
     // Forgets every loaded clip and every warning given (tests, which start each from a fresh state).
     static void clearCache();
 
+    // A clip of `frames` frames to be decoded from the Ogg Vorbis `encoded` when its samples are first read.
+    AudioClip(std::string name, int channels, int sampleRate, size_t frames, std::vector<uint8_t> encoded);
+
   private:
+    void decode() const;
+
     std::string name_;
     int channels_;
     int sampleRate_;
-    std::vector<int16_t> samples_;
+    size_t frames_;
     uint64_t serial_;
+    mutable std::once_flag decoded_;
+    mutable std::vector<int16_t> samples_;
+    mutable std::vector<uint8_t> encoded_;  // until decoded
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/storage/Resources.h"
@@ -52,6 +54,52 @@ TEST(AudioClipTest, AMissingOrUndecodableFileWarnsOnceNamingIt) {
         EXPECT_EQ(AudioClip::load(folder, c.path), nullptr) << c.path;
         EXPECT_EQ(log.texts(LogLevel::Warning), std::vector<std::string>{c.warning}) << c.path;
     }
+}
+
+TEST(AudioClipTest, TheHeadersGiveTheLengthOfEveryShippedClipBeforeItIsDecoded) {
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::Resources::folder() + "/Audio")) {
+        if (entry.path().extension() != AudioClip::kExtension) continue;
+        const std::string name = "Audio/" + entry.path().stem().string();
+        SCOPED_TRACE(name);
+        std::shared_ptr<AudioClip> clip = AudioClip::load(name);
+        ASSERT_NE(clip, nullptr);
+        const size_t frames = clip->frames();
+        EXPECT_GT(frames, 0u);
+        EXPECT_EQ(clip->samples().size(), frames * static_cast<size_t>(clip->channels()));
+        EXPECT_EQ(clip->frames(), frames);
+        ++clips;
+    }
+    EXPECT_GE(clips, 10);
+}
+
+TEST(AudioClipTest, ABodyThatDoesNotDecodeWarnsWhenPlayedAndIsSilenceOfItsLength) {
+    // The first page (the identification header) and the last page of a real clip, with noise between
+    // them where the setup header and the sound should be.
+    const std::string original = platform::Resources::folder() + "/Audio/ConePicked.ogg";
+    std::ifstream in(original, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t firstPage = 27 + static_cast<unsigned char>(bytes[26]) + 30;
+    const size_t lastPage = bytes.rfind("OggS");
+    ASSERT_LT(firstPage, lastPage);
+    TempDir assets;
+    assets.put("resources/Audio/Noisy.ogg",
+               bytes.substr(0, firstPage) + std::string(400, '\x5a') + bytes.substr(lastPage));
+    const std::string folder = assets.file("resources");
+
+    LogCapture log;
+    std::shared_ptr<AudioClip> clip = AudioClip::load(folder, "Audio/Noisy");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(log.texts(LogLevel::Warning).empty()) << "nothing is decoded at load";
+    const std::shared_ptr<AudioClip> shipped = AudioClip::load("Audio/ConePicked");
+    EXPECT_EQ(clip->frames(), shipped->frames());
+    EXPECT_EQ(clip->channels(), shipped->channels());
+    EXPECT_EQ(clip->samples(), std::vector<int16_t>(clip->frames() * clip->channels(), 0));
+    clip->samples();
+    EXPECT_EQ(
+        log.texts(LogLevel::Warning),
+        std::vector<std::string>{"[AudioClip::samples] 'Audio/Noisy' does not decode: not an Ogg Vorbis "
+                                 "stream; the sound is silent"});
 }
 
 TEST(AudioClipTest, AFileThatTurnsUpLaterIsFoundByTheNextLoad) {
