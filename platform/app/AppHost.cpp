@@ -323,9 +323,10 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
         if (!def_.headless) parts_->pacer->beforeSwap();
         surface.window->swap();
     }
-    const double presentedAt = ProcessStats::millisecondsSinceStart();
-    if (!stats_.startupMs) stats_.startupMs = presentedAt;
-    stats_.render.present(presentedAt);
+    if (!stats_.startupMs) stats_.startupMs = ProcessStats::millisecondsSinceStart();
+    // The steady clock, read without touching the heap (the start-up figure reads /proc).
+    stats_.render.present(
+        std::chrono::duration<double, std::milli>(SteadyClock::now().time_since_epoch()).count());
     stats_.frameTimes.add(millisecondsSince(start));
     return last;
 }

@@ -17,7 +17,7 @@ struct RenderTotals {
     int mostDrawCalls = 0;  // in one frame
     long mostTriangles = 0;
     // Frames presented (swapped to the window, or stepped by a run without one) and when the first and
-    // the last of them ended, milliseconds since the process started.
+    // the last of them ended, milliseconds on the steady clock.
     long presented = 0;
     double firstPresentMs = 0.0;
     double lastPresentMs = 0.0;
