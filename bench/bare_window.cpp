@@ -1,17 +1,22 @@
 // bare_window: the least a program must do to show what the game shows first: it opens the window the game
 // opens (same size, flags, GL attributes and X11 start-up hints), clears it once, presents that frame and
-// exits. It links SDL2 alone and reaches the two GL calls it makes through SDL, so its start-up time and
-// peak memory are the floor the game's whole-process figures are compared against
+// exits. It links SDL2 alone (and the game's start-up clock) and reaches the two GL calls it makes
+// through SDL, so its start-up time and peak memory are the floor the game's figures are compared against
 // (tests/play/startup.sh).
 //
-// Usage: bare_window [--size WxH]   (default 540x960, the game's window; exit status 1 when the window or
-// its context cannot be made, 2 for a bad option)
+// Usage: bare_window [--size WxH] [--startup-ms]
+//   --size WxH     the window's size (default 540x960, the game's)
+//   --startup-ms   print the milliseconds from process start to the presented frame, measured as the
+//                  game's summary measures its own (platform::ProcessStats)
+// Exit status 1 when the window or its context cannot be made, 2 for a bad option.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <SDL.h>
+
+#include "platform/app/ProcessStats.h"
 
 namespace {
 
@@ -30,14 +35,19 @@ bool parseSize(const char* text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     int width = 540, height = 960;
-    if (argc == 3 && std::strcmp(argv[1], "--size") == 0) {
-        if (!parseSize(argv[2], width, height)) {
-            std::fprintf(stderr, "bare_window: --size needs WxH in pixels, not '%s'\n", argv[2]);
+    bool reportStartup = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            if (!parseSize(argv[++i], width, height)) {
+                std::fprintf(stderr, "bare_window: --size needs WxH in pixels, not '%s'\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--startup-ms") == 0) {
+            reportStartup = true;
+        } else {
+            std::fprintf(stderr, "usage: bare_window [--size WxH] [--startup-ms]\n");
             return 2;
         }
-    } else if (argc != 1) {
-        std::fprintf(stderr, "usage: bare_window [--size WxH]\n");
-        return 2;
     }
 
     // The hints the game's window sets before SDL's video starts (platform/render/Window.cpp).
@@ -69,6 +79,7 @@ int main(int argc, char** argv) {
     clearColour(0.98f, 0.62f, 0.73f, 1.0f);
     clear(kColourBufferBit);
     SDL_GL_SwapWindow(window);
+    if (reportStartup) std::printf("%.3f\n", platform::ProcessStats::millisecondsSinceStart());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -2,8 +2,8 @@
 # Start-up beside the floor: the game run to its first presented frame (--frames 1, windowed through the
 # test runner's SDL_VIDEODRIVER) and bench/bare_window, which opens the same window, clears it once and
 # exits, are started in turn, and each whole process is timed from outside (wall time, peak resident
-# memory from the system's accounting of the finished child). The game's own start-up figure (process
-# start to first presented frame, from its summary) is set beside the bare program's whole run too.
+# memory from the system's accounting of the finished child). Both also tell the time from their start to
+# their first presented frame, on the same clock (the game in its summary, bare_window --startup-ms).
 # The first run of each is a warm-up that is not counted (it also fills the game's program cache).
 # The figures are printed; the bounds are loose, so that a loaded machine does not fail the test, and
 # only catch start-up growing by a whole part (a level parsed before the first frame, a GLSL compile per
@@ -28,37 +28,38 @@ game, assets, bare, work, runs, sanitized = sys.argv[1], sys.argv[2], sys.argv[3
 
 def timed(command):
     start = time.monotonic()
-    child = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(child.pid, 0)
     wall = (time.monotonic() - start) * 1000.0
-    error = child.stderr.read().decode(errors="replace")
+    output, error = child.stdout.read().decode(errors="replace"), child.stderr.read().decode(errors="replace")
     if status != 0:
         sys.exit(f"startup: {command[0]} exited with status {status >> 8}: {error}")
-    return wall, usage.ru_maxrss / 1024.0
+    return wall, usage.ru_maxrss / 1024.0, output
 
 summary = f"{work}/summary.json"
 rows = []
 for run in range(runs + 1):
-    game_wall, game_peak = timed([game, "--frames", "1", "--mute", "--assets", assets, "--data-dir", f"{work}/data",
-                                  "--summary", summary])
-    first_present = json.load(open(summary))["startup_ms"]
-    bare_wall, bare_peak = timed([bare])
+    game_wall, game_peak, _ = timed([game, "--frames", "1", "--mute", "--assets", assets, "--data-dir",
+                                     f"{work}/data", "--summary", summary])
+    game_present = json.load(open(summary))["startup_ms"]
+    bare_wall, bare_peak, bare_present = timed([bare, "--startup-ms"])
     if run > 0:
-        rows.append((game_wall, first_present, game_peak, bare_wall, bare_peak))
+        rows.append((game_wall, game_present, game_peak, bare_wall, float(bare_present), bare_peak))
 
 def median(index):
     return statistics.median(row[index] for row in rows)
 def ratio(a, b):
     return statistics.median(row[a] / row[b] for row in rows)
-wall_ratio, present_ratio, peak_ratio = ratio(0, 3), ratio(1, 3), ratio(2, 4)
-print(f"startup: game {median(0):.1f} ms whole process, first frame presented at {median(1):.1f} ms; "
-      f"bare window {median(3):.1f} ms; ratios (median of {len(rows)} pairs): whole process {wall_ratio:.2f}, "
-      f"first frame {present_ratio:.2f}; peak memory {median(2):.1f} MiB vs {median(4):.1f} MiB: {peak_ratio:.2f}")
+wall_ratio, present_ratio, peak_ratio = ratio(0, 3), ratio(1, 4), ratio(2, 5)
+print(f"startup (medians of {len(rows)} pairs): first frame presented at {median(1):.1f} ms against the bare "
+      f"window's {median(4):.1f} ms: {present_ratio:.2f}; whole process {median(0):.1f} ms against "
+      f"{median(3):.1f} ms: {wall_ratio:.2f}; peak memory {median(2):.1f} MiB against {median(5):.1f} MiB: "
+      f"{peak_ratio:.2f}")
 if sanitized:
     sys.exit(0)
 if peak_ratio > 1.5:
     sys.exit(f"startup: peak memory {peak_ratio:.2f} times the bare window's, more than 1.5")
 if present_ratio > 3.0:
-    sys.exit(f"startup: first frame {present_ratio:.2f} times the bare window's whole run, more than 3")
+    sys.exit(f"startup: first frame {present_ratio:.2f} times the bare window's, more than 3")
 PY
 echo "startup: ok"
