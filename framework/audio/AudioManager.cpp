@@ -18,6 +18,12 @@ void AudioManager::awake() {
     _playingAudioElements.clear();
     _availableAudioSources.clear();
     _inUseAudioSources.clear();
+    // Room for kReservedSounds sounds at once, so that a new peak of overlapping effects in play
+    // allocates nothing; the lists grow past it when they must.
+    _playingAudioElements.reserve(kReservedSounds);
+    _finished.reserve(kReservedSounds);
+    _availableAudioSources.reserve(kReservedSounds);
+    _inUseAudioSources.reserve(kReservedSounds);
     auto groups = _mixer ? _mixer->findMatchingGroups("Master")
                          : std::vector<std::shared_ptr<platform::AudioMixerGroup>>{};
     if (groups.empty()) {

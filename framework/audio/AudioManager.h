@@ -90,6 +90,7 @@ class AudioManager : public BaseSingleton<AudioManager> {
     std::vector<platform::Ref<platform::AudioSource>> _inUseAudioSources;
     // The sweep's scratch list, kept so that steady frames allocate nothing.
     std::vector<AudioElement> _finished;
+    static constexpr size_t kReservedSounds = 64;
 };
 
 }  // namespace Morv

@@ -77,7 +77,8 @@ void SplineRoadController::initialize(ControllerDelegate& del, const ControlTupl
 platform::Spline* SplineRoadController::bringSpline(const platform::RoadGenerator* generator) {
     _spline = nullptr;
     if (!generator) return nullptr;
-    for (platform::Spline* candidate : generator->splines())
+    generator->splines(_candidates);
+    for (platform::Spline* candidate : _candidates)
         if (candidate->sceneObject().name().find(RoadManager::kRoadPathName) != std::string::npos) {
             _spline = candidate;
             return candidate;

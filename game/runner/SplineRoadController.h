@@ -16,6 +16,7 @@
 // spline's built notification.
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "game/runner/IActivatable.h"
 #include "game/runner/IController.h"
@@ -95,6 +96,9 @@ class SplineRoadController : public platform::Component,
     platform::Ref<platform::Component> _delegate;  // the ControllerDelegate (the character)
     platform::Ref<platform::RoadGenerator> _generator;
     platform::Ref<platform::Spline> _spline;
+    // The road's splines while one is looked for; kept so that the switch to the next road allocates
+    // nothing.
+    std::vector<platform::Spline*> _candidates;
     platform::Ref<RoadManager> _roadManager;
     platform::Ref<InputComponent> _inputComponent;
     int _builtToken = 0;  // subscription to _spline's built notification while waiting, else 0

@@ -4,8 +4,12 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <LinearMath/btAlignedAllocator.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
@@ -19,14 +23,74 @@ namespace platform {
 
 namespace {
 
+// Bullet's memory, from free lists that keep what Bullet gives back. Its broadphase makes and frees tree
+// nodes whenever a collider moves between its tree of moving objects and its tree of resting ones (after
+// two steps without a move, and back at the next move); with the lists, a steady frame does not reach
+// the heap for them. Blocks up to kPooledBytes come in steps of kBlockStep bytes and are kept for reuse;
+// larger ones (Bullet's arrays) go to the C allocator and back. Each block has a kBlockStep header with
+// its step count (0 for a large block). Installed before main, so every block Bullet frees was made here.
+constexpr size_t kBlockStep = 16;
+constexpr size_t kPooledBytes = 1024;
+
+struct BulletBlocks {
+    struct Free {
+        Free* next;
+    };
+    std::mutex mutex;
+    Free* lists[kPooledBytes / kBlockStep] = {};
+
+    static BulletBlocks& shared() {
+        static BulletBlocks blocks;
+        return blocks;
+    }
+    static void* allocate(size_t size) {
+        const size_t steps = (size + kBlockStep - 1) / kBlockStep;
+        char* raw = nullptr;
+        if (steps == 0 || steps > kPooledBytes / kBlockStep) {
+            raw = static_cast<char*>(std::malloc(size + kBlockStep));
+            if (!raw) return nullptr;
+            *reinterpret_cast<size_t*>(raw) = 0;
+            return raw + kBlockStep;
+        }
+        BulletBlocks& blocks = shared();
+        {
+            std::lock_guard<std::mutex> lock(blocks.mutex);
+            if (Free*& head = blocks.lists[steps - 1]) {
+                raw = reinterpret_cast<char*>(head);
+                head = head->next;
+            }
+        }
+        if (!raw) raw = static_cast<char*>(std::malloc((steps + 1) * kBlockStep));
+        if (!raw) return nullptr;
+        *reinterpret_cast<size_t*>(raw) = steps;
+        return raw + kBlockStep;
+    }
+    static void release(void* block) {
+        if (!block) return;
+        char* raw = static_cast<char*>(block) - kBlockStep;
+        const size_t steps = *reinterpret_cast<size_t*>(raw);
+        if (steps == 0) {
+            std::free(raw);
+            return;
+        }
+        BulletBlocks& blocks = shared();
+        std::lock_guard<std::mutex> lock(blocks.mutex);
+        Free* free = reinterpret_cast<Free*>(raw);
+        free->next = blocks.lists[steps - 1];
+        blocks.lists[steps - 1] = free;
+    }
+};
+
+[[maybe_unused]] const bool g_bulletBlocksInstalled = [] {
+    BulletBlocks::shared();
+    btAlignedAllocSetCustom(&BulletBlocks::allocate, &BulletBlocks::release);
+    return true;
+}();
+
 // Shape margin in world units: Bullet's default 0.04 rounds box corners visibly.
 constexpr float kMargin = 0.001f;
-// How far ahead, in half sizes of a moving collider's box, the broadphase stretches that box in the
-// direction it moved. Bullet's default 0 refits the tree at every step of a collider that moves more than
-// 0.05 units a step, as every node of a running row does; stretched by 2, a collider that moves less than
-// its own size a step refits only every few steps. Only the broadphase's candidates change: contacts
-// are still decided exactly.
-constexpr float kVelocityPrediction = 2.0f;
+// Touching pairs the lists hold before they grow.
+constexpr size_t kReservedPairs = 256;
 // Rays longer than this many world units are cut to it.
 constexpr float kMaxRayLength = 1.0e6f;
 
@@ -39,30 +103,37 @@ glm::vec3 toGlm(const btVector3& v) {
     return {v.x(), v.y(), v.z()};
 }
 
-std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& form) {
-    std::unique_ptr<btCollisionShape> shape;
+// Makes the shape of `form` on the heap, or, with `place`, in the memory of a destroyed shape of the same
+// class (sameShapeClass), so that a collider whose size animates allocates nothing.
+template <typename Shape, typename... Args>
+Shape* construct(btCollisionShape* place, Args... args) {
+    return place ? new (place) Shape(args...) : new Shape(args...);
+}
+
+btCollisionShape* makeShape(const ColliderShape& form, btCollisionShape* place = nullptr) {
     switch (form.kind) {
-        case ColliderShape::Kind::Box:
-            shape = std::make_unique<btBoxShape>(toBt(glm::max(form.dims, glm::vec3(kMargin))));
-            shape->setMargin(kMargin);
-            break;
+        case ColliderShape::Kind::Box: {
+            btBoxShape* box = construct<btBoxShape>(place, toBt(glm::max(form.dims, glm::vec3(kMargin))));
+            box->setMargin(kMargin);
+            return box;
+        }
         case ColliderShape::Kind::Sphere:
-            shape = std::make_unique<btSphereShape>(form.dims.x);
-            break;
+            return construct<btSphereShape>(place, form.dims.x);
         case ColliderShape::Kind::Capsule: {
             const float r = form.dims.x;
             const float cylinder = std::max(0.0f, form.dims.y - 2.0f * r);
             const int axis = static_cast<int>(form.dims.z);
-            if (axis == 0)
-                shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-            else if (axis == 2)
-                shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
-            else
-                shape = std::make_unique<btCapsuleShape>(r, cylinder);
-            break;
+            if (axis == 0) return construct<btCapsuleShapeX>(place, r, cylinder);
+            if (axis == 2) return construct<btCapsuleShapeZ>(place, r, cylinder);
+            return construct<btCapsuleShape>(place, r, cylinder);
         }
     }
-    return shape;
+    return nullptr;
+}
+
+// Both forms are made by the same Bullet class.
+bool sameShapeClass(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && (a.kind != ColliderShape::Kind::Capsule || a.dims.z == b.dims.z);
 }
 
 glm::vec3 unitOr(const glm::vec3& v, const glm::vec3& fallback) {
@@ -153,14 +224,19 @@ bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& s
     const bool refiltered = layer != e.layer || c.isTrigger != e.trigger;
     if (!moved && !reshaped && !refiltered) return false;
 
-    // A new shape or filter re-inserts the object: the broadphase then drops its stale pairs and manifolds.
-    if (inWorld && (reshaped || refiltered)) world.removeCollisionObject(e.object.get());
-    if (reshaped) {
-        auto shape = makeShape(form);
-        e.object->setCollisionShape(shape.get());
-        e.shape = std::move(shape);
-        e.form = form;
+    // A shape of another class or a new filter re-inserts the object: the broadphase then drops its stale
+    // pairs and manifolds. A new size of the same class (a pulse scaling a node) is made in place and only
+    // moves the object's bounds, as a move does; contacts are decided again at every step anyway.
+    const bool remade = reshaped && !(inWorld && e.shape && sameShapeClass(form, e.form));
+    if (inWorld && (remade || refiltered)) world.removeCollisionObject(e.object.get());
+    if (remade) {
+        e.shape.reset(makeShape(form));
+        e.object->setCollisionShape(e.shape.get());
+    } else if (reshaped) {
+        e.shape->~btCollisionShape();
+        makeShape(form, e.shape.get());
     }
+    if (reshaped) e.form = form;
     e.matrix = m;
     e.center = c.center;
     e.scale = scale;
@@ -171,7 +247,7 @@ bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& s
                                                 toBt(glm::vec3(m * glm::vec4(c.center, 1.0f)))));
     else
         e.object->setWorldTransform(placement(m, c.center));
-    if (!inWorld || reshaped || refiltered)
+    if (!inWorld || remade || refiltered)
         insert(world, e, settings);
     else
         world.updateSingleAabb(e.object.get());
@@ -187,7 +263,10 @@ PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     if (g_current)
         throw std::logic_error("[PhysicsSystem::PhysicsSystem] A physics system is already running");
     g_current = this;
-    impl_->broadphase.setVelocityPrediction(kVelocityPrediction);
+    // Room for the touching pairs of a busy step, so that a new peak of contacts allocates nothing.
+    for (std::vector<Pair>* list : {&current_, &previous_, &entered_, &exited_})
+        list->reserve(kReservedPairs);
+    receivers_.reserve(32);
     for (Collider* c : SceneObject::findObjectsOfType<Collider>())
         if (c->isActiveAndEnabled()) add(*c);
 }

@@ -1,6 +1,7 @@
 #include "platform/spline/RoadGenerator.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/spline/Spline.h"
 
@@ -11,6 +12,21 @@ GELATOWER_REFLECT(RoadGenerator, Component) {}
 
 std::vector<Spline*> RoadGenerator::splines() const {
     return sceneObject().getComponentsInChildren<Spline>();
+}
+
+namespace {
+
+void collectSplines(const SceneObject& object, std::vector<Spline*>& out) {
+    if (!object.activeInHierarchy()) return;
+    object.getComponents(out);
+    for (const Transform* child : object.transform().children()) collectSplines(child->sceneObject(), out);
+}
+
+}  // namespace
+
+void RoadGenerator::splines(std::vector<Spline*>& out) const {
+    out.clear();
+    collectSplines(sceneObject(), out);
 }
 
 void RoadGenerator::update() {

@@ -15,6 +15,8 @@ class RoadGenerator : public Component {
   public:
     // The active splines of this object and its descendants, in hierarchy order.
     std::vector<Spline*> splines() const;
+    // The same into `out` (cleared first), which keeps its capacity: no allocation once it has grown.
+    void splines(std::vector<Spline*>& out) const;
     bool hasBuilt() const { return built_; }
 
     void update() override;

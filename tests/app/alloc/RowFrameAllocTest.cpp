@@ -1,0 +1,115 @@
+// The real game with a running row: the executable's host, its systems and sound, the game scene with
+// its managers, and the autopilot playing the first level headless, as `gelatower --headless --autoplay
+// --level-file data/levels/Level1.json` does. Once the row holds kLongRow nodes, and until the level's
+// end, every frame in which the row neither grows nor shrinks allocates nothing, in any part of the
+// process: the row following its root, its colliders' contacts, the road, the sounds, the cameras, the
+// interface and the autopilot. A frame that collects a cone makes a node (scene objects are made on the
+// heap) and may allocate.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <optional>
+
+#include "app/AppMain.h"
+#include "app/PlayHook.h"
+#include "framework/core/Dispatcher.h"
+#include "game/flow/Events.h"
+#include "game/flow/LevelSO.h"
+#include "game/stack/StackSystem.h"
+#include "platform/app/AppHost.h"
+#include "platform/app/FrameHook.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/storage/PersistentData.h"
+#include "support/AllocationCounter.h"
+#include "tests/platform/storage/TempDir.h"
+
+namespace {
+
+// Runs the game's own hook and counts the heap allocations of each frame, the hook's work included.
+struct CountRowFrames final : platform::FrameHook {
+    static constexpr int kLongRow = 10;
+
+    explicit CountRowFrames(app::PlayHook& play) : play(play) {}
+    void started() override {
+        play.started();
+        platform::SceneObject& owner = platform::SceneObject::create("RowFrameWatch");
+        platform::Engine::current().moveToKeepAlive(owner);
+        ended.emplace(owner, [this](platform::SceneObject*, LevelEndEvent&) { levelEnded = true; });
+        Morv::Dispatcher::instance()->add(Events::END_OF_LEVEL, *ended);
+    }
+    void beforeFrame(int frame) override {
+        play.beforeFrame(frame);
+        if (counting) testing_support::startCountingAllocations();
+    }
+    bool afterFrame(int frame) override {
+        const bool last = play.afterFrame(frame);
+        if (counting) {
+            const long allocations = testing_support::stopCountingAllocations();
+            const int nodes = rowLength();
+            if (nodes == lastNodes && !levelEnded) {
+                ++steadyFrames;
+                if (allocations > 0 && firstAllocatingFrame < 0) {
+                    firstAllocatingFrame = frame;
+                    firstAllocations = allocations;
+                }
+                allocatingSteadyFrames += allocations > 0;
+            }
+            lastNodes = nodes;
+            counting = !levelEnded;
+        } else if (!levelEnded) {
+            lastNodes = rowLength();
+            counting = lastNodes >= kLongRow;
+        }
+        return last;
+    }
+    int rowLength() {
+        if (!stack.alive()) stack = platform::SceneObject::findObjectOfType<StackSystem>();
+        return stack.alive() ? stack->nodeCount() : 0;
+    }
+
+    app::PlayHook& play;
+    std::optional<Morv::EventHandler<std::any>> ended;
+    platform::Ref<StackSystem> stack;
+    bool levelEnded = false;
+    bool counting = false;
+    int lastNodes = 0;
+    int steadyFrames = 0;
+    int allocatingSteadyFrames = 0;
+    int firstAllocatingFrame = -1;
+    long firstAllocations = 0;
+};
+
+TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
+    storage_test::TempDir data;
+    platform::PersistentData::setPath(data.path());
+    app::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.levels = 1;
+    auto level = platform::AssetDatabase::shared().load<LevelSO>("data/levels/Level1.json");
+    ASSERT_TRUE(level);
+    platform::RunStats stats;
+    app::RunSummary summary;
+    platform::AudioSystem audio({.timedByClock = true});
+    platform::AppHost host(app::hostDef(options), stats);
+    host.addSystem(audio);
+    app::PlayHook play(summary, level, options.levels, options.autoplay);
+    host.setInputSource(&play.input());
+    CountRowFrames count(play);
+    host.setFrameHook(&count);
+    ASSERT_EQ(host.run(), 0);
+
+    ASSERT_EQ(summary.levels.size(), 1u);
+    EXPECT_GT(summary.levels[0].nodes, CountRowFrames::kLongRow);
+    EXPECT_GE(count.steadyFrames, 300) << "frames of a running row that collected nothing";
+    EXPECT_EQ(count.allocatingSteadyFrames, 0)
+        << "of " << count.steadyFrames << " steady frames; the first, frame " << count.firstAllocatingFrame
+        << ", made " << count.firstAllocations << " allocations";
+}
+
+}  // namespace
