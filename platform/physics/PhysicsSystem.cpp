@@ -91,6 +91,12 @@ struct BulletBlocks {
 constexpr float kMargin = 0.001f;
 // Touching pairs the lists hold before they grow.
 constexpr size_t kReservedPairs = 256;
+// How far ahead, in half sizes of a moving collider's box, the broadphase stretches that box in the
+// direction it moved. Bullet's default 0 refits the tree at every step of a collider that moves more than
+// 0.05 units a step, as every node of a running row does; stretched by 2, a collider that moves less than
+// its own size a step refits only every few steps. Only the broadphase's candidates change: contacts are
+// still decided exactly.
+constexpr float kVelocityPrediction = 2.0f;
 // Rays longer than this many world units are cut to it.
 constexpr float kMaxRayLength = 1.0e6f;
 
@@ -263,6 +269,7 @@ PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     if (g_current)
         throw std::logic_error("[PhysicsSystem::PhysicsSystem] A physics system is already running");
     g_current = this;
+    impl_->broadphase.setVelocityPrediction(kVelocityPrediction);
     // Room for the touching pairs of a busy step, so that a new peak of contacts allocates nothing.
     for (std::vector<Pair>* list : {&current_, &previous_, &entered_, &exited_})
         list->reserve(kReservedPairs);
