@@ -22,6 +22,14 @@ ROAD_WIDTH = 7.0
 KERB_WIDTH = 8.2
 ROAD_COLOR = [0.78, 0.7, 0.76, 1.0]
 KERB_COLOR = [0.86, 0.36, 0.55, 1.0]
+# Heights above the ground's top, world units: the road surface at 0 (its spline's height), the kerb
+# ribbon below it, the start pad between the two.
+KERB_HEIGHT = -0.03
+START_PAD_HEIGHT = -0.02
+# The start pad's length behind the first road's start, and how far it reaches under the road, world units.
+START_PAD_BEHIND = 30.0
+START_PAD_OVERLAP = 0.5
+START_PAD_LENGTH = START_PAD_BEHIND + START_PAD_OVERLAP
 
 
 def _bezier_segments(points):
@@ -196,7 +204,7 @@ class LevelBuilder:
             {"name": "Path", "components": [
                 {"type": "Spline", "fields": {"points": [_round(p) for p in road.points]}}]},
             surface("Surface", ROAD_WIDTH, ROAD_COLOR, {}),
-            surface("Kerb", KERB_WIDTH, KERB_COLOR, {"height": -0.03})]}
+            surface("Kerb", KERB_WIDTH, KERB_COLOR, {"height": KERB_HEIGHT})]}
 
     def template(self):
         xs = [p[0] for r in self.roads for p in r.points]
@@ -205,11 +213,19 @@ class LevelBuilder:
         cx, cz = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
         sx, sz = (max(xs) - min(xs) + 120) / 10, (max(zs) - min(zs) + 160) / 10
         start, heading = self.place(0.0)
+        # The start pad: road-coloured ground behind the first road's start, which the camera sees at the
+        # start of the level. It lies between the kerb and the surface in height and runs START_PAD_OVERLAP
+        # under the surface's start, so a view just past the surface's near edge meets the pad; abutting it
+        # there instead would leave a step through which the kerb shows as a line across the road.
+        back = START_PAD_LENGTH / 2 - START_PAD_OVERLAP
+        rad = math.radians(heading)
+        pad = (start[0] - math.sin(rad) * back, START_PAD_HEIGHT, start[2] - math.cos(rad) * back)
         children = [
             {"name": "Ground", "transform": {"position": _round([cx, -0.08, cz]), "scale": _round([sx, 1.0, sz])},
              "components": [{"type": "MeshRenderer", "fields": {"shape": "Plane", "color": self.ground}}]},
             {"name": "StartPad",
-             "transform": {"position": _round([start[0], -0.02, start[2] - 15.0]), "scale": [0.82, 1.0, 3.0]},
+             "transform": {"position": _round(pad), "rotation": _round([0.0, heading, 0.0]),
+                           "scale": _round([KERB_WIDTH / 10, 1.0, START_PAD_LENGTH / 10])},
              "components": [{"type": "MeshRenderer", "fields": {"shape": "Plane", "color": ROAD_COLOR}}]},
             {"name": "Roads", "children": [self._road_object(i, r) for i, r in enumerate(self.roads)]},
         ]
