@@ -55,7 +55,7 @@ TEST(LocalizationDataTest, EachBadRowIsSkippedWithOneWarningNamingTheTableAndThe
               }));
 }
 
-// The Part's examples of choosing a table, and a few more.
+// Choosing a table for a locale code: the exact code, else the last table of the same language, else none.
 struct Choice {
     std::vector<std::string> resources;
     std::string code;
