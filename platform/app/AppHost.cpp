@@ -138,7 +138,7 @@ void waitWhileMinimised() {
 }  // namespace
 
 // Everything the host makes during a run, destroyed in reverse order of making.
-struct AppHost::Parts {
+struct AppHost::RunObjects {
     std::optional<Surface> surface;
     std::optional<PhysicsSettings> physicsSettings;
     std::optional<Engine> engine;
@@ -160,7 +160,7 @@ std::vector<std::string> AppHost::requiredFiles(const AppHostDef& def) {
 }
 
 AppHost::AppHost(AppHostDef def, RunStats& stats)
-    : def_(std::move(def)), stats_(stats), parts_(std::make_unique<Parts>()) {}
+    : def_(std::move(def)), stats_(stats), run_(std::make_unique<RunObjects>()) {}
 
 AppHost::~AppHost() {
     shutDown();
@@ -172,13 +172,13 @@ void AppHost::addSystem(EngineSystem& system) {
 }
 
 Engine& AppHost::engine() {
-    if (!parts_->engine) throw std::logic_error("AppHost::engine: no run in progress");
-    return *parts_->engine;
+    if (!run_->engine) throw std::logic_error("AppHost::engine: no run in progress");
+    return *run_->engine;
 }
 
 SceneLoader& AppHost::sceneLoader() {
-    if (!parts_->loader) throw std::logic_error("AppHost::sceneLoader: no run in progress");
-    return *parts_->loader;
+    if (!run_->loader) throw std::logic_error("AppHost::sceneLoader: no run in progress");
+    return *run_->loader;
 }
 
 int AppHost::run() {
@@ -209,29 +209,29 @@ void AppHost::fail(const std::string& line) const {
 
 bool AppHost::openSurface() {
     std::string error;
-    parts_->surface = Surface::open(def_, error);
+    run_->surface = Surface::open(def_, error);
 #ifdef __EMSCRIPTEN__
     // The page sizes its canvas to the browser window, whatever size was asked for.
-    if (parts_->surface && parts_->surface->window) {
-        const glm::ivec2 size = parts_->surface->window->size();
+    if (run_->surface && run_->surface->window) {
+        const glm::ivec2 size = run_->surface->window->size();
         Screen::setSize(size.x, size.y);
     }
 #endif
-    if (parts_->surface) return true;
+    if (run_->surface) return true;
     fail(error + "; try --headless" + (def_.headless ? " without --screenshot" : ""));
     return false;
 }
 
 bool AppHost::loadPhysicsSettings() {
     const std::string file = Resources::assetsRoot() + "/" + kPhysicsSettings;
-    parts_->physicsSettings = PhysicsSettings::loadFile(file);
-    if (parts_->physicsSettings) return true;
+    run_->physicsSettings = PhysicsSettings::loadFile(file);
+    if (run_->physicsSettings) return true;
     fail("the physics settings '" + file + "' could not be loaded");
     return false;
 }
 
 void AppHost::startSystems() {
-    Parts& p = *parts_;
+    RunObjects& p = *run_;
     Engine& engine = p.engine.emplace();
     InputSource* source = inputOverride_ ? inputOverride_ : p.surface->input.get();
     auto add = [&](EngineSystem& system) {
@@ -254,11 +254,11 @@ void AppHost::startSystems() {
 }
 
 bool AppHost::bootContent() {
-    SceneLoader& loader = *parts_->loader;
+    SceneLoader& loader = *run_->loader;
     if (loader.loadScene(def_.bootScene, LoadSceneMode::Single)) {
         if (def_.firstScene.empty()) return true;
         if (Scene* first = loader.loadScene(def_.firstScene, LoadSceneMode::Additive)) {
-            parts_->engine->setActiveScene(*first);
+            run_->engine->setActiveScene(*first);
             return true;
         }
     }
@@ -267,10 +267,10 @@ bool AppHost::bootContent() {
 }
 
 bool AppHost::frameLoop() {
-    Surface& surface = *parts_->surface;
+    Surface& surface = *run_->surface;
     stats_.frameTimes.reserve(def_.frames ? static_cast<size_t>(*def_.frames) : 60 * 60);
-    FramePacer& pacer = parts_->pacer.emplace(surface.window ? surface.window->sdlWindow() : nullptr,
-                                              parts_->engine->clock().maximumDeltaTime);
+    FramePacer& pacer = run_->pacer.emplace(surface.window ? surface.window->sdlWindow() : nullptr,
+                                              run_->engine->clock().maximumDeltaTime);
     bool minimised = false;
     bool fileFailed = false;
     // One pass of the loop; true once the run is over.
@@ -307,11 +307,11 @@ bool AppHost::frameLoop() {
 }
 
 bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
-    Surface& surface = *parts_->surface;
+    Surface& surface = *run_->surface;
     const int frame = stats_.frames;
     if (hook_) hook_->beforeFrame(frame);
     const SteadyClock::time_point start = SteadyClock::now();
-    parts_->engine->step(delta);
+    run_->engine->step(delta);
     ++stats_.frames;
     const RenderStats& drawn = surface.device->stats();
     stats_.render.add(drawn.drawCalls, drawn.triangles);
@@ -320,7 +320,7 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
     if (last && !def_.screenshotFile.empty() && !Screenshot::save(*surface.device, def_.screenshotFile))
         fileFailed = true;
     if (surface.window && !closing) {
-        if (!def_.headless) parts_->pacer->beforeSwap();
+        if (!def_.headless) run_->pacer->beforeSwap();
         surface.window->swap();
     }
     if (!stats_.startupMs) stats_.startupMs = ProcessStats::millisecondsSinceStart();
@@ -332,7 +332,7 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
 }
 
 void AppHost::shutDown() {
-    Parts& p = *parts_;
+    RunObjects& p = *run_;
     if (!p.engine) return;
     p.loader.reset();
     for (auto it = p.added.rbegin(); it != p.added.rend(); ++it) p.engine->removeSystem(**it);

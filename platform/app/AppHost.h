@@ -89,7 +89,7 @@ class AppHost {
     SceneLoader& sceneLoader();
 
   private:
-    struct Parts;
+    struct RunObjects;
 
     // The steps of run(), each false (the reason printed) when the run cannot go on.
     bool openSurface();
@@ -109,7 +109,7 @@ class AppHost {
     InputSource* inputOverride_ = nullptr;
     bool ran_ = false;
     std::vector<EngineSystem*> programSystems_;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<RunObjects> run_;
 };
 
 }  // namespace platform
