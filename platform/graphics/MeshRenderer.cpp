@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/EnabledList.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/render/Primitives.h"
@@ -21,8 +22,8 @@ GELATOWER_REFLECT(MeshRenderer, Component) {
 }
 
 namespace {
-std::vector<MeshRenderer*>& registry() {
-    static std::vector<MeshRenderer*> renderers;
+EnabledList<MeshRenderer>& registry() {
+    static EnabledList<MeshRenderer> renderers;
     return renderers;
 }
 }  // namespace
@@ -91,14 +92,14 @@ void MeshRenderer::setCustomMesh(std::shared_ptr<const MeshData> data) {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {
-    return registry();
+    return registry().members();
 }
 
 void MeshRenderer::onEnable() {
-    registry().push_back(this);
+    registry().add(*this);
 }
 void MeshRenderer::onDisable() {
-    std::erase(registry(), this);
+    registry().remove(*this);
 }
 
 void MeshRenderer::onDestroy() {

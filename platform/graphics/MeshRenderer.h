@@ -67,6 +67,9 @@ class MeshRenderer : public Component {
 
   private:
     friend class RenderSystem;
+    template <typename>
+    friend class EnabledList;
+    int enabledIndex_ = -1;  // place in all(), -1 when not enabled
     std::shared_ptr<const MeshData> custom_;
     Mesh uploaded_{};  // the custom mesh on the render device
     bool uploadPending_ = false;

@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/graphics/EnabledList.h"
 #include "platform/reflection/Reflect.h"
 
 namespace platform {
@@ -29,14 +30,14 @@ GELATOWER_REFLECT(ParticleSystem, Component) {
 }
 
 namespace {
-std::vector<ParticleSystem*>& registry() {
-    static std::vector<ParticleSystem*> systems;
+EnabledList<ParticleSystem>& registry() {
+    static EnabledList<ParticleSystem> systems;
     return systems;
 }
 }  // namespace
 
 const std::vector<ParticleSystem*>& ParticleSystem::all() {
-    return registry();
+    return registry().members();
 }
 
 void ParticleSystem::awake() {
@@ -48,10 +49,10 @@ void ParticleSystem::start() {
 }
 
 void ParticleSystem::onEnable() {
-    registry().push_back(this);
+    registry().add(*this);
 }
 void ParticleSystem::onDisable() {
-    std::erase(registry(), this);
+    registry().remove(*this);
 }
 
 void ParticleSystem::play() {

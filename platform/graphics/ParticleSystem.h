@@ -53,12 +53,16 @@ class ParticleSystem : public Component {
     void onEnable() override;
     void onDisable() override;
 
+    // Enabled systems on active objects, in the order they were enabled.
     static const std::vector<ParticleSystem*>& all();
 
   private:
+    template <typename>
+    friend class EnabledList;
     void emit(int count);
 
     std::vector<Particle> particles_;
+    int enabledIndex_ = -1;  // place in all(), -1 when not enabled
     int alive_ = 0;
     bool emitting_ = false;
     float emitClock_ = 0.0f;

@@ -106,12 +106,14 @@ void RenderSystem::release(MeshRenderer& r) {
 
 void RenderSystem::submitScene() {
     for (MeshRenderer* r : MeshRenderer::all()) {
+        if (!r) continue;
         Mesh mesh = meshFor(*r);
         if (!mesh) continue;
         device_.submit(DrawItem{mesh, materialFor(*r), r->transform().localToWorldMatrix(), r->blendWeight});
     }
     if (!device_.hasMesh(particleMesh_)) particleMesh_ = device_.createMesh(Primitives::sphere({0.5f, 8, 6}));
     for (ParticleSystem* ps : ParticleSystem::all()) {
+        if (!ps) continue;
         for (const ParticleSystem::Particle& p : ps->particles()) {
             // Colours are rounded to 1/16 steps so that particles share a few materials and batch.
             glm::vec4 c = glm::round(ps->colorOf(p) * 16.0f) / 16.0f;
