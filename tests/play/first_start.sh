@@ -5,10 +5,7 @@
 # Usage: first_start.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 json='{"level":1,"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,"disableHaptic":false,"sound":true}'
 # Header (RootId 1, HeaderId -1, version 1.0), string record 1 of 117 (0x75) bytes, the text, MessageEnd.
@@ -25,11 +22,6 @@ tutorial='{"swipeTutorialSeen":false}'
     printf '%s' "$tutorial"
     printf '\x0b'
 } >"$work/expected-tutorial.sdata"
-
-fail() {
-    echo "first_start: $*" >&2
-    exit 1
-}
 
 run() {
     "$game" --headless --frames 3 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||

@@ -5,10 +5,7 @@
 # Usage: headless_summary.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$game" --headless --frames 90 --summary "$work/summary.json" --data-dir "$work/data" --assets "$assets" \
     2>"$work/log.txt" || { echo "headless_summary: gelatower exited with status $?: $(cat "$work/log.txt")" >&2; exit 1; }

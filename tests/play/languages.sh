@@ -8,15 +8,7 @@
 # Usage: languages.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "languages: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/common.sh"
 
 # run NAME ASSETS [VARIABLE=VALUE ...] -- [OPTION ...]: a short headless run with only the given locale
 # variables set; its log goes to NAME.log and its summary to NAME.json.

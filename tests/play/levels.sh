@@ -7,15 +7,7 @@
 # Usage: levels.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "levels: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/common.sh"
 
 levels=("$assets"/data/levels/Level*.json)
 [[ -f ${levels[0]} ]] || fail "no levels in $assets/data/levels"

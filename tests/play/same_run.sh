@@ -7,10 +7,7 @@
 # Usage: same_run.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 # run NAME DRIVERS SEED: a headless autopilot run of 8 level results, in the background.
 run() {

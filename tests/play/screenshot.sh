@@ -4,10 +4,7 @@
 # Usage: screenshot.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$game" --headless --frames 120 --screenshot "$work/shot.png" --data-dir "$work/data" --assets "$assets" \
     2>"$work/log.txt" || { echo "screenshot: gelatower exited with status $?: $(cat "$work/log.txt")" >&2; exit 1; }

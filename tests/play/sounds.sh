@@ -12,15 +12,7 @@
 # Usage: sounds.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "sounds: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/common.sh"
 
 # run NAME ARGS...: a headless autopilot run into $work/NAME.json and $work/NAME.log.
 run() {

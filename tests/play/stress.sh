@@ -10,10 +10,7 @@
 # Usage: stress.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 timed=1
 if grep -qa __tsan_init "$game"; then

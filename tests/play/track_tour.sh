@@ -9,10 +9,7 @@
 # Usage: track_tour.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$game" --headless --autoplay=careless --levels 1 --level-file "$assets/data/levels/TrackTour.json" \
     --summary "$work/summary.json" --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||

@@ -5,15 +5,7 @@
 # Usage: widgets.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "widgets: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib/common.sh"
 
 bad="$work/assets-bad"
 cp -r "$assets" "$bad"
