@@ -6,8 +6,13 @@
 
 namespace testing_support {
 
+// Whose allocations count: every thread's (the default), or only the thread that starts counting. A frame's
+// own work runs on the thread that steps it; a library's threads (OpenAL's mixer) run on a clock of their
+// own, so a count of one frame's work leaves them out.
+enum class CountedThreads { all, calling };
+
 // Starts counting from zero.
-void startCountingAllocations();
+void startCountingAllocations(CountedThreads threads = CountedThreads::all);
 // Stops counting and returns the number of allocations since the start.
 long stopCountingAllocations();
 

@@ -44,7 +44,9 @@ struct CountRowFrames final : platform::FrameHook {
     }
     void beforeFrame(int frame) override {
         play.beforeFrame(frame);
-        if (counting) testing_support::startCountingAllocations();
+        // The game's frame runs on this thread; OpenAL's mixer thread, which runs on the sound's own
+        // clock, is left out of the count.
+        if (counting) testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
     }
     bool afterFrame(int frame) override {
         const bool last = play.afterFrame(frame);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <atomic>
 #include <thread>
 
 #include "support/AllocationCounter.h"
@@ -58,6 +59,25 @@ TEST(AllocationCounter, CountsOtherThreadsAndStopsWhenAsked) {
     g_sink = std::malloc(8);
     EXPECT_EQ(testing_support::stopCountingAllocations(), counted);
     std::free(g_sink);
+}
+
+TEST(AllocationCounter, CountsOnlyTheCallingThreadWhenAsked) {
+    // The other thread exists before counting starts (making a thread allocates on the calling thread)
+    // and allocates while the count is on.
+    std::atomic<int> step{0};
+    std::thread other([&step] {
+        while (step.load() == 0) std::this_thread::yield();
+        g_sink = new std::string(64, 'x');
+        step = 2;
+    });
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    step = 1;
+    while (step.load() != 2) std::this_thread::yield();
+    void* mine = std::malloc(8);
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    other.join();
+    std::free(mine);
+    delete static_cast<std::string*>(g_sink);
 }
 
 }  // namespace

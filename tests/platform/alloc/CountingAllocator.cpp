@@ -30,9 +30,14 @@ namespace {
 
 std::atomic<long> g_allocations{0};
 std::atomic<bool> g_counting{false};
+std::atomic<bool> g_allThreads{true};
+// Set on the thread that started counting, for CountedThreads::calling.
+thread_local bool t_countingThread = false;
 
 inline void count() {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed) &&
+        (t_countingThread || g_allThreads.load(std::memory_order_relaxed)))
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 // operator new's allocation: one counted call, and the standard's failure behaviour.
@@ -158,13 +163,16 @@ void operator delete[](void* p, size_t, std::align_val_t) noexcept {
 
 namespace testing_support {
 
-void startCountingAllocations() {
+void startCountingAllocations(CountedThreads threads) {
     g_allocations = 0;
+    g_allThreads = threads == CountedThreads::all;
+    t_countingThread = true;
     g_counting = true;
 }
 
 long stopCountingAllocations() {
     g_counting = false;
+    t_countingThread = false;
     return g_allocations.load();
 }
 
