@@ -175,7 +175,12 @@ GlRenderDevice::GlRenderDevice(Window& window, std::string programCacheFolder)
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    white_ = createTexture(ProceduralTexture::solid(glm::vec4(1.0f)));
+    // Clamped like the text and sprite textures: a solid texture samples the same under any wrap mode,
+    // and one sampler state across the UI's draws lets the software rasteriser build one fragment
+    // routine for the first frame (the loading screen) instead of one per wrap mode.
+    TextureData white = ProceduralTexture::solid(glm::vec4(1.0f));
+    white.repeat = false;
+    white_ = createTexture(white);
     instances_.reserve(1024);
     overlayVertices_.reserve(256 * 6);
 }
