@@ -32,10 +32,10 @@ void CommandManager::onDisable() {
     Morv::MorvExtensions::removeListener(this, Events::LEVEL_LOADED, &CommandManager::onLevelLoaded);
 }
 
-void CommandManager::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
+void CommandManager::onEndOfLevel(platform::SceneObject*, LevelEndEvent& eventData) {
     if (_busy || _levelOver || !_levelEndCommand) return;
-    auto* platform = platform::SceneObject::findObjectOfType<ScorePlatform>();
-    auto* character = platform::SceneObject::findObjectOfType<Character>();
+    ScorePlatform* platform = scorePlatformFor(eventData);
+    Character* character = levelCharacter();
     if (!platform || !character) {
         platform::Log::error(
             "[CommandManager::onEndOfLevel] There is no score platform or character to end the level with!");
@@ -56,6 +56,34 @@ void CommandManager::onLevelResult(platform::SceneObject*, LevelEndEvent&) {
 void CommandManager::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
     _levelOver = false;
     stopSequence();
+    // The new level's objects stand now; its row is still empty, so these searches are short.
+    _scorePlatform = platform::SceneObject::findObjectOfType<ScorePlatform>();
+    _character = platform::SceneObject::findObjectOfType<Character>();
+}
+
+namespace {
+
+// The kept object when it is still alive and active (a search would find it), else a fresh search.
+template <typename T>
+T* keptOrFound(platform::Ref<T>& kept) {
+    T* object = kept.get();
+    if (!object || !object->sceneObject().activeInHierarchy()) {
+        object = platform::SceneObject::findObjectOfType<T>();
+        kept = object;
+    }
+    return object;
+}
+
+}  // namespace
+
+ScorePlatform* CommandManager::scorePlatformFor(const LevelEndEvent& eventData) {
+    // The platform's own END_OF_LEVEL carries it; the road end's carries the character.
+    if (auto* sent = std::any_cast<ScorePlatform*>(&eventData.data()); sent && *sent) return *sent;
+    return keptOrFound(_scorePlatform);
+}
+
+Character* CommandManager::levelCharacter() {
+    return keptOrFound(_character);
 }
 
 void CommandManager::stopSequence() {

@@ -3,8 +3,11 @@
 // first updates and reuses it for every level.
 //
 // On END_OF_LEVEL (from the end of the last road or from the score platform, whichever comes first) it
-// finds the first ScorePlatform and the first Character in the loaded scenes and executes the command
-// with them and the configuration's packSize; it is busy until the command completes, and a further
+// executes the command with the level's score platform and character and the configuration's packSize:
+// the platform is the event's payload when the platform sent it, and otherwise, like the character, the
+// first one in the loaded scenes, kept at LEVEL_LOADED. A kept handle that is dead or inactive by then is
+// replaced by a fresh search, so the end frame walks no scene while the level's objects stand (a long
+// row makes a whole-scene walk cost milliseconds); it is busy until the command completes, and a further
 // END_OF_LEVEL meanwhile is ignored. Without a platform or a character it logs the error
 // "[CommandManager::onEndOfLevel] There is no score platform or character to end the level with!" and
 // starts nothing.
@@ -21,10 +24,13 @@
 
 #include "framework/core/BaseSingleton.h"
 #include "game/flow/Events.h"
+#include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"
 
+class Character;
 class ConfigSO;
 class LevelEndCommand;
+class ScorePlatform;
 
 class CommandManager : public Morv::BaseSingleton<CommandManager> {
   public:
@@ -44,10 +50,16 @@ class CommandManager : public Morv::BaseSingleton<CommandManager> {
     void onLevelResult(platform::SceneObject* sender, LevelEndEvent& eventData);
     void onLevelLoaded(platform::SceneObject* sender, LevelLoadedEvent& eventData);
     void stopSequence();
+    // The platform and the character to end the level with; nullptr when the scenes have none.
+    ScorePlatform* scorePlatformFor(const LevelEndEvent& eventData);
+    Character* levelCharacter();
 
     std::shared_ptr<ConfigSO> _configSO;
     std::shared_ptr<LevelEndCommand> _levelEndCommand;
     bool _busy = false;
     // A result has been sent for the current level.
     bool _levelOver = false;
+    // The level's first ScorePlatform and Character, found at LEVEL_LOADED.
+    platform::Ref<ScorePlatform> _scorePlatform;
+    platform::Ref<Character> _character;
 };

@@ -10,6 +10,26 @@
 #include "game/stack/StackSystem.h"
 #include "platform/core/SceneObject.h"
 
+namespace {
+
+bool active(const platform::Component* component) {
+    return component && component->sceneObject().activeInHierarchy();
+}
+
+Head* headFor(const ScorePlatform& platform) {
+    Head* head = platform.head();
+    return active(head) ? head : platform::SceneObject::findObjectOfType<Head>();
+}
+
+// The character keeps the first stack system below it, active or not; when that one is active it is
+// also the first active one.
+StackSystem* stackOf(const Character& character) {
+    StackSystem* stack = character.stackSystem();
+    return active(stack) ? stack : character.sceneObject().getComponentInChildren<StackSystem>();
+}
+
+}  // namespace
+
 void LevelEndCommand::execute(LevelEndData data, Callback onComplete, Callback onStepComplete) {
     auto [character, platform, multiplier] = data;
     if (!character || !platform)
@@ -23,8 +43,8 @@ void LevelEndCommand::execute(LevelEndData data, Callback onComplete, Callback o
     _onComplete = std::move(onComplete);
     _onStepComplete = std::move(onStepComplete);
 
-    platform::Ref<Head> head(platform::SceneObject::findObjectOfType<Head>());
-    StackSystem* stack = character->sceneObject().getComponentInChildren<StackSystem>();
+    platform::Ref<Head> head(headFor(*platform));
+    StackSystem* stack = stackOf(*character);
     const int stepCount = (stack ? stack->nodeCount() : 0) * multiplier;
 
     platform->moveCharacterToTargetPoint(

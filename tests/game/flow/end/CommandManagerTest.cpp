@@ -1,5 +1,6 @@
 // The command manager: one sequence per level however many END_OF_LEVEL arrive, no second result after
-// the runner's own, a fresh start after a level load, and nothing to run without a platform.
+// the runner's own, a fresh start after a level load, the sending platform rather than the first one, and
+// nothing to run without a platform.
 
 #include "game/flow/end/CommandManager.h"
 
@@ -107,6 +108,19 @@ TEST_F(CommandManagerTest, ALevelLoadedDuringTheSequenceLeavesTheManagerFreeForT
     EXPECT_TRUE(commandManager->busy());
     step(kSequence + 4);
     EXPECT_EQ(events->order, std::vector<std::string>{"completed from Runner"});
+}
+
+TEST_F(CommandManagerTest, ThePlatformsEndOfLevelEndsTheLevelAtThePlatformThatSentIt) {
+    ScorePlatform& first = platform();
+    const auto firstTemplate = platformTemplate;
+    ScorePlatform& second = makePlatform({block("B0", 0.0f)}, {"B0"});
+    platformObject->transform().setPosition({0.0f, 0.0f, 300.0f});
+    step();
+    ASSERT_EQ(SceneObject::findObjectOfType<ScorePlatform>(), &first) << "a search would take the other one";
+    second.onTriggerEnter(*runner->getComponent<platform::Collider>());
+    ASSERT_TRUE(commandManager->busy());
+    EXPECT_EQ(commandManager->levelEndCommand()->scorePlatform(), &second);
+    EXPECT_EQ(commandManager->levelEndCommand()->character(), character);
 }
 
 TEST_F(CommandManagerTest, WithoutAPlatformTheEndOfTheLevelStartsNothing) {
