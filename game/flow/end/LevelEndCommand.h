@@ -5,7 +5,8 @@
 // execute: the head is the platform's head, the stack the character's stack system (each, when missing
 // or inactive, the first active one a search finds: the first Head in the loaded scenes, the first
 // StackSystem below the character; a search walks the row's nodes, milliseconds for a long row), and
-// the step count the stack's node count times the multiplier, taken before anything is destroyed. The platform pulls the runner to its target point; then
+// the step count the stack's node count times the multiplier, taken before anything is destroyed. The
+// platform pulls the runner to its target point; then
 //   - with steps: the platform eats the stack and raises the head; then the level is completed;
 //   - without (an empty stack): the head looks sad; the level is failed.
 // Sending the result calls onComplete with the command (as a std::any holding a LevelEndCommand*) and
