@@ -24,6 +24,7 @@
 namespace platform {
 namespace {
 
+using testing::GlSuite;
 using testing::GlTestWindow;
 
 constexpr glm::vec4 kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
@@ -41,18 +42,11 @@ glm::mat4 at(glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f)) {
     return glm::scale(glm::translate(glm::mat4(1.0f), position), scale);
 }
 
-class GlRenderDeviceTest : public ::testing::Test {
+class GlRenderDeviceTest : public GlSuite<64, 64> {
   protected:
-    static void SetUpTestSuite() { gl_ = new GlTestWindow(GlTestWindow::open(64, 64)); }
-    static void TearDownTestSuite() {
-        gl_->close();
-        delete gl_;
-        gl_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!gl_->device) GTEST_SKIP() << "no GL context can be created here: " << gl_->error;
-        gl_->window->makeCurrent();
+        GlSuite::SetUp();
+        if (IsSkipped()) return;
         device_ = gl_->device.get();
         box_ = mesh(Primitives::box({{2, 2, 2}}));
         settings_.skyColour = kBlack;
@@ -90,7 +84,6 @@ class GlRenderDeviceTest : public ::testing::Test {
         return image;
     }
 
-    static GlTestWindow* gl_;
     GlRenderDevice* device_ = nullptr;
     Mesh box_;
     LightData light_;
@@ -100,8 +93,6 @@ class GlRenderDeviceTest : public ::testing::Test {
     std::vector<Texture> textures_;
     std::vector<RenderTexture> targets_;
 };
-
-GlTestWindow* GlRenderDeviceTest::gl_ = nullptr;
 
 TEST_F(GlRenderDeviceTest, SkyColourFillsTheCorners) {
     settings_.skyColour = {0.2f, 0.4f, 0.6f, 1.0f};

@@ -2,6 +2,8 @@
 // A small off-screen window with a GlRenderDevice, shared by the GL test suites of one program.
 // Tests skip, with the reason, only when no GL context can be created at all.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -37,6 +39,26 @@ struct GlTestWindow {
         device.reset();
         window.reset();
     }
+};
+
+// A test suite sharing one GlTestWindow of `Width` x `Height` pixels, opened before its first test and closed
+// after its last. SetUp skips the test, with the reason, when no GL context can be created, and otherwise
+// makes the window's context current; a suite's own SetUp calls it first and returns if IsSkipped().
+template <int Width, int Height>
+class GlSuite : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { gl_ = new GlTestWindow(GlTestWindow::open(Width, Height)); }
+    static void TearDownTestSuite() {
+        gl_->close();
+        delete gl_;
+        gl_ = nullptr;
+    }
+    void SetUp() override {
+        if (!gl_->device) GTEST_SKIP() << "no GL context can be created here: " << gl_->error;
+        gl_->window->makeCurrent();
+    }
+
+    static inline GlTestWindow* gl_ = nullptr;
 };
 
 }  // namespace platform::testing

@@ -18,6 +18,7 @@
 #include "tests/platform/storage/TempDir.h"
 
 using namespace platform;
+using platform::testing::GlSuite;
 using platform::testing::GlTestWindow;
 using storage_test::TempDir;
 
@@ -46,17 +47,11 @@ void writeAll(const std::string& path, const std::vector<char>& bytes) {
         .write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-class ProgramBinaryCacheTest : public ::testing::Test {
+class ProgramBinaryCacheTest : public GlSuite<8, 8> {
   protected:
-    static void SetUpTestSuite() { gl_ = new GlTestWindow(GlTestWindow::open(8, 8)); }
-    static void TearDownTestSuite() {
-        gl_->close();
-        delete gl_;
-        gl_ = nullptr;
-    }
     void SetUp() override {
-        if (!gl_->device) GTEST_SKIP() << "no GL context can be created here: " << gl_->error;
-        gl_->window->makeCurrent();
+        GlSuite::SetUp();
+        if (IsSkipped()) return;
         if (!ProgramBinaryCache(folder.path()).enabled()) GTEST_SKIP() << "the driver keeps no binaries";
     }
 
@@ -87,11 +82,8 @@ class ProgramBinaryCacheTest : public ::testing::Test {
     }
     static std::vector<int> expected() { return {51, 153, 255}; }
 
-    static GlTestWindow* gl_;
     TempDir folder;
 };
-
-GlTestWindow* ProgramBinaryCacheTest::gl_ = nullptr;
 
 TEST_F(ProgramBinaryCacheTest, ALaterCacheLoadsWhatAnEarlierOneKeptAndTheProgramDraws) {
     ProgramBinaryCache first(folder.path() + "/programs");
