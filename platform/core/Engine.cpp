@@ -10,6 +10,7 @@
 
 #include "platform/animation/Animations.h"
 #include "platform/core/Application.h"
+#include "platform/core/CloseHoles.h"
 #include "platform/core/Component.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
@@ -162,24 +163,6 @@ void Engine::runStarts() {
         startBatch_.clear();
     }
 }
-
-namespace {
-
-// Closes the holes of a component list, keeping the order; `index` is the member that holds a
-// component's place in it.
-template <typename Index>
-void closeHoles(std::vector<Component*>& list, Index index) {
-    size_t out = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c) continue;
-        index(*c) = static_cast<int>(out);
-        list[out++] = c;
-    }
-    list.resize(out);
-}
-
-}  // namespace
 
 void Engine::compactActive() {
     if (iterating_ > 0 || !activeHoles_) return;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/CloseHoles.h"
+
 namespace platform {
 
 // The enabled members of one kind, in the order they were enabled. A member keeps its place in the list
@@ -31,13 +33,7 @@ class EnabledList {
 
   private:
     void compact() {
-        size_t out = 0;
-        for (T* member : members_) {
-            if (!member) continue;
-            member->enabledIndex_ = static_cast<int>(out);
-            members_[out++] = member;
-        }
-        members_.resize(out);
+        closeHoles(members_, [](T& member) -> int& { return member.enabledIndex_; });
         holes_ = false;
     }
 
