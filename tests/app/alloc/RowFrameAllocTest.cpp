@@ -1,9 +1,10 @@
 // The real game with a running row: the executable's host, its systems and sound, the game scene with
 // its managers, and the autopilot playing the first level headless, as `gelatower --headless --autoplay
 // --level-file data/levels/Level1.json` does. Once the row holds kLongRow nodes, and until the level's
-// end, every frame in which the row neither grows nor shrinks allocates nothing, in any part of the
-// process: the row following its root, its colliders' contacts, the road, the sounds, the cameras, the
-// interface and the autopilot. A frame that collects a cone makes a node (scene objects are made on the
+// end, every frame in which the row neither grows nor shrinks allocates nothing on the game's thread, in
+// any part of its work: the row following its root, its colliders' contacts, the road, the sounds, the
+// cameras, the interface and the autopilot. (OpenAL's own containers, made when its mixer thread runs
+// late, are tallied apart and bounded.) A frame that collects a cone makes a node (scene objects are made on the
 // heap) and may allocate.
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/AppMain.h"
 #include "app/PlayHook.h"
@@ -58,6 +60,7 @@ struct CountRowFrames final : platform::FrameHook {
                 if (allocations > 0 && firstAllocatingFrame < 0) {
                     firstAllocatingFrame = frame;
                     firstAllocations = allocations;
+                    firstStack = testing_support::firstAllocationStack();
                 }
                 allocatingSteadyFrames += allocations > 0;
             }
@@ -84,7 +87,11 @@ struct CountRowFrames final : platform::FrameHook {
     int allocatingSteadyFrames = 0;
     int firstAllocatingFrame = -1;
     long firstAllocations = 0;
+    std::string firstStack;
 };
+
+// OpenAL's property containers made on the game's thread over a whole run: one a frame is a fault.
+constexpr long kOpenAlContainersMade = 16;
 
 TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
     storage_test::TempDir data;
@@ -104,14 +111,23 @@ TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
     host.setInputSource(&play.input());
     CountRowFrames count(play);
     host.setFrameHook(&count);
+    // OpenAL hands each change of a source or of the listener to its mixer thread in a container from a
+    // free list, and makes a new container when the mixer still holds the ones it has: so a frame's call
+    // allocates only when that thread was late, and the list keeps what it made. Those allocations are
+    // tallied apart and bounded, far below one per frame.
+    ASSERT_GT(testing_support::leaveOutAllocationsFrom("libopenal"), 0);
     ASSERT_EQ(host.run(), 0);
+    testing_support::stopLeavingOut();
 
     ASSERT_EQ(summary.levels.size(), 1u);
     EXPECT_GT(summary.levels[0].nodes, CountRowFrames::kLongRow);
     EXPECT_GE(count.steadyFrames, 300) << "frames of a running row that collected nothing";
     EXPECT_EQ(count.allocatingSteadyFrames, 0)
         << "of " << count.steadyFrames << " steady frames; the first, frame " << count.firstAllocatingFrame
-        << ", made " << count.firstAllocations << " allocations";
+        << ", made " << count.firstAllocations << " allocations, the first from:\n"
+        << count.firstStack;
+    EXPECT_LE(testing_support::leftOutAllocations(), kOpenAlContainersMade)
+        << "OpenAL's containers made in " << count.steadyFrames << " steady frames and the others counted";
 }
 
 }  // namespace

@@ -12,10 +12,15 @@
 
 #include "support/AllocationCounter.h"
 
-namespace {
-
 // Keeps the compiler from eliding an allocation whose result is unused.
 void* volatile g_sink;
+
+// Outside the unnamed namespace, so that its name is exported and shows in a counted stack.
+[[gnu::noinline]] void allocateForTheStackTest() {
+    g_sink = std::malloc(16);
+}
+
+namespace {
 
 TEST(AllocationCounter, CountsEachFormOfAllocationOnceAndNoRelease) {
     struct alignas(64) Wide {
@@ -73,11 +78,56 @@ TEST(AllocationCounter, CountsOnlyTheCallingThreadWhenAsked) {
     testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
     step = 1;
     while (step.load() != 2) std::this_thread::yield();
-    void* mine = std::malloc(8);
+    void* volatile mine = std::malloc(8);  // volatile: a pair of malloc and free may be elided
     EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
     other.join();
     std::free(mine);
     delete static_cast<std::string*>(g_sink);
+}
+
+TEST(AllocationCounter, KeepsTheStackOfTheFirstAllocationUntilTheNextStart) {
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    allocateForTheStackTest();
+    void* first = g_sink;
+    g_sink = std::malloc(16);
+    testing_support::stopCountingAllocations();
+    EXPECT_NE(testing_support::firstAllocationStack().find("allocateForTheStackTest"), std::string::npos)
+        << testing_support::firstAllocationStack();
+    std::free(first);
+    std::free(g_sink);
+
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 0);
+    EXPECT_EQ(testing_support::firstAllocationStack(), "");
+}
+
+TEST(AllocationCounter, TalliesALeftOutLibrarysAllocationsApart) {
+    ASSERT_GT(testing_support::leaveOutAllocationsFrom("libc.so"), 0);
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    char* copy = strdup("made inside the C library");
+    g_sink = copy;
+    allocateForTheStackTest();
+    void* mine = g_sink;
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    EXPECT_EQ(testing_support::leftOutAllocations(), 1);
+    testing_support::stopLeavingOut();
+    std::free(copy);
+    std::free(mine);
+
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    copy = strdup("counted again");
+    g_sink = copy;
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    EXPECT_EQ(testing_support::leftOutAllocations(), 1);
+    std::free(copy);
+
+    EXPECT_EQ(testing_support::leaveOutAllocationsFrom("no-such-library"), 0);
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    copy = strdup("not left out");
+    g_sink = copy;
+    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    EXPECT_EQ(testing_support::leftOutAllocations(), 0);
+    std::free(copy);
 }
 
 }  // namespace

@@ -8,12 +8,17 @@
 // posix_memalign, memalign, valloc, pvalloc, and operator new / new[] with and without alignment and
 // nothrow (each of which is one counted call, not two). free and operator delete are not counted.
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <string>
 
+#include <execinfo.h>
+#include <link.h>
 #include <unistd.h>
 
 #include "support/AllocationCounter.h"
@@ -34,10 +39,61 @@ std::atomic<bool> g_allThreads{true};
 // Set on the thread that started counting, for CountedThreads::calling.
 thread_local bool t_countingThread = false;
 
+// The call stack of the first counted allocation since counting started, so that a failing count names
+// its caller. backtrace() itself allocates only on its first call, which startCountingAllocations makes
+// before counting begins.
+constexpr int kStackDepth = 24;
+void* g_firstStack[kStackDepth];
+std::atomic<int> g_firstStackDepth{0};
+
+// Loaded segments: the program's own, and those of the library whose allocations are tallied apart
+// (leaveOutAllocationsFrom).
+struct Segment {
+    uintptr_t begin = 0;
+    uintptr_t end = 0;
+};
+struct Segments {
+    static constexpr int kMax = 16;
+    Segment at[kMax];
+    int count = 0;
+
+    bool contain(void* address) const {
+        const auto a = reinterpret_cast<uintptr_t>(address);
+        for (int i = 0; i < count; ++i)
+            if (a >= at[i].begin && a < at[i].end) return true;
+        return false;
+    }
+};
+Segments g_program;
+Segments g_leftOutLibrary;
+std::atomic<bool> g_leavingOut{false};
+std::atomic<long> g_leftOut{0};
+
+// Whether the allocation was made inside the left-out library: between the allocator's own entry point
+// (stack[0], in this program) and the first frame back in this program, some frame lies in the library.
+bool fromLeftOutLibrary(void* const* stack, int depth) {
+    for (int i = 1; i < depth && !g_program.contain(stack[i]); ++i)
+        if (g_leftOutLibrary.contain(stack[i])) return true;
+    return false;
+}
+
 inline void count() {
-    if (g_counting.load(std::memory_order_relaxed) &&
-        (t_countingThread || g_allThreads.load(std::memory_order_relaxed)))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!g_counting.load(std::memory_order_relaxed) ||
+        !(t_countingThread || g_allThreads.load(std::memory_order_relaxed)))
+        return;
+    void* stack[kStackDepth];
+    int depth = 0;
+    if (g_leavingOut.load(std::memory_order_acquire)) {
+        depth = backtrace(stack, kStackDepth);
+        if (fromLeftOutLibrary(stack, depth)) {
+            g_leftOut.fetch_add(1, std::memory_order_relaxed);
+            return;
+        }
+    }
+    if (g_allocations.fetch_add(1, std::memory_order_relaxed) != 0) return;
+    if (depth == 0) depth = backtrace(stack, kStackDepth);
+    std::copy(stack, stack + depth, g_firstStack);
+    g_firstStackDepth.store(depth, std::memory_order_release);
 }
 
 // operator new's allocation: one counted call, and the standard's failure behaviour.
@@ -164,6 +220,12 @@ void operator delete[](void* p, size_t, std::align_val_t) noexcept {
 namespace testing_support {
 
 void startCountingAllocations(CountedThreads threads) {
+    static const bool primed = [] {
+        void* frames[1];
+        return backtrace(frames, 1) >= 0;
+    }();
+    (void)primed;
+    g_firstStackDepth = 0;
     g_allocations = 0;
     g_allThreads = threads == CountedThreads::all;
     t_countingThread = true;
@@ -174,6 +236,58 @@ long stopCountingAllocations() {
     g_counting = false;
     t_countingThread = false;
     return g_allocations.load();
+}
+
+int leaveOutAllocationsFrom(const char* library) {
+    g_leavingOut = false;
+    struct Search {
+        const char* library;
+        bool first = true;
+    } search{library};
+    g_program.count = 0;
+    g_leftOutLibrary.count = 0;
+    // The first object listed is the program itself.
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& search = *static_cast<Search*>(data);
+            Segments* into = search.first ? &g_program
+                             : info->dlpi_name && std::strstr(info->dlpi_name, search.library) ? &g_leftOutLibrary
+                                                                                              : nullptr;
+            search.first = false;
+            for (int i = 0; into && i < info->dlpi_phnum && into->count < Segments::kMax; ++i) {
+                const ElfW(Phdr)& header = info->dlpi_phdr[i];
+                if (header.p_type != PT_LOAD) continue;
+                const uintptr_t begin = info->dlpi_addr + header.p_vaddr;
+                into->at[into->count++] = {begin, begin + header.p_memsz};
+            }
+            return 0;
+        },
+        &search);
+    g_leftOut = 0;
+    g_leavingOut = g_leftOutLibrary.count > 0;
+    return g_leftOutLibrary.count;
+}
+
+void stopLeavingOut() {
+    g_leavingOut = false;
+}
+
+long leftOutAllocations() {
+    return g_leftOut.load();
+}
+
+std::string firstAllocationStack() {
+    const int depth = g_firstStackDepth.load(std::memory_order_acquire);
+    if (depth <= 0) return {};
+    std::string text;
+    char** symbols = backtrace_symbols(g_firstStack, depth);
+    for (int i = 0; i < depth; ++i) {
+        text += "  ";
+        text += symbols ? symbols[i] : "?";
+        text += '\n';
+    }
+    ::free(symbols);
+    return text;
 }
 
 }  // namespace testing_support
