@@ -4,7 +4,9 @@
 # exits, are started in turn, and each whole process is timed from outside (wall time, peak resident
 # memory from the system's accounting of the finished child). Both also tell the time from their start to
 # their first presented frame, on the same clock (the game in its summary, bare_window --startup-ms).
-# The first run of each is a warm-up that is not counted (it also fills the game's program cache).
+# The first run of each is a warm-up that is not counted (it also fills the game's program cache). A third
+# program, bare_window --textured, also draws one blended textured quad: the floor for any first frame
+# that shows an image or a letter, since a software GL driver compiles its vertex stages at the first draw.
 # The figures are printed; the bounds are loose, so that a loaded machine does not fail the test, and
 # only catch start-up growing by a whole part (a level parsed before the first frame, a GLSL compile per
 # program again). Under a sanitizer only the figures are printed.
@@ -43,8 +45,10 @@ for run in range(runs + 1):
                                      f"{work}/data", "--summary", summary])
     game_present = json.load(open(summary))["startup_ms"]
     bare_wall, bare_peak, bare_present = timed([bare, "--startup-ms"])
+    drawn_wall, drawn_peak, drawn_present = timed([bare, "--textured", "--startup-ms"])
     if run > 0:
-        rows.append((game_wall, game_present, game_peak, bare_wall, float(bare_present), bare_peak))
+        rows.append((game_wall, game_present, game_peak, bare_wall, float(bare_present), bare_peak,
+                     drawn_wall, float(drawn_present), drawn_peak))
 
 def median(index):
     return statistics.median(row[index] for row in rows)
@@ -55,6 +59,9 @@ print(f"startup (medians of {len(rows)} pairs): first frame presented at {median
       f"window's {median(4):.1f} ms: {present_ratio:.2f}; whole process {median(0):.1f} ms against "
       f"{median(3):.1f} ms: {wall_ratio:.2f}; peak memory {median(2):.1f} MiB against {median(5):.1f} MiB: "
       f"{peak_ratio:.2f}")
+print(f"startup beside a bare window that draws one textured quad: first frame at {median(7):.1f} ms "
+      f"({ratio(1, 7):.2f}), peak memory {median(8):.1f} MiB ({ratio(2, 8):.2f}); that quad's own cost over "
+      f"the cleared frame: {ratio(7, 4):.2f} in time, {ratio(8, 5):.2f} in memory")
 if sanitized:
     sys.exit(0)
 if peak_ratio > 1.5:
