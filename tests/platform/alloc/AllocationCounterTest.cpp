@@ -101,33 +101,35 @@ TEST(AllocationCounter, KeepsTheStackOfTheFirstAllocationUntilTheNextStart) {
     EXPECT_EQ(testing_support::firstAllocationStack(), "");
 }
 
+// The allocations counted on this thread while the C library copies a string.
+long countedCopy() {
+    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
+    char* copy = strdup("made inside the C library");
+    g_sink = copy;
+    const long counted = testing_support::stopCountingAllocations();
+    std::free(copy);
+    return counted;
+}
+
 TEST(AllocationCounter, TalliesALeftOutLibrarysAllocationsApart) {
     ASSERT_GT(testing_support::leaveOutAllocationsFrom("libc.so"), 0);
     testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
     char* copy = strdup("made inside the C library");
     g_sink = copy;
-    allocateForTheStackTest();
+    allocateForTheStackTest();  // this program's own call of malloc still counts
     void* mine = g_sink;
     EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
     EXPECT_EQ(testing_support::leftOutAllocations(), 1);
-    testing_support::stopLeavingOut();
     std::free(copy);
     std::free(mine);
 
-    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
-    copy = strdup("counted again");
-    g_sink = copy;
-    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    testing_support::stopLeavingOut();
+    EXPECT_EQ(countedCopy(), 1);
     EXPECT_EQ(testing_support::leftOutAllocations(), 1);
-    std::free(copy);
 
     EXPECT_EQ(testing_support::leaveOutAllocationsFrom("no-such-library"), 0);
-    testing_support::startCountingAllocations(testing_support::CountedThreads::calling);
-    copy = strdup("not left out");
-    g_sink = copy;
-    EXPECT_EQ(testing_support::stopCountingAllocations(), 1);
+    EXPECT_EQ(countedCopy(), 1);
     EXPECT_EQ(testing_support::leftOutAllocations(), 0);
-    std::free(copy);
 }
 
 }  // namespace
