@@ -4,8 +4,8 @@
 // end, every frame in which the row neither grows nor shrinks allocates nothing on the game's thread, in
 // any part of its work: the row following its root, its colliders' contacts, the road, the sounds, the
 // cameras, the interface and the autopilot. (OpenAL's own containers, made when its mixer thread runs
-// late, are tallied apart and bounded.) A frame that collects a cone makes a node (scene objects are made on the
-// heap) and may allocate.
+// late, are tallied apart and bounded.) A frame that collects a cone makes a node (scene objects are made
+// on the heap) and may allocate.
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
         << ", made " << count.firstAllocations << " allocations, the first from:\n"
         << count.firstStack;
     EXPECT_LE(testing_support::leftOutAllocations(), kOpenAlContainersMade)
-        << "OpenAL's containers made in " << count.steadyFrames << " steady frames and the others counted";
+        << "allocations inside OpenAL over the run's counted frames";
 }
 
 }  // namespace
