@@ -250,9 +250,8 @@ int leaveOutAllocationsFrom(const char* library) {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* data) {
             auto& search = *static_cast<Search*>(data);
-            Segments* into = search.first ? &g_program
-                             : info->dlpi_name && std::strstr(info->dlpi_name, search.library) ? &g_leftOutLibrary
-                                                                                              : nullptr;
+            const bool named = info->dlpi_name && std::strstr(info->dlpi_name, search.library);
+            Segments* into = search.first ? &g_program : named ? &g_leftOutLibrary : nullptr;
             search.first = false;
             for (int i = 0; into && i < info->dlpi_phnum && into->count < Segments::kMax; ++i) {
                 const ElfW(Phdr)& header = info->dlpi_phdr[i];
