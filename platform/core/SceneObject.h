@@ -81,11 +81,16 @@ class SceneObject final : public Object {
     template <typename T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
+        getComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    // The same, appended to `out`: a list kept between calls allocates nothing once it has grown.
+    template <typename T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         visitDepthFirst(includeInactive, [&](const SceneObject& o) {
             o.getComponents(out);
             return true;
         });
-        return out;
     }
     // This object, then each ancestor in turn. Inactive objects are skipped unless includeInactive.
     template <typename T>

@@ -1,7 +1,6 @@
 #include "platform/spline/RoadGenerator.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/spline/Spline.h"
 
@@ -14,19 +13,9 @@ std::vector<Spline*> RoadGenerator::splines() const {
     return sceneObject().getComponentsInChildren<Spline>();
 }
 
-namespace {
-
-void collectSplines(const SceneObject& object, std::vector<Spline*>& out) {
-    if (!object.activeInHierarchy()) return;
-    object.getComponents(out);
-    for (const Transform* child : object.transform().children()) collectSplines(child->sceneObject(), out);
-}
-
-}  // namespace
-
 void RoadGenerator::splines(std::vector<Spline*>& out) const {
     out.clear();
-    collectSplines(sceneObject(), out);
+    sceneObject().getComponentsInChildren(out);
 }
 
 void RoadGenerator::update() {
