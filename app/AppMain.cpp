@@ -163,8 +163,7 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     play.autopilot().setTester(options.tester);
     const int status = host.run();
     if (options.autoplay)
-        summary.presses = ButtonPresses{play.autopilot().presses().next, play.autopilot().presses().retry,
-                                        play.autopilot().presses().reset};
+        summary.presses = play.autopilot().presses();
     return status;
 }
 

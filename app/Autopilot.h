@@ -25,6 +25,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/ButtonPresses.h"
 #include "app/SteeringPlan.h"
 #include "app/TrackSurvey.h"
 #include "platform/core/Ref.h"
@@ -58,11 +59,7 @@ class Autopilot {
     // Frames the tester waits for the level the debug panel's reset reloads (10 s).
     static constexpr int kResetFrames = 600;
 
-    struct Presses {
-        int next = 0;
-        int retry = 0;
-        int reset = 0;  // the debug panel's Reset Save, as a tester
-    };
+    using Presses = ButtonPresses;
 
     explicit Autopilot(platform::ScriptedInput& input) : input_(input) {}
 

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ButtonPresses.h"
 #include "platform/app/FrameTimes.h"
 #include "platform/app/RunStats.h"
 #include "platform/device/DeviceInfo.h"
@@ -43,12 +44,6 @@ struct LevelResult {
     LevelOutcome result = LevelOutcome::Completed;
     int nodes = 0;
     int frames = 0;
-};
-
-struct ButtonPresses {
-    int next = 0;
-    int retry = 0;
-    int reset = 0;
 };
 
 struct RunSummary {
