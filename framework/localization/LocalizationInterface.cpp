@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/HeldJavaObject.h"
 
 namespace Morv {
 
@@ -13,7 +14,7 @@ namespace {
 
 using platform::AndroidBridge;
 using platform::AndroidBridgeError;
-using platform::JavaObject;
+using platform::HeldJavaObject;
 
 std::optional<LocalizationInterface::Locale>& overrideLocale() {
     static std::optional<LocalizationInterface::Locale> locale;
@@ -40,22 +41,12 @@ std::string joined(const LocalizationInterface::Locale& locale) {
 // runtime, also when a call fails; the failure then goes on to the caller.
 std::string askDefaultLocale(AndroidBridge& bridge, const std::string& method) {
     platform::Log::info("Getting Language code: " + method);
-    JavaObject localeClass;
-    JavaObject locale;
-    std::string result;
-    try {
-        localeClass = bridge.findClass("java.util.Locale");
-        if (!localeClass) throw AndroidBridgeError("java.lang.NoClassDefFoundError: java.util.Locale");
-        locale = bridge.callStatic(localeClass, "getDefault", "()Ljava/util/Locale;").asObject();
-        if (!locale) throw AndroidBridgeError("java.util.Locale.getDefault() returned null");
-        result = bridge.call(locale, method, "()Ljava/lang/String;").asString();
-    } catch (...) {
-        bridge.release(locale);
-        bridge.release(localeClass);
-        throw;
-    }
-    bridge.release(locale);
-    bridge.release(localeClass);
+    const HeldJavaObject localeClass(bridge, bridge.findClass("java.util.Locale"));
+    if (!localeClass) throw AndroidBridgeError("java.lang.NoClassDefFoundError: java.util.Locale");
+    const HeldJavaObject locale(
+        bridge, bridge.callStatic(localeClass.get(), "getDefault", "()Ljava/util/Locale;").asObject());
+    if (!locale) throw AndroidBridgeError("java.util.Locale.getDefault() returned null");
+    std::string result = bridge.call(locale.get(), method, "()Ljava/lang/String;").asString();
     platform::Log::info("Language code " + method + ": " + result);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/device/HeldJavaObject.h"
 #include "platform/ui/Screen.h"
 
 namespace platform {
@@ -12,39 +13,24 @@ namespace {
 // View.getRootWindowInsets() needs API level 23, WindowInsets.getDisplayCutout() 28.
 constexpr int kCutoutApiLevel = 28;
 
-// A handle given back to the bridge when it goes out of scope.
-class Held {
-  public:
-    Held(AndroidBridge& bridge, JavaObject object) : bridge_(bridge), object_(object) {}
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    ~Held() { bridge_.release(object_); }
-    JavaObject get() const { return object_; }
-    explicit operator bool() const { return static_cast<bool>(object_); }
-
-  private:
-    AndroidBridge& bridge_;
-    JavaObject object_;
-};
-
 }  // namespace
 
 std::optional<UIRect> AndroidSafeArea::read(AndroidBridge& bridge, int width, int height) {
     try {
         if (bridge.sdkInt() < kCutoutApiLevel) return std::nullopt;
-        const Held activity(bridge, bridge.currentActivity());
+        const HeldJavaObject activity(bridge, bridge.currentActivity());
         if (!activity) return std::nullopt;
-        const Held window(bridge,
+        const HeldJavaObject window(bridge,
                           bridge.call(activity.get(), "getWindow", "()Landroid/view/Window;").asObject());
         if (!window) return std::nullopt;
-        const Held view(bridge,
+        const HeldJavaObject view(bridge,
                         bridge.call(window.get(), "getDecorView", "()Landroid/view/View;").asObject());
         if (!view) return std::nullopt;
-        const Held insets(
+        const HeldJavaObject insets(
             bridge,
             bridge.call(view.get(), "getRootWindowInsets", "()Landroid/view/WindowInsets;").asObject());
         if (!insets) return std::nullopt;
-        const Held cutout(
+        const HeldJavaObject cutout(
             bridge,
             bridge.call(insets.get(), "getDisplayCutout", "()Landroid/view/DisplayCutout;").asObject());
         if (!cutout) return std::nullopt;
