@@ -46,13 +46,20 @@ std::string_view ShaderProgram::header(GraphicsApi api) {
     return "#version 330 core\n";
 }
 
+std::string ShaderProgram::cacheKey(GraphicsApi api, std::string_view defines, std::string_view vertexSource,
+                                    std::string_view fragmentSource) {
+    std::string key;
+    key.append(header(api)).append(defines).append("\n// vertex\n").append(vertexSource);
+    key.append("\n// fragment\n").append(fragmentSource);
+    return key;
+}
+
 ShaderProgram::ShaderProgram(GraphicsApi api, std::string_view name, std::string_view vertexSource,
                              std::string_view fragmentSource, std::string_view defines,
                              ProgramBinaryCache* cache) {
     std::string key;
     if (cache && cache->enabled()) {
-        key.append(header(api)).append(defines).append("\n// vertex\n").append(vertexSource);
-        key.append("\n// fragment\n").append(fragmentSource);
+        key = cacheKey(api, defines, vertexSource, fragmentSource);
         program_ = glCreateProgram();
         if (cache->load(key, program_)) return;
         // A refused binary may leave the program in any state: start again from a fresh one.

@@ -24,6 +24,9 @@ class ShaderProgram {
   public:
     // "#version 330 core" or "#version 300 es" with high float and int precision.
     static std::string_view header(GraphicsApi api);
+    // What a program is kept under in a ProgramBinaryCache: the header, the defines and both sources.
+    static std::string cacheKey(GraphicsApi api, std::string_view defines, std::string_view vertexSource,
+                                std::string_view fragmentSource);
 
     ShaderProgram(GraphicsApi api, std::string_view name, std::string_view vertexSource,
                   std::string_view fragmentSource, std::string_view defines = {},

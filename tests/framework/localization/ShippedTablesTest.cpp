@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/reflection/JsonParse.h"
 #include "platform/storage/Resources.h"
+#include "tests/platform/storage/TempDir.h"
 
 namespace {
 
@@ -25,13 +24,6 @@ using Morv::LocalizationData;
 
 const std::string kSource = GELATOWER_SOURCE_DIR;
 const std::string kAssets = kSource + "/assets";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ShippedTablesTest : public testing::Test {
   protected:
@@ -129,7 +121,7 @@ struct AuthoredTexts {
         for (const auto& entry : fs::recursive_directory_iterator(kAssets + "/templates"))
             if (entry.path().extension() == ".json") files.push_back(entry.path());
         for (const fs::path& file : files)
-            collectTexts(platform::parseJson(readFile(file), file.string()), fs::relative(file, kAssets).string(),
+            collectTexts(platform::parseJson(storage_test::readAll(file.string()), file.string()), fs::relative(file, kAssets).string(),
                          localized, plain);
     }
 };
@@ -175,7 +167,7 @@ TEST_F(ShippedTablesTest, EveryKeyTheCodeLooksUpIsAKey) {
     for (const char* folder : {"game", "framework", "app"})
         for (const auto& entry : fs::recursive_directory_iterator(kSource + "/" + folder)) {
             if (entry.path().extension() != ".cpp") continue;
-            const std::string source = readFile(entry.path());
+            const std::string source = storage_test::readAll(entry.path().string());
             for (auto it = std::sregex_iterator(source.begin(), source.end(), lookup); it != std::sregex_iterator();
                  ++it, ++found)
                 EXPECT_TRUE(all.count((*it)[1].str()))

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 
 #include "framework/utility/Utils.h"
 #include "platform/core/Log.h"
@@ -80,18 +79,16 @@ TEST(TextureFromSpriteChecks, ATextureWhosePixelsDoNotMatchItsSizeIsAProgramming
 class CameraImages : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        // A folder of this run's own: test programs of several builds may run at once.
-        folder.emplace();
-        data = folder->file("utils_images");
+        data = folder.file("utils_images");
         PersistentData::setPath(data);
         camera = &SceneObject::create("Shot").addComponent<Camera>();
     }
     void TearDown() override {
         PersistentData::setPath("");
-        folder.reset();
     }
 
-    std::optional<storage_test::TempDir> folder;
+    // A folder of this run's own: test programs of several builds may run at once.
+    storage_test::TempDir folder;
     std::string data;
     Camera* camera = nullptr;
 };

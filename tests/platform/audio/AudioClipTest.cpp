@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,8 +67,13 @@ TEST(AudioClipTest, TheHeadersGiveTheLengthOfEveryShippedClipBeforeItIsDecoded) 
         ASSERT_NE(clip, nullptr);
         const size_t frames = clip->frames();
         EXPECT_GT(frames, 0u);
-        EXPECT_EQ(clip->samples().size(), frames * static_cast<size_t>(clip->channels()));
-        EXPECT_EQ(clip->frames(), frames);
+        // The decode that follows gives as many frames as the headers said, and sound, not the silence
+        // a body that does not decode is replaced by (with its warning).
+        LogCapture log;
+        const std::vector<int16_t>& samples = clip->samples();
+        EXPECT_EQ(samples.size(), frames * static_cast<size_t>(clip->channels()));
+        EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](int16_t sample) { return sample != 0; }));
+        EXPECT_TRUE(log.texts(LogLevel::Warning).empty());
         ++clips;
     }
     EXPECT_GE(clips, 10);

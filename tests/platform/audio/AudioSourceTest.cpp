@@ -210,15 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceClockTest,
                                          ClockCase{"LoopingPlaysOn", 0.1f, 1.0f, true, 40, 600}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class AudioSourceClockTimingTest : public testing_support::EngineTest {
+class AudioSourceClockTimingTest : public AudioSourceTest {
   protected:
     AudioSourceClockTimingTest() { AudioSource::setTimedByClock(true); }
-    AudioSource& source(std::shared_ptr<platform::AudioClip> clip) {
-        AudioSource& s = SceneObject::create("Speaker").addComponent<AudioSource>();
-        s.setClip(std::move(clip));
-        return s;
-    }
-    LoopbackAudio audio;
 };
 
 TEST_F(AudioSourceClockTimingTest, PausedFramesDoNotCountAndAPitchChangeTimesTheRest) {

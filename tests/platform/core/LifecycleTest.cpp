@@ -243,8 +243,6 @@ TEST_F(Lifecycle, ClocksAndTimeScale) {
     EXPECT_THROW(Time::setTimeScale(-1.0f), std::logic_error);
 }
 
-}  // namespace
-
 // Components that have only some of the per-frame hooks: each hook still runs in the order the components
 // became active, those without it are left out, and a component switched off and on again takes its turn
 // after the others.
@@ -318,3 +316,5 @@ TEST_F(Lifecycle, ARowSwitchedOffAndDestroyedAtOnceLeavesTheRestInOrder) {
     expected.push_back("0.update");
     EXPECT_EQ(take(), expected);
 }
+
+}  // namespace

@@ -108,11 +108,10 @@ TEST_F(ProgramBinaryCacheTest, DamagedOrForeignEntriesAreCompiledAgainAndRewritt
     ProgramBinaryCache writer(programs);
     build(writer);
     build(writer, "#define OTHER\n");
-    const std::string path = writer.entryPath(std::string(ShaderProgram::header(gl_->window->api())) +
-                                              "\n// vertex\n" + kVertex + "\n// fragment\n" + kFragment);
+    const GraphicsApi api = gl_->window->api();
+    const std::string path = writer.entryPath(ShaderProgram::cacheKey(api, "", kVertex, kFragment));
     const std::string other =
-        writer.entryPath(std::string(ShaderProgram::header(gl_->window->api())) +
-                         "#define OTHER\n\n// vertex\n" + kVertex + "\n// fragment\n" + kFragment);
+        writer.entryPath(ShaderProgram::cacheKey(api, "#define OTHER\n", kVertex, kFragment));
     ASSERT_TRUE(std::filesystem::exists(path));
     ASSERT_TRUE(std::filesystem::exists(other));
     const std::vector<char> good = readAll(path);

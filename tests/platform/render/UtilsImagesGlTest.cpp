@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -28,9 +27,7 @@ namespace {
 class GlCameraImages : public testing_support::EngineTest {
   protected:
     void SetUp() override {
-        // A folder of this run's own: test programs of several builds may run at once.
-        folder.emplace();
-        data = folder->file("utils_images_gl");
+        data = folder.file("utils_images_gl");
         PersistentData::setPath(data);
         camera = &SceneObject::create("Shot").addComponent<Camera>();
         gl = platform::testing::GlTestWindow::open(40, 20);
@@ -42,10 +39,10 @@ class GlCameraImages : public testing_support::EngineTest {
         RenderSettings::settings = sky;
         gl.close();
         PersistentData::setPath("");
-        folder.reset();
     }
 
-    std::optional<storage_test::TempDir> folder;
+    // A folder of this run's own: test programs of several builds may run at once.
+    storage_test::TempDir folder;
     std::string data;
     Camera* camera = nullptr;
 
