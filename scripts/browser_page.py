@@ -8,7 +8,6 @@ screenshots. Only python3-websocket (Debian) is needed; no browser is downloaded
 import base64
 import json
 import os
-import queue
 import re
 import shutil
 import subprocess
@@ -46,9 +45,9 @@ def find_chromium():
 
 
 class BrowserPage:
-    def __init__(self, extra_flags=()):
+    def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="gelatower-chromium-")
-        flags = list(QUIET_FLAGS) + list(extra_flags)
+        flags = list(QUIET_FLAGS)
         # Chromium refuses to start as root inside its sandbox; users are not root, so only then.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
@@ -59,7 +58,6 @@ class BrowserPage:
         port = self._devtools_port()
         self.socket = websocket.create_connection(self._page_socket(port), timeout=60, suppress_origin=True)
         self.next_id = 0
-        self.events = queue.Queue()
         self.replies = {}
         self.replied = threading.Condition()
         self.console = []  # (level, text) of every console call, in order
@@ -121,8 +119,6 @@ class BrowserPage:
                 text = details.get("exception", {}).get("description") or details.get("text", "")
                 with self.console_lock:
                     self.console.append(("exception", text))
-            else:
-                self.events.put(message)
 
     # -- protocol -------------------------------------------------------------------------------------
 
@@ -165,10 +161,6 @@ class BrowserPage:
     def navigate(self, url):
         self.clear_console()
         self.call("Page.navigate", url=url)
-
-    def reload(self):
-        self.clear_console()
-        self.call("Page.reload", ignoreCache=False)
 
     def clear_console(self):
         with self.console_lock:

@@ -17,6 +17,8 @@ import sys
 import tempfile
 import zlib
 
+from png_read import read_png
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RENDER = 1536  # pixels; a multiple of every size below but 48, which is made from a box of 32
 SIZES = (32, 48, 64, 128, 256)
@@ -37,49 +39,18 @@ def render(game, work):
     subprocess.run([game, "--headless", "--frames", "2", "--size", f"{RENDER}x{RENDER}", "--screenshot", shot,
                     "--assets", assets, "--data-dir", os.path.join(work, "data")],
                    env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    return read_png(shot)
+    return read_rgb(shot)
 
 
-def read_png(path):
-    data = open(path, "rb").read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: not a PNG file")
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    if (width, height, depth, colour) != (RENDER, RENDER, 8, 6):
-        sys.exit(f"{path}: {width} x {height}, depth {depth}, colour type {colour}: not the picture asked for")
-    raw, stride, channels = zlib.decompress(idat), width * 4, 4
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        start = y * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        if kind == 1:
-            for i in range(channels, stride):
-                line[i] = (line[i] + line[i - channels]) & 255
-        elif kind == 2:
-            for i in range(stride):
-                line[i] = (line[i] + previous[i]) & 255
-        elif kind == 3:
-            for i in range(stride):
-                left = line[i - channels] if i >= channels else 0
-                line[i] = (line[i] + (left + previous[i]) // 2) & 255
-        elif kind == 4:
-            for i in range(stride):
-                a = line[i - channels] if i >= channels else 0
-                b, c = previous[i], previous[i - channels] if i >= channels else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line[j] for j in range(stride) if j % 4 != 3))
-        previous = line
-    return rows
+def read_rgb(path):
+    """The rows of the rendered RGBA picture, as RGB."""
+    try:
+        width, height, channels, rows = read_png(path)
+    except ValueError as error:
+        sys.exit(f"{path}: {error}")
+    if (width, height, channels) != (RENDER, RENDER, 4):
+        sys.exit(f"{path}: {width} x {height} with {channels} channels: not the picture asked for")
+    return [bytes(row[j] for j in range(len(row)) if j % 4 != 3) for row in rows]
 
 
 def coverage(rows):

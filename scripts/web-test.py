@@ -19,14 +19,13 @@ import http.server
 import json
 import os
 import re
-import struct
 import sys
 import threading
 import time
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_page import BrowserPage  # noqa: E402
+from png_read import read_png  # noqa: E402
 
 PAGE = "app/gelatower.html"
 PHONE = (360, 640)  # CSS pixels, portrait
@@ -52,44 +51,11 @@ def serve(folder):
 
 def png_colours(path):
     """The number of distinct colours in an 8-bit RGB or RGBA PNG (Chromium's screenshots)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, chunks, width, height, kind = 8, [], 0, 0, 0
-    while pos < len(data):
-        length, name = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if name == b"IHDR":
-            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
-            if depth != 8 or kind not in (2, 6):
-                raise ValueError(f"{path}: not an 8-bit RGB(A) PNG")
-        elif name == b"IDAT":
-            chunks.append(body)
-        pos += 12 + length
-    size = 4 if kind == 6 else 3
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * size
-    previous = bytearray(stride)
+    _, _, channels, rows = read_png(path)
     colours = set()
-    for y in range(height):
-        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
-        kind_of_filter, row = line[0], bytearray(line[1:])
-        for i in range(stride):
-            left = row[i - size] if i >= size else 0
-            up = previous[i]
-            corner = previous[i - size] if i >= size else 0
-            if kind_of_filter == 1:
-                row[i] = (row[i] + left) & 255
-            elif kind_of_filter == 2:
-                row[i] = (row[i] + up) & 255
-            elif kind_of_filter == 3:
-                row[i] = (row[i] + (left + up) // 2) & 255
-            elif kind_of_filter == 4:
-                guess = left + up - corner
-                pa, pb, pc = abs(guess - left), abs(guess - up), abs(guess - corner)
-                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        for x in range(0, stride, size * 4):  # every fourth pixel is plenty
-            colours.add(bytes(row[x:x + 3]))
-        previous = row
+    for row in rows:
+        for x in range(0, len(row), channels * 4):  # every fourth pixel is plenty
+            colours.add(row[x:x + 3])
     return len(colours)
 
 

@@ -65,15 +65,10 @@ sed -i 's/^next,.*$/next,WEITER,JETZT/' "$bad/resources/Localization/de-DE.csv"
 sed -i '/^retry,/d' "$bad/resources/Localization/fr-FR.csv"
 next_row=$(grep -n '^next,' "$bad/resources/Localization/de-DE.csv" | cut -d: -f1)
 retry_row=$(grep -n '^retry,' "$bad/resources/Localization/keys.csv" | cut -d: -f1)
-status=0
-"$game" --validate --assets "$bad" >"$work/validate.txt" 2>"$work/validate.log" || status=$?
-[[ $status -eq 1 ]] || fail "--validate exited with status $status, expected 1"
 data=data/localization/LocalizationData.json
-for line in "$data: /fields/csvFiles/1: resources/Localization/de-DE.csv row $next_row: a row of two fields, an identifier and its text (found 3)" \
-    "$data: /fields/csvFiles/2: resources/Localization/fr-FR.csv: a row 'retry' for the key of resources/Localization/keys.csv row $retry_row"; do
-    grep -qxF "$line" "$work/validate.txt" || fail "--validate did not report '$line': $(cat "$work/validate.txt")"
-done
-[[ $(wc -l <"$work/validate.txt") -eq 2 ]] || fail "--validate reported more: $(cat "$work/validate.txt")"
+expect_validate "$bad" \
+    "$data: /fields/csvFiles/1: resources/Localization/de-DE.csv row $next_row: a row of two fields, an identifier and its text (found 3)" \
+    "$data: /fields/csvFiles/2: resources/Localization/fr-FR.csv: a row 'retry' for the key of resources/Localization/keys.csv row $retry_row"
 
 run bad_german "$bad" -- --lang de
 expect bad_german de de-DE 1

@@ -66,11 +66,8 @@ def strip(node):
 strip(level)
 json.dump(level, open(path, "w"), indent=1)
 PY
-status=0
-"$game" --validate --assets "$work/assets" >"$work/validate.out" 2>"$work/validate.err" || status=$?
-expected="templates/levels/Level3.json: object Level3: a ScorePlatform on an active object below the level"
-[[ $status -eq 1 && $(cat "$work/validate.out") == "$expected" ]] ||
-    fail "--validate without Level3's platform: status $status, output: $(cat "$work/validate.out" "$work/validate.err")"
+expect_validate "$work/assets" \
+    "templates/levels/Level3.json: object Level3: a ScorePlatform on an active object below the level"
 "$game" --validate --assets "$assets" >"$work/validate.out" 2>&1 ||
     fail "--validate of the shipped assets: $(cat "$work/validate.out")"
 echo "levels: ok"

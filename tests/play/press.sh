@@ -12,16 +12,13 @@ shot() {
     shift
     "$game" --headless --frames 150 --seed 7 --assets "$assets" --data-dir "$work/data-$name" \
         --screenshot "$work/$name.png" "$@" 2>"$work/$name.log" ||
-        { echo "press $name: exit status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
+        fail "$name: exit status $?: $(tail -5 "$work/$name.log")"
 }
 
 shot plain
 shot shown --press F2@100
 shot hidden --press F2@100 --press F2@120
 
-cmp -s "$work/plain.png" "$work/hidden.png" || { echo "press: the overlay did not hide again" >&2; exit 1; }
-if cmp -s "$work/plain.png" "$work/shown.png"; then
-    echo "press: F2 at frame 100 showed nothing" >&2
-    exit 1
-fi
+cmp -s "$work/plain.png" "$work/hidden.png" || fail "the overlay did not hide again"
+if cmp -s "$work/plain.png" "$work/shown.png"; then fail "F2 at frame 100 showed nothing"; fi
 echo "press: ok"

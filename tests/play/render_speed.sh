@@ -8,14 +8,11 @@
 # Usage: render_speed.sh <gelatower> <assets dir>
 set -euo pipefail
 
-game=$1
-assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$game" --headless --autoplay --level-file "$assets/data/levels/Level8.json" --size 720x1280 --frames 900 \
     --mute --assets "$assets" --data-dir "$work/data" --screenshot "$work/shot.png" --summary "$work/summary.json" \
-    >"$work/log.txt" 2>&1 || { echo "render_speed: gelatower exited with status $?: $(tail -5 "$work/log.txt")" >&2; exit 1; }
+    >"$work/log.txt" 2>&1 || fail "gelatower exited with status $?: $(tail -5 "$work/log.txt")"
 
 python3 - "$work/summary.json" <<'PY'
 import json, sys

@@ -121,16 +121,11 @@ echo '{"type": "Morv.BasicAudioSO", "fields": {"_clips": ["Audio/Evolve"], "_vol
 echo '{"type": "Morv.BasicAudioSO", "fields": {"_clips": ["Audio/HeadRise"], "_pitch": {"minValue": 1, "maxValue": 9}}}' \
     >"$bad/data/audio/HeadRise.json"
 echo '{"type": "Morv.MusicSO", "fields": {"_assetName": "Music", "_volume": -1}}' >"$bad/data/audio/Music.json"
-status=0
-"$game" --validate --assets "$bad" >"$work/validate.txt" 2>"$work/validate.log" || status=$?
-[[ $status -eq 1 ]] || fail "--validate exited with status $status, expected 1"
-for line in "data/audio/Evolve.json: /fields/_volume/maxValue: a value from 0 to 1" \
+expect_validate "$bad" \
+    "data/audio/Evolve.json: /fields/_volume/maxValue: a value from 0 to 1" \
     "data/audio/HeadRise.json: /fields/_pitch/maxValue: a value from 0.01 to 4" \
     "data/audio/Music.json: /fields/_volume: a value from 0 to 1" \
-    "data/audio/Sale.json: /fields/_clips: at least one clip"; do
-    grep -qxF "$line" "$work/validate.txt" || fail "--validate did not report '$line': $(cat "$work/validate.txt")"
-done
-[[ $(wc -l <"$work/validate.txt") -eq 4 ]] || fail "--validate reported more: $(cat "$work/validate.txt")"
+    "data/audio/Sale.json: /fields/_clips: at least one clip"
 "$game" --validate --assets "$assets" >"$work/validate-good.txt" || fail "the shipped assets do not validate: $(cat "$work/validate-good.txt")"
 
 echo "sounds: ok"

@@ -13,27 +13,27 @@
 # Usage: startup.sh <gelatower> <assets dir> [runs, default 7]
 set -euo pipefail
 
-game=$1
-assets=$2
+source "$(dirname "$0")/lib/common.sh"
 runs=${3:-7}
 bare="$(dirname "$game")/../bench/bare_window"
-[ -x "$bare" ] || { echo "startup: no bare_window beside the game at $bare" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -x "$bare" ] || fail "no bare_window beside the game at $bare"
 
 sanitized=0
-if ldd "$game" | grep -qE "lib(a|t)san"; then sanitized=1; fi
+if [ "$(sanitizer_of)" != none ]; then sanitized=1; fi
 
 python3 - "$game" "$assets" "$bare" "$work" "$runs" "$sanitized" <<'PY'
 import json, os, statistics, subprocess, sys, time
 game, assets, bare, work, runs, sanitized = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), sys.argv[6] == "1"
 
 def timed(command):
-    start = time.monotonic()
-    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(child.pid, 0)
-    wall = (time.monotonic() - start) * 1000.0
-    output, error = child.stdout.read().decode(errors="replace"), child.stderr.read().decode(errors="replace")
+    # The child writes into files, not pipes: a pipe it filled would hold it up while it is waited for.
+    with open(f"{work}/out.txt", "wb") as out, open(f"{work}/err.txt", "wb") as err:
+        start = time.monotonic()
+        child = subprocess.Popen(command, stdout=out, stderr=err)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = (time.monotonic() - start) * 1000.0
+    output = open(f"{work}/out.txt", errors="replace").read()
+    error = open(f"{work}/err.txt", errors="replace").read()
     if status != 0:
         sys.exit(f"startup: {command[0]} exited with status {status >> 8}: {error}")
     return wall, usage.ru_maxrss / 1024.0, output

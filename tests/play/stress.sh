@@ -13,15 +13,17 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
 timed=1
-if grep -qa __tsan_init "$game"; then
-    echo "stress: skipped under ThreadSanitizer"
-    exit 0
-fi
-grep -qa __asan_init "$game" && timed=0
+case $(sanitizer_of) in
+    thread)
+        echo "stress: skipped under ThreadSanitizer"
+        exit 0
+        ;;
+    address) timed=0 ;;
+esac
 
 "$game" --headless --autoplay --levels 1 --level-file "$assets/data/levels/stress/Stress.json" \
     --summary "$work/stress.json" --data-dir "$work/data" --assets "$assets" 2>"$work/stress.log" ||
-    { echo "stress: gelatower exited with status $?: $(tail -5 "$work/stress.log")" >&2; exit 1; }
+    fail "gelatower exited with status $?: $(tail -5 "$work/stress.log")"
 
 python3 - "$work/stress.json" "$timed" <<'PY'
 import json, sys

@@ -27,14 +27,17 @@ json.dump({"type": "SpriteAsset", "fields": {"pattern": "Disc", "textureSize": 6
           open(f"{bad}/data/ui/Flat.json", "w"))
 PY
 
-status=0
-"$game" --validate --assets "$bad" >"$work/validate.txt" 2>"$work/validate.log" || status=$?
-[[ $status -eq 1 ]] || fail "--validate exited with status $status, expected 1: $(cat "$work/validate.txt")"
-for line in \
-    "templates/ui/SwipeTutorial.json: object Tutorials/Swipe/Hand/Tap Pulse: UIAnimator: a flipbook with at least one frame in _sprites" \
-    "templates/ui/SwipeTutorial.json: object Tutorials/Swipe/Flat Badge: UIRatioFitter: a sprite with an aspect ratio above 0 on its Image (data/ui/Flat.json has 0)"; do
-    grep -qxF "$line" "$work/validate.txt" || fail "--validate did not report '$line': $(cat "$work/validate.txt")"
+# The sprite asset itself, and both faults in every template and scene that holds the tutorial.
+tap="Tutorials/Swipe/Hand/Tap Pulse: UIAnimator: a flipbook with at least one frame in _sprites"
+flat="Tutorials/Swipe/Flat Badge: UIRatioFitter: a sprite with an aspect ratio above 0 on its Image (data/ui/Flat.json has 0)"
+reports=("data/ui/Flat.json: /fields/rect: a rectangle with a width and a height above 0 (aspect ratio 0)")
+for holder in "templates/ui/SwipeTutorial.json: object " \
+    "templates/ui/GameMenu.json: object Game Menu/Panel/Safe Area/" \
+    "templates/ui/UI.json: object UI/Game Menu/Panel/Safe Area/" \
+    "scenes/Game.json: object UI/Game Menu/Panel/Safe Area/"; do
+    reports+=("$holder$tap" "$holder$flat")
 done
+expect_validate "$bad" "${reports[@]}"
 
 "$game" --headless --frames 150 --assets "$bad" --data-dir "$work/data" --mute 2>"$work/play.log" ||
     fail "the game stopped with status $?: $(tail -5 "$work/play.log")"

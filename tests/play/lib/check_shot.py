@@ -2,39 +2,16 @@
 at the top, green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
 middle; the road across the bottom of the picture is even, with no line across it (such as the kerb seen
 through a step where the road starts). Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
-import struct, sys, zlib
+import os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from png_read import read_png
 label = sys.argv[2]
-data = open(sys.argv[1], "rb").read()
-if data[:8] != b"\x89PNG\r\n\x1a\n":
-    sys.exit(f"{label}: not a PNG file")
-pos, chunks = 8, {}
-while pos < len(data):
-    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    chunks.setdefault(kind, []).append(data[pos + 8:pos + 8 + length])
-    pos += 12 + length
-width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][0][:10])
+try:
+    width, height, channels, rows = read_png(sys.argv[1])
+except ValueError as error:
+    sys.exit(f"{label}: {error}")
 if (width, height) != (540, 960):
     sys.exit(f"{label}: {width} x {height}, expected 540 x 960")
-if (depth, colour) not in ((8, 6), (8, 2)):
-    sys.exit(f"{label}: bit depth {depth}, colour type {colour}")
-channels = 4 if colour == 6 else 3
-raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
-stride = width * channels
-rows, previous = [], bytearray(stride)
-for y in range(height):
-    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-    for i in range(stride):
-        a = line[i - channels] if i >= channels else 0
-        b, c = previous[i], previous[i - channels] if i >= channels else 0
-        if kind == 1: line[i] = (line[i] + a) & 255
-        elif kind == 2: line[i] = (line[i] + b) & 255
-        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
-        elif kind == 4:
-            p = a + b - c
-            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-    rows.append(bytes(line))
-    previous = line
 def pixel(x, y):  # y from the top
     return tuple(rows[y][x * channels:x * channels + channels])
 samples = {name: pixel(x, y) for name, (x, y) in

@@ -1,6 +1,7 @@
 # Sourced by a play test right after `set -euo pipefail`: the two arguments every play test takes (the
 # gelatower executable and the assets folder), a work folder removed when the test exits, and fail, which
-# prints its message after the test's name and stops the test.
+# prints its message after the test's name and stops the test; sanitizer_of names the sanitizer the game
+# was built with, and expect_validate checks what --validate reports on a broken copy of the assets.
 game=$1
 assets=$2
 work=$(mktemp -d)
@@ -9,4 +10,28 @@ test_name=$(basename "$0" .sh)
 fail() {
     echo "$test_name: $*" >&2
     exit 1
+}
+# "address", "thread" or "none": the sanitizer built into the game. Read from the executable itself (its
+# runtime's entry symbol), without a pipe that a reader stopping early could break.
+sanitizer_of() {
+    if grep -qa __tsan_init "$game"; then
+        echo thread
+    elif grep -qa __asan_init "$game"; then
+        echo address
+    else
+        echo none
+    fi
+}
+
+# expect_validate FOLDER LINE...: --validate on the assets in FOLDER exits with status 1 and reports each
+# LINE exactly, in any order, and nothing else.
+expect_validate() {
+    local folder=$1 status=0 line
+    shift
+    "$game" --validate --assets "$folder" >"$work/validate.txt" 2>"$work/validate.log" || status=$?
+    [[ $status -eq 1 ]] || fail "--validate exited with status $status, expected 1: $(cat "$work/validate.txt")"
+    for line in "$@"; do
+        grep -qxF "$line" "$work/validate.txt" || fail "--validate did not report '$line': $(cat "$work/validate.txt")"
+    done
+    [[ $(wc -l <"$work/validate.txt") -eq $# ]] || fail "--validate reported more: $(cat "$work/validate.txt")"
 }
