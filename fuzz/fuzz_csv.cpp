@@ -1,10 +1,11 @@
-// Feeds arbitrary bytes to the comma-separated reader, and to the table reading and the table check built
-// on it.
+// Feeds arbitrary bytes to the table reader, and to the table reading and the table check built on it.
 //
-// Every record starts on a later line than the one before. A record read without error, written back
-// with every field quoted, reads back as the same fields; so does the whole sound part of the input. The
-// rows of a table have distinct, non-empty identifiers.
+// The rows are the text split at its line feeds, on lines 1, 2, 3 ...; no text holds a carriage return
+// or a line feed, and a usable row's identifier holds no comma. The usable rows, written back one
+// "identifier,text" line each, read back as the same rows. The rows of a table have distinct, non-empty
+// identifiers, and each of its other rows logs one line.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -22,57 +23,59 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
-// The records as a spreadsheet would save them: every field quoted, quotes doubled, line feeds.
-std::string write(const std::vector<Morv::CsvRecord>& records) {
-    std::string text;
-    for (const Morv::CsvRecord& record : records) {
-        for (size_t i = 0; i < record.fields.size(); ++i) {
-            if (i > 0) text += ',';
-            text += '"';
-            for (char c : record.fields[i]) {
-                if (c == '"') text += '"';
-                text += c;
-            }
-            text += '"';
-        }
-        text += '\n';
-    }
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The rows as a table: a byte-order mark first, so that one at the start of the first identifier stays
+// text, then one line per row.
+std::string write(const std::vector<Morv::CsvRow>& rows) {
+    std::string text(kByteOrderMark);
+    for (const Morv::CsvRow& row : rows) text += row.identifier + "," + row.text + "\n";
     return text;
 }
 
-void readRecords(std::string_view text) {
-    const std::vector<Morv::CsvRecord> records = Morv::CsvReader::read(text);
-    std::vector<Morv::CsvRecord> sound;
-    int line = 0;
-    for (const Morv::CsvRecord& record : records) {
-        require(record.line > line);
-        require(!record.fields.empty());
-        line = record.line;
-        for (const std::string& field : record.fields) require(field.find('\r') == std::string::npos);
-        if (record.error.empty()) sound.push_back(record);
+size_t usableRows(std::string_view text) {
+    const std::vector<Morv::CsvRow> rows = Morv::CsvReader::read(text);
+    const bool bom = text.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    const std::string_view body = bom ? text.substr(kByteOrderMark.size()) : text;
+    require(rows.size() == static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
+    std::vector<Morv::CsvRow> usable;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Morv::CsvRow& row = rows[i];
+        require(row.line == static_cast<int>(i) + 1);
+        require(row.identifier.find('\n') == std::string::npos);
+        require(row.text.find_first_of("\r\n") == std::string::npos);
+        if (!row.hasComma) require(row.text.empty() && row.identifier.find('\r') == std::string::npos);
+        if (!row.usable()) continue;
+        require(row.identifier.find(',') == std::string::npos);
+        usable.push_back(row);
     }
-    const std::vector<Morv::CsvRecord> again = Morv::CsvReader::read(write(sound));
-    require(again.size() == sound.size());
-    for (size_t i = 0; i < sound.size(); ++i) {
-        require(again[i].error.empty());
-        require(again[i].fields == sound[i].fields);
+    const std::vector<Morv::CsvRow> again = Morv::CsvReader::read(write(usable));
+    require(again.size() == usable.size() + 1 && again.back().blank());
+    for (size_t i = 0; i < usable.size(); ++i) {
+        require(again[i].usable());
+        require(again[i].identifier == usable[i].identifier);
+        require(again[i].text == usable[i].text);
     }
+    return usable.size();
 }
 
-void readTables(std::string_view text) {
+void readTables(std::string_view text, size_t usable) {
     std::set<std::string> identifiers;
-    for (const auto& [identifier, value] : Morv::LocalizationData::loadCSV(text, "fuzz.csv")) {
+    platform::LogCapture log;
+    for (const auto& [identifier, value] : Morv::LocalizationData::loadCSV(text)) {
         require(!identifier.empty());
         require(identifiers.insert(identifier).second);
     }
+    require(log.texts().size() == Morv::CsvReader::read(text).size() - usable);
     // The input as the key table and as a language of it.
     Morv::LocalizationData data;
     const std::string table(text);
     data.setTables({"keys.csv", {"keys", table}}, {{"de.csv", {"de", table}}});
     data.check();
     bool success = false;
-    data.loadDictionary("de-DE", success);
+    const Morv::LocalizationData::Dictionary dictionary = data.loadDictionary("de-DE", success);
     require(success);
+    require(dictionary.size() <= identifiers.size());
 }
 
 }  // namespace
@@ -81,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (platform::Log::setConsoleEnabled(false), true);
     (void)quiet;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    readRecords(text);
-    readTables(text);
+    readTables(text, usableRows(text));
     return 0;
 }

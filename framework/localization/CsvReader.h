@@ -1,16 +1,15 @@
 #pragma once
-// CsvReader: reads comma-separated text, as spreadsheets write it (RFC 4180, with lenient line ends).
+// CsvReader: splits a text table into its rows, each an identifier and its text.
 //
-// - A UTF-8 byte-order mark at the start is skipped.
-// - Records end at a line feed, a carriage return and line feed, or a lone carriage return.
-// - A field that starts with a double quote runs to the next lone double quote; inside it commas and line
-//   ends are text and "" stands for one quote. Line ends inside quotes come out as "\n" whatever the file
-//   used. A quote inside an unquoted field is an ordinary character.
-// - Nothing is trimmed. Empty lines give no record, and neither does the line end after the last record.
+// A table is UTF-8 text of rows separated by line feeds. In each row the first comma separates the
+// identifier (everything before it) from the text (everything after it, further commas included). There
+// is no quoting or escaping and nothing is trimmed: `hello,Hallo, Welt` is hello and "Hallo, Welt", and
+// `b,"quoted"` keeps its quotes. Every carriage return in the text is removed, so a table saved with
+// CR LF line ends reads as one saved with LF. A UTF-8 byte-order mark at the start is skipped.
 //
-// A malformed record (text after a closing quote, or a quoted field that runs to the end of the text)
-// keeps the fields read so far and says what is wrong in `error`; reading goes on at the next line.
-// Each record knows the line its text starts on (1 for the first), for messages that point at it.
+// Every row comes back, also those that cannot be used: a row without a comma, or with the comma as its
+// first character (an empty identifier). Splitting at line feeds, a table that ends with one ends with an
+// empty row, and the empty text is one empty row. Each row knows its line (1 for the first).
 
 #include <string>
 #include <string_view>
@@ -18,15 +17,23 @@
 
 namespace Morv {
 
-struct CsvRecord {
+struct CsvRow {
     int line = 0;
-    std::vector<std::string> fields;
-    std::string error;  // empty for a sound record
+    // The text before the first comma; the whole row, carriage returns removed, when it has none.
+    std::string identifier;
+    // The text after the first comma, carriage returns removed.
+    std::string text;
+    bool hasComma = false;
+
+    // An identifier and its text: a comma, and something before it.
+    bool usable() const { return hasComma && !identifier.empty(); }
+    // Nothing but a line end: an empty line, or the row after the last line feed.
+    bool blank() const { return !hasComma && identifier.empty(); }
 };
 
 class CsvReader {
   public:
-    static std::vector<CsvRecord> read(std::string_view text);
+    static std::vector<CsvRow> read(std::string_view text);
 };
 
 }  // namespace Morv

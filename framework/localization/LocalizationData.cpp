@@ -12,14 +12,11 @@ namespace {
 
 constexpr std::string_view kTextExtensions[] = {"", ".txt", ".csv"};
 
-// What is wrong with one record of a table, or "" when it is an identifier and its text.
-std::string rowProblem(const CsvRecord& record) {
-    if (!record.error.empty()) return record.error;
-    if (record.fields.size() != 2)
-        return "a row of two fields, an identifier and its text (found " +
-               std::to_string(record.fields.size()) + ")";
-    if (record.fields[0].empty()) return "an identifier before the first comma";
-    return {};
+// What is wrong with a row that cannot be used, for --validate; "" for a usable or a blank one.
+std::string rowProblem(const CsvRow& row) {
+    if (row.usable() || row.blank()) return {};
+    if (!row.hasComma) return "an identifier and its text, with a comma between them";
+    return "an identifier before the first comma";
 }
 
 std::string languageOf(std::string_view code) {
@@ -71,28 +68,20 @@ void LocalizationData::setTables(Table keyTable, std::vector<Table> translationT
     _loadProblems.clear();
 }
 
-LocalizationData::Rows LocalizationData::loadCSV(std::string_view text, std::string_view tableName) {
-    return readRows(text, tableName, nullptr);
-}
-
-LocalizationData::Rows LocalizationData::readRows(std::string_view text, std::string_view tableName,
-                                                  std::unordered_set<std::string>* skipped) {
+LocalizationData::Rows LocalizationData::loadCSV(std::string_view text) {
     Rows rows;
     std::unordered_map<std::string, size_t> index;
-    for (const CsvRecord& record : CsvReader::read(text)) {
-        if (std::string problem = rowProblem(record); !problem.empty()) {
-            platform::Log::warning(
-                "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: {0} row "
-                "{1}: {2}",
-                tableName, record.line, problem);
-            if (skipped && !record.fields.empty() && !record.fields[0].empty()) skipped->insert(record.fields[0]);
+    for (CsvRow& row : CsvReader::read(text)) {
+        if (!row.usable()) {
+            // Also the empty row after the final line feed of every table.
+            platform::Log::info("[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values");
             continue;
         }
-        auto [it, added] = index.try_emplace(record.fields[0], rows.size());
+        auto [it, added] = index.try_emplace(row.identifier, rows.size());
         if (added)
-            rows.emplace_back(record.fields[0], record.fields[1]);
+            rows.emplace_back(std::move(row.identifier), std::move(row.text));
         else
-            rows[it->second].second = record.fields[1];
+            rows[it->second].second = std::move(row.text);
     }
     return rows;
 }
@@ -131,17 +120,14 @@ LocalizationData::Dictionary LocalizationData::loadDictionary(const std::string&
         return dictionary;
     }
     platform::Log::info("[LocalizationData::loadDictionary] {0}: {1}", languageCode, table->file);
-    const Rows keyRows = loadCSV(_keyTable.asset.text, _keyTable.file);
-    std::unordered_set<std::string> skipped;
-    const Rows translated = readRows(table->asset.text, table->file, &skipped);
+    const Rows keyRows = loadCSV(_keyTable.asset.text);
+    const Rows translated = loadCSV(table->asset.text);
     std::unordered_map<std::string_view, std::string_view> byIdentifier;
     for (const auto& [identifier, text] : translated) byIdentifier.emplace(identifier, text);
     for (const auto& [identifier, key] : keyRows) {
         if (keys) keys->insert(key);
         auto found = byIdentifier.find(identifier);
         if (found == byIdentifier.end()) {
-            // A row that did not read has been reported already.
-            if (skipped.count(identifier)) continue;
             platform::Log::warning(
                 "[Localization::loadDictionary] {0} has no row '{1}': the key '{2}' shows instead",
                 table->file, identifier, key);
@@ -154,18 +140,18 @@ LocalizationData::Dictionary LocalizationData::loadDictionary(const std::string&
 
 std::vector<platform::ContentProblem> LocalizationData::check() const {
     std::vector<platform::ContentProblem> problems = _loadProblems;
-    // The sound rows of a table by identifier, with every bad row reported. The identifier of a bad row
-    // counts as present (line 0), so that one fault is reported once.
+    // The usable rows of a table by identifier, with every bad row reported; blank lines are harmless. A
+    // row without a comma that is just an identifier (its text forgotten) counts as present (line 0), so
+    // that one fault is reported once.
     auto goodRows = [&problems](const Table& table, const std::string& where) {
         std::unordered_map<std::string, int> lines;
-        for (const CsvRecord& record : CsvReader::read(table.asset.text)) {
-            if (std::string problem = rowProblem(record); !problem.empty()) {
-                problems.push_back(
-                    {where, table.file + " row " + std::to_string(record.line) + ": " + problem});
-                if (!record.fields.empty() && !record.fields[0].empty()) lines.emplace(record.fields[0], 0);
+        for (const CsvRow& row : CsvReader::read(table.asset.text)) {
+            if (std::string problem = rowProblem(row); !problem.empty()) {
+                problems.push_back({where, table.file + " row " + std::to_string(row.line) + ": " + problem});
+                if (!row.hasComma) lines.emplace(row.identifier, 0);
                 continue;
             }
-            lines[record.fields[0]] = record.line;
+            if (row.usable()) lines[row.identifier] = row.line;
         }
         return lines;
     };

@@ -5,15 +5,16 @@
 //      "keys": "Localization/keys", "csvFiles": ["Localization/en", "Localization/de-DE"]}}
 //
 // `keys` and `csvFiles` are resource paths below assets/resources/ (Resources.h), read when the asset
-// loads. Every table is comma-separated text (CsvReader) of rows "identifier,text". The key table gives
-// each identifier its key, the text code and widgets look up; a translation table gives the same
-// identifiers their text in one language and is named after the language's code, with or without the
-// country ("pt-BR", "ro"). A row with more or fewer than two fields, with an empty identifier or that
-// does not read is skipped with one warning naming the table and the row; the later of two rows with one
-// identifier wins.
+// loads. Every table is text of rows "identifier,text", split at the first comma (CsvReader): the text
+// keeps any further commas and quotes as they are. The key table gives each identifier its key, the text
+// code and widgets look up; a translation table gives the same identifiers their text in one language and
+// is named after the language's code, with or without the country ("pt-BR", "ro"). A row without a comma
+// or with an empty identifier is skipped with an information line, as is the empty row after a table's
+// final line feed; the later of two rows with one identifier wins.
 //
-// check() lists every problem of the tables for --validate: a missing table, a row that is not exactly
-// an identifier and its text, and an identifier of the key table that a language lacks.
+// check() lists every problem of the tables for --validate: a missing table, a row that is not an
+// identifier, a comma and its text (blank lines aside), and an identifier of the key table that a
+// language lacks.
 
 #include <string>
 #include <string_view>
@@ -51,16 +52,16 @@ class LocalizationData : public platform::DataAsset {
     void setTables(Table keyTable, std::vector<Table> translationTables);
 
     // Key to translation for `languageCode`, from the best table (readBestCSV); empty with success false
-    // when there is none. Each key the table has no sound row for stays out, with one warning: the bad
-    // row's own, or one naming the missing row. `keys`, when given, receives every key of the key table.
+    // when there is none. Each key the table has no usable row for stays out, with one warning naming the
+    // table and the missing row. `keys`, when given, receives every key of the key table.
     // The table chosen, or that there is none, is logged.
     Dictionary loadDictionary(const std::string& languageCode, bool& success,
                               std::unordered_set<std::string>* keys = nullptr) const;
     // The table named `languageCode`, else the last one whose language (the name before its first "-")
     // is the code's language; its text, or "" with success false.
     std::string readBestCSV(const std::string& languageCode, bool& success) const;
-    // The rows of one table; `tableName` names it in the warnings.
-    static Rows loadCSV(std::string_view text, std::string_view tableName = {});
+    // The usable rows of one table; each other row logs one information line.
+    static Rows loadCSV(std::string_view text);
     const Table* getFile(std::string_view fileName) const;
     bool hasFile(std::string_view fileName) const { return getFile(fileName) != nullptr; }
 
@@ -73,9 +74,6 @@ class LocalizationData : public platform::DataAsset {
     GELATOWER_REFLECTED(LocalizationData);
 
     const Table* bestTable(const std::string& languageCode) const;
-    // loadCSV, also giving the identifiers of the rows it skipped (when it can tell them).
-    static Rows readRows(std::string_view text, std::string_view tableName,
-                         std::unordered_set<std::string>* skipped);
 
     Table _keyTable;
     std::vector<Table> _tables;

@@ -4,7 +4,7 @@
 #     overrides them all; a language without a table of its own takes the last table of the same language,
 #     and one without any shows the texts as they are (English), without a warning;
 #   - a bad row and a key missing from a language are named by --validate with the file and the row; at run
-#     time the bad row's key shows in English, with one warning.
+#     time the bad row is an information line and its key shows in English, with one warning naming it.
 # Usage: languages.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -58,21 +58,26 @@ expect override de de-DE 0
 run unknown "$assets" LANG=ja_JP.UTF-8 --
 expect unknown ja-JP none 0
 
-# Tables with faults: German's "next" row has a comma too many, French lacks "retry".
+# Tables with faults: German's "next" row has lost its comma, French lacks "retry".
 bad="$work/assets-bad"
 cp -r "$assets" "$bad"
-sed -i 's/^next,.*$/next,WEITER,JETZT/' "$bad/resources/Localization/de-DE.csv"
+sed -i 's/^next,.*$/next WEITER/' "$bad/resources/Localization/de-DE.csv"
 sed -i '/^retry,/d' "$bad/resources/Localization/fr-FR.csv"
-next_row=$(grep -n '^next,' "$bad/resources/Localization/de-DE.csv" | cut -d: -f1)
+next_row=$(grep -n '^next ' "$bad/resources/Localization/de-DE.csv" | cut -d: -f1)
+next_key_row=$(grep -n '^next,' "$bad/resources/Localization/keys.csv" | cut -d: -f1)
 retry_row=$(grep -n '^retry,' "$bad/resources/Localization/keys.csv" | cut -d: -f1)
 data=data/localization/LocalizationData.json
 expect_validate "$bad" \
-    "$data: /fields/csvFiles/1: resources/Localization/de-DE.csv row $next_row: a row of two fields, an identifier and its text (found 3)" \
+    "$data: /fields/csvFiles/1: resources/Localization/de-DE.csv row $next_row: an identifier and its text, with a comma between them" \
+    "$data: /fields/csvFiles/1: resources/Localization/de-DE.csv: a row 'next' for the key of resources/Localization/keys.csv row $next_key_row" \
     "$data: /fields/csvFiles/2: resources/Localization/fr-FR.csv: a row 'retry' for the key of resources/Localization/keys.csv row $retry_row"
 
 run bad_german "$bad" -- --lang de
 expect bad_german de de-DE 1
-grep -qF "[Warning] [Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: resources/Localization/de-DE.csv row $next_row:" \
+# The bad row, and the empty rows after the final line feeds of the key table and of German.
+[[ $(grep -cxF "[Info] [Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values" "$work/bad_german.log") -eq 3 ]] ||
+    fail "bad_german: not three bad-row lines: $(grep -F loadCSV "$work/bad_german.log")"
+grep -qxF "[Warning] [Localization::loadDictionary] resources/Localization/de-DE.csv has no row 'next': the key 'NEXT' shows instead" \
     "$work/bad_german.log" || fail "bad_german: the bad row is not named: $(grep -F Warning "$work/bad_german.log")"
 run bad_french "$bad" -- --lang fr
 expect bad_french fr fr-FR 1

@@ -29,31 +29,45 @@ std::string problemLines(const std::vector<platform::ContentProblem>& problems) 
     return out;
 }
 
-TEST(LocalizationDataTest, ATableKeepsQuotedCommasAndNewLinesAndLosesItsCarriageReturns) {
+// One table read by loadCSV: its rows, and how many rows could not be used, each of which logs the same
+// information line and nothing else.
+struct TableCase {
+    const char* name;
+    std::string table;
+    Rows rows;
+    int skipped;
+};
+
+class LoadCsvCases : public testing::TestWithParam<TableCase> {};
+
+TEST_P(LoadCsvCases, KeepsTheUsableRowsAndLogsEachOther) {
+    const TableCase& c = GetParam();
     LogCapture log;
-    const Rows rows = LocalizationData::loadCSV(
-        "\xEF\xBB\xBFhello,\"Hallo, Welt\"\r\nmulti,\"eins\r\nzwei\"\r\nquote,\"Sag \"\"hi\"\"\"\r\n"
-        "plain,Guten Tag\r\n",
-        "de.csv");
-    EXPECT_EQ(rows, (Rows{{"hello", "Hallo, Welt"}, {"multi", "eins\nzwei"}, {"quote", "Sag \"hi\""},
-                          {"plain", "Guten Tag"}}));
-    EXPECT_TRUE(log.texts(LogLevel::Warning).empty()) << testing::PrintToString(log.texts());
+    EXPECT_EQ(LocalizationData::loadCSV(c.table), c.rows);
+    EXPECT_EQ(log.texts(LogLevel::Info),
+              std::vector<std::string>(c.skipped, "[Localization::loadCSV] Possible Load CSV ERROR, each row must "
+                                                  "contain 2 values"));
+    EXPECT_EQ(log.texts().size(), static_cast<size_t>(c.skipped)) << testing::PrintToString(log.texts());
 }
 
-TEST(LocalizationDataTest, EachBadRowIsSkippedWithOneWarningNamingTheTableAndTheRow) {
-    LogCapture log;
-    const Rows rows = LocalizationData::loadCSV(
-        "a,first\nno comma\n,no identifier\nb,two,commas\na,later\nc,\"never closed\n", "t.csv");
-    EXPECT_EQ(rows, (Rows{{"a", "later"}}));  // the later of two rows wins, in the place of the first
-    const std::string start = "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: t.csv ";
-    EXPECT_EQ(log.texts(LogLevel::Warning),
-              (std::vector<std::string>{
-                  start + "row 2: a row of two fields, an identifier and its text (found 1)",
-                  start + "row 3: an identifier before the first comma",
-                  start + "row 4: a row of two fields, an identifier and its text (found 3)",
-                  start + "row 6: a quoted field has no closing quote",
-              }));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LoadCsvCases,
+    testing::Values(
+        TableCase{"ASecondCommaIsText", "hello,Hallo, Welt", {{"hello", "Hallo, Welt"}}, 0},
+        TableCase{"QuotesAreKept", "b,\"quoted\"\nc,\"Hallo, Welt\"", {{"b", "\"quoted\""}, {"c", "\"Hallo, Welt\""}}, 0},
+        TableCase{"SpacesAreKept", " a ,  Guten Tag ", {{" a ", "  Guten Tag "}}, 0},
+        TableCase{"ARowWithoutAComma", "a,1\nno comma\nb,2", {{"a", "1"}, {"b", "2"}}, 1},
+        TableCase{"ARowThatBeginsWithAComma", ",x\nb,2", {{"b", "2"}}, 1},
+        TableCase{"TheEmptyRowAfterTheFinalLineFeed", "a,1\nb,2\n", {{"a", "1"}, {"b", "2"}}, 1},
+        TableCase{"AnEmptyLine", "a,1\n\nb,2", {{"a", "1"}, {"b", "2"}}, 1},
+        TableCase{"AnEmptyTable", "", {}, 1},
+        TableCase{"AByteOrderMarkAndCarriageReturnLineEnds",
+                  "\xEF\xBB\xBFhello,Hallo, Welt\r\nquote,\"Sag hi\"\r\n",
+                  {{"hello", "Hallo, Welt"}, {"quote", "\"Sag hi\""}},
+                  1},
+        // The later of two rows wins, in the place of the first.
+        TableCase{"AnIdentifierTwice", "a,first\nb,2\na,later", {{"a", "later"}, {"b", "2"}}, 0}),
+    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 // Choosing a table for a locale code: the exact code, else the last table of the same language, else none.
 struct Choice {
@@ -84,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Choice{{"de-DE", "en"}, "", ""}, Choice{{}, "de-DE", ""}));
 
 TEST(LocalizationDataTest, TheDictionaryJoinsTheKeyTableAndTheLanguageOnTheIdentifier) {
-    const auto data = tables("greet,Hello\nbye,\"Bye, bye\"\n",
-                             {{"en", "greet,Hello\nbye,\"Bye, bye\"\n"},
-                              {"de-DE", "bye,\"Tschüss, bis bald\"\ngreet,Hallo\nextra,Unbenutzt\n"}});
+    const auto data = tables("greet,Hello\nbye,Bye, bye\n",
+                             {{"en", "greet,Hello\nbye,Bye, bye\n"},
+                              {"de-DE", "bye,Tschüss, bis bald\ngreet,Hallo\nextra,Unbenutzt"}});
     LogCapture log;
     bool success = false;
     std::unordered_set<std::string> keys;
@@ -96,12 +110,16 @@ TEST(LocalizationDataTest, TheDictionaryJoinsTheKeyTableAndTheLanguageOnTheIdent
     EXPECT_EQ(keys, (std::unordered_set<std::string>{"Hello", "Bye, bye"}));
     EXPECT_TRUE(log.texts(LogLevel::Warning).empty());
     EXPECT_EQ(log.texts(LogLevel::Info),
-              (std::vector<std::string>{"[LocalizationData::loadDictionary] de-AT: resources/Localization/de-DE.csv"}));
+              (std::vector<std::string>{
+                  "[LocalizationData::loadDictionary] de-AT: resources/Localization/de-DE.csv",
+                  // The key table's final line feed; the German table has none.
+                  "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values",
+              }));
 }
 
 TEST(LocalizationDataTest, AKeyALanguageLacksStaysOutWithOneWarning) {
-    // "bye" has no row in German, and "greet"'s row has a comma too many.
-    const auto data = tables("greet,Hello\nbye,Goodbye\nyes,Yes\n", {{"de-DE", "greet,Hallo,Welt\nyes,Ja\n"}});
+    // "bye" has no row in German, and "greet"'s row has lost its comma.
+    const auto data = tables("greet,Hello\nbye,Goodbye\nyes,Yes", {{"de-DE", "greet Hallo\nyes,Ja"}});
     LogCapture log;
     bool success = false;
     const LocalizationData::Dictionary german = data->loadDictionary("de-DE", success);
@@ -109,12 +127,13 @@ TEST(LocalizationDataTest, AKeyALanguageLacksStaysOutWithOneWarning) {
     EXPECT_EQ(german, (LocalizationData::Dictionary{{"Yes", "Ja"}}));
     EXPECT_EQ(log.texts(LogLevel::Warning),
               (std::vector<std::string>{
-                  "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values: "
-                  "resources/Localization/de-DE.csv row 1: a row of two fields, an identifier and its text "
-                  "(found 3)",
+                  "[Localization::loadDictionary] resources/Localization/de-DE.csv has no row 'greet': the key "
+                  "'Hello' shows instead",
                   "[Localization::loadDictionary] resources/Localization/de-DE.csv has no row 'bye': the key "
                   "'Goodbye' shows instead",
               }));
+    EXPECT_EQ(log.texts(LogLevel::Info).back(),
+              "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values");
 }
 
 TEST(LocalizationDataTest, ALanguageWithoutATableGivesNothing) {
@@ -129,24 +148,29 @@ TEST(LocalizationDataTest, ALanguageWithoutATableGivesNothing) {
 }
 
 TEST(LocalizationDataTest, TheCheckNamesEveryBadRowAndEveryMissingKeyWithItsFileAndRow) {
+    // German's "bye" row has lost its comma; French has an empty line (harmless), a row without an
+    // identifier, and "yes" without its text, which is reported once.
     const auto data = tables("greet,Hello\nbye,Goodbye\nbroken\nyes,Yes\n",
                              {{"en", "greet,Hello\nbye,Goodbye\nyes,Yes\n"},
-                              {"de-DE", "greet,Hallo\nbye,Tschüss,ciao\nyes,Ja\n"},
-                              {"fr-FR", "greet,Bonjour\n\nyes,\"Oui\"x\n"}});
+                              {"de-DE", "greet,Hallo\nbye Tschüss\nyes,Ja\n"},
+                              {"fr-FR", "greet,Bonjour\n\n,Oui\nbye,Au revoir\nyes\n"}});
     EXPECT_EQ(problemLines(data->check()),
-              "/fields/keys: resources/Localization/keys.csv row 3: a row of two fields, an identifier and its "
-              "text (found 1)\n"
-              "/fields/csvFiles/1: resources/Localization/de-DE.csv row 2: a row of two fields, an identifier "
-              "and its text (found 3)\n"
-              "/fields/csvFiles/2: resources/Localization/fr-FR.csv row 3: text follows the closing quote of "
-              "field 2\n"
-              "/fields/csvFiles/2: resources/Localization/fr-FR.csv: a row 'bye' for the key of "
-              "resources/Localization/keys.csv row 2\n");
+              "/fields/keys: resources/Localization/keys.csv row 3: an identifier and its text, with a comma "
+              "between them\n"
+              "/fields/csvFiles/1: resources/Localization/de-DE.csv row 2: an identifier and its text, with a "
+              "comma between them\n"
+              "/fields/csvFiles/1: resources/Localization/de-DE.csv: a row 'bye' for the key of "
+              "resources/Localization/keys.csv row 2\n"
+              "/fields/csvFiles/2: resources/Localization/fr-FR.csv row 3: an identifier before the first comma\n"
+              "/fields/csvFiles/2: resources/Localization/fr-FR.csv row 5: an identifier and its text, with a "
+              "comma between them\n");
 }
 
 TEST(LocalizationDataTest, SoundTablesPassTheCheck) {
-    const auto data = tables("greet,Hello\nlong,\"A, b\nc\"\n",
-                             {{"en", "greet,Hello\nlong,\"A, b\nc\"\n"}, {"de", "long,x\ngreet,Hallo\n"}});
+    // Commas and quotes in a text, CR LF line ends, a byte-order mark, empty lines.
+    const auto data = tables("greet,Hello\nlong,A, b, \"c\"\n",
+                             {{"en", "\xEF\xBB\xBFgreet,Hello\r\nlong,A, b, \"c\"\r\n"},
+                              {"de", "long,x\n\ngreet,Hallo"}});
     EXPECT_EQ(problemLines(data->check()), "");
 }
 

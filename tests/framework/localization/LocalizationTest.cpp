@@ -27,7 +27,7 @@ std::shared_ptr<Morv::LocalizationData> gameTables() {
     return tables("level,Level {0}\nnext,NEXT\nbye,Goodbye\n",
                   {{"en", "level,Level {0}\nnext,NEXT\nbye,Goodbye\n"},
                    {"de-DE", "level,Stufe {0}\nnext,WEITER\n"},
-                   {"fr-FR", "level,Niveau {0}\nnext,SUIVANT\nbye,\"Au revoir, à bientôt\"\n"},
+                   {"fr-FR", "level,Niveau {0}\nnext,SUIVANT\nbye,Au revoir, à bientôt\n"},
                    {"fr-CA", "level,Niveau {0}\nnext,SUIVANT (CA)\nbye,Salut\n"}});
 }
 
@@ -51,6 +51,9 @@ TEST(LocalizationTest, InitAsksTheDeviceAndTranslates) {
     EXPECT_EQ(log.texts(), (std::vector<std::string>{
                                "[Localization::languageCountryCode] Code: fr-FR",
                                "[LocalizationData::loadDictionary] fr-FR: resources/Localization/fr-FR.csv",
+                               // The empty rows after the final line feeds of the key table and of French.
+                               "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values",
+                               "[Localization::loadCSV] Possible Load CSV ERROR, each row must contain 2 values",
                            }));
 }
 

@@ -1,5 +1,5 @@
 // The game's own tables: they pass the check, every language has every key with the same placeholders,
-// and every text the game localizes (the texts of its widgets and the keys its code looks up) is a key.
+// no text is written in quotes, and every text the game localizes (the texts of its widgets and the keys its code looks up) is a key.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +77,17 @@ TEST_F(ShippedTablesTest, EveryLanguageTranslatesEveryKeyKeepingItsPlaceholders)
             EXPECT_EQ(placeholders(found->second), placeholders(key)) << table.file << ": '" << key << "'";
         }
     }
+}
+
+// A table's text is everything after the first comma, quotes included: a text written in quotes, as
+// spreadsheets save one with a comma, would show its quotes on screen.
+TEST_F(ShippedTablesTest, NoTextIsWrappedInQuotes) {
+    std::vector<const LocalizationData::Table*> all = {&data->keyTable()};
+    for (const auto& table : data->translationTables()) all.push_back(&table);
+    for (const LocalizationData::Table* table : all)
+        for (const auto& [identifier, text] : LocalizationData::loadCSV(table->asset.text))
+            EXPECT_FALSE(text.size() >= 2 && text.front() == '"' && text.back() == '"')
+                << table->file << ": '" << identifier << "' is " << text;
 }
 
 // The Texts of every template and scene, as (file and object, text or key): those that carry a
