@@ -34,8 +34,9 @@ void ControlPanelController::awake() {
 
 void ControlPanelController::start() {
     check3FingerCounter = check3FingerDuration;
-    // Shown, not saved: nothing has changed yet, and a launch leaves the save file as it found it.
-    showData();
+    // A refresh like every other, so it saves: each start writes the save file, with the same bytes when
+    // nothing has changed.
+    updateData();
     sceneObject().setActive(true);
     if (platform::SceneObject* shown = panel.get()) shown->setActive(false);
 }
@@ -74,19 +75,14 @@ void ControlPanelController::toggle() {
 }
 
 void ControlPanelController::updateData() {
-    if (!showData()) return;
-    if (Morv::BaseDatabase* database = Database::instance()) database->saveGame();
-}
-
-bool ControlPanelController::showData() {
     if (!data) {
         platform::Log::error("[ControlPanelController::updateData] No save data is set!");
-        return false;
+        return;
     }
     if (platform::Text* text = levelText.get())
         text->setText(Morv::Localization::localized("Level: {0}", {std::to_string(data->level)}));
     if (platform::Toggle* toggle = skipAdstoggle.get()) toggle->setIsOnWithoutNotify(data->disableAds);
-    return true;
+    if (Morv::BaseDatabase* database = Database::instance()) database->saveGame();
 }
 
 void ControlPanelController::hidePanel() {

@@ -8,8 +8,8 @@
 // ("Last haptic: FeedbackMedium at 12.35 s", or "Last haptic: none"), refreshed when a new one comes.
 //
 // Its buttons are wired in content with ControlPanelButton; the skip-ads toggle calls setSkipAds itself.
-// Every refresh (updateData) saves the game through the save database; the first display, when the
-// panel starts, only shows the data, so a launch leaves the save file untouched.
+// Every refresh (updateData) saves the game through the save database, the first one when the panel
+// starts among them.
 
 #include <cstdint>
 #include <memory>
@@ -64,8 +64,6 @@ class ControlPanelController : public platform::Component {
     void update() override;
 
   private:
-    // The level text and the toggle from the save data; false (logged) without save data.
-    bool showData();
     static void reloadActiveScene();
     // The haptic line, when a feedback has come since it was last written.
     void showHaptic();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first start on a fresh data directory writes the reset progress record: savedata/DataSO_0.sdata is the
 # 141-byte string record of the 117-character JSON text; beside it TutorialSO_1.sdata says that no tutorial
-# was seen yet. A second start finds both, loads them and leaves them as they were.
+# was seen yet. A second start finds both and loads them; the debug panel's first refresh saves the game,
+# so it writes both files again, with the same bytes.
 # Usage: first_start.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -23,8 +24,9 @@ tutorial='{"swipeTutorialSeen":false}'
     printf '\x0b'
 } >"$work/expected-tutorial.sdata"
 
+# Sixty frames: past the boot scene, into the game scene and its first level.
 run() {
-    "$game" --headless --frames 3 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
+    "$game" --headless --frames 60 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
         fail "gelatower exited with status $? (log: $(cat "$work/log.txt"))"
 }
 
@@ -41,14 +43,16 @@ grep -qxF '[Info] [Database::versionCheck] First Installation.' "$work/log.txt" 
     fail "no first-installation line in the log"
 grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" || fail "the record was not reset"
 
-# A reset writes version 0, so the next start counts as a first installation again; it loads the file and
-# rewrites nothing.
-# The first level shows the swipe tutorial, but nobody touched it: nothing to save.
+# A reset writes version 0, so the next start counts as a first installation again; it loads the files,
+# and the debug panel's save writes them back unchanged (the swipe tutorial shows, but nobody touched it).
 touch -d '2000-01-01' "$saved" "$work/data/savedata/TutorialSO_1.sdata"
 run
 cmp "$work/expected.sdata" "$saved" || fail "the second start changed DataSO_0.sdata"
+cmp "$work/expected-tutorial.sdata" "$work/data/savedata/TutorialSO_1.sdata" ||
+    fail "the second start changed TutorialSO_1.sdata"
 for file in "$saved" "$work/data/savedata/TutorialSO_1.sdata"; do
-    [[ $(stat -c %Y "$file") -eq $(date -d '2000-01-01' +%s) ]] || fail "the second start rewrote $(basename "$file")"
+    [[ $(stat -c %Y "$file") -ne $(date -d '2000-01-01' +%s) ]] || fail "the second start did not save $(basename "$file")"
 done
 grep -qxF '[Info] [BaseDataSO::reset]' "$work/log.txt" && fail "the second start reset the record"
+grep -qF 'LEVEL_LOADED' "$work/log.txt" || fail "the second start never reached the game scene"
 echo "first_start: ok"

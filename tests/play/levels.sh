@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every level of assets/data/levels, played on its own by the autopilot: the runner reaches the end of the
 # level's roads (its result is in the summary) with a row of at least one node; the log announces the
-# level once; the save file is written by the first start only (a second run leaves it as it was).
+# level once; a second run writes the save file again with the same bytes.
 # The validator refuses a copy of the assets whose Level3 has lost its score platform, naming the level's
 # file and saying what it lacks.
 # Usage: levels.sh <gelatower> <assets dir>
@@ -22,10 +22,8 @@ for level in "${levels[@]}"; do
         [[ -f $saved ]] || fail "$name: no $saved after the $run run"
         if [[ $run == first ]]; then
             cp "$saved" "$work/$name.sdata"
-            touch -d '2000-01-01' "$saved"
         else
             cmp -s "$work/$name.sdata" "$saved" || fail "$name: the second run changed the save file"
-            [[ $(stat -c %Y "$saved") -eq $(date -d '2000-01-01' +%s) ]] || fail "$name: the second run rewrote the save file"
         fi
         python3 - "$work/$name.$run.json" "$work/$name.$run.log" "data/levels/$name.json" "$name ($run run)" <<'PY'
 import json, sys

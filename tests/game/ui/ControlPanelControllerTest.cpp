@@ -89,13 +89,14 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
     }
 };
 
-TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelWithoutSaving) {
+TEST_F(ControlPanelControllerTest, StartsHiddenShowingTheSavedLevelAndSavesIt) {
     EXPECT_FALSE(shown());
     EXPECT_TRUE(controller->sceneObject().activeSelf());
     EXPECT_EQ(levelText(), "Level: 12");
-    EXPECT_EQ(savedText().find(R"("level":12)"), std::string::npos);  // the file still holds the reset record
+    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);  // the first refresh saved
+    save->level = 13;
     controller->toggle();
-    EXPECT_NE(savedText().find(R"("level":12)"), std::string::npos);  // every later refresh saves
+    EXPECT_NE(savedText().find(R"("level":13)"), std::string::npos);  // and so does every later one
 }
 
 TEST_F(ControlPanelControllerTest, WhileOpenItShowsTheLastHapticFeedbackAndItsTime) {
