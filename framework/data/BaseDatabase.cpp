@@ -6,6 +6,7 @@
 #include "framework/data/SaveFile.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/PersistentData.h"
 
 namespace Morv {
@@ -68,6 +69,27 @@ void BaseDatabase::migrateDB() {
     Log::info("[Database::migrateDB] Total {0} files are updated!", _saveData.size());
 }
 
+namespace {
+
+// The next save writes over a file that could not be loaded, so its bytes are copied aside first, the
+// way unreadable stored preferences are moved aside: the player's progress can still be recovered by
+// hand. An empty file holds nothing to keep. The file itself stays where it is, so the load and the
+// files' fate are otherwise unchanged.
+void keepCopy(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) return;
+    const std::string aside = platform::asideName(path);
+    if (!std::filesystem::copy_file(path, aside, ec))
+        Log::warning("[Database::loadGame] Cannot keep a copy of '{0}' at '{1}': {2}", path, aside,
+                     ec.message());
+    else
+        Log::warning("[Database::loadGame] Kept a copy of '{0}' at '{1}' before a save replaces it", path,
+                     aside);
+}
+
+}  // namespace
+
 void BaseDatabase::loadGame() {
     int loaded = 0;
     for (size_t i = 0; i < _saveData.size(); ++i) {
@@ -79,6 +101,7 @@ void BaseDatabase::loadGame() {
             applySaveText(*_saveData[i], path, SaveFile::readText(path));
         } catch (const std::exception& e) {
             Log::error("[Database::loadGame] Error: " + std::string(e.what()));
+            keepCopy(path);
             return;
         }
         ++loaded;

@@ -41,7 +41,8 @@ class BaseDatabase : public SingletonDontDestroy<BaseDatabase> {
     void saveGame();
     // Reads every existing file into its asset and counts them; resets everything when none was read. A
     // file that cannot be read, decoded or applied stops the load with an error line naming it: assets
-    // loaded before keep their loaded values, the rest keep theirs, nothing is reset or written.
+    // loaded before keep their loaded values, the rest keep theirs, nothing is reset. Since the next save
+    // replaces that file, a non-empty one is first copied to "<file>.unreadable-<UTC time>" with a warning.
     void loadGame();
     // Passes every save file through the migration manager and writes the result back; an error in one
     // file is logged and leaves that file as it was. Then loads, stores the build's version and saves.

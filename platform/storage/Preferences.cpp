@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/reflection/ContentError.h"
 #include "platform/reflection/JsonParse.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"
 
@@ -29,23 +29,6 @@ struct Store {
 std::optional<Store>& loaded() {
     static std::optional<Store> store;
     return store;
-}
-
-// "<path>.unreadable-<UTC time>" ("prefs.json.unreadable-20250301-142512"), with "-2", "-3", ... added
-// when that name is taken, so that an earlier copy is never replaced.
-std::string asideName(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = path + ".unreadable-" + stamp;
-    std::string name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
-         ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
 }
 
 // A file that cannot be read as stored preferences is moved aside before anything is written over it;

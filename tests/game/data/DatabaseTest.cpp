@@ -311,6 +311,18 @@ TEST_F(DatabaseStartUp, BadSaveFilesAreReportedAndLeftAlone) {
         EXPECT_EQ(dataSO(database).version, 101000);
         EXPECT_EQ(data.bytes("DataSO_0.sdata"), c.bytes);
         EXPECT_EQ(data.bytes("Other.txt"), "untouched");
+        // The file's bytes are kept aside, and stay there when the next save replaces the file.
+        const auto warnings = log->texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        const std::string kept =
+            "[Database::loadGame] Kept a copy of '" + data.saveFile("DataSO_0.sdata") + "' at '";
+        ASSERT_TRUE(warnings[0].starts_with(kept)) << warnings[0];
+        const std::string aside =
+            warnings[0].substr(kept.size(), warnings[0].find('\'', kept.size()) - kept.size());
+        EXPECT_TRUE(aside.starts_with(data.saveFile("DataSO_0.sdata.unreadable-"))) << aside;
+        database.saveGame();
+        EXPECT_NE(data.bytes("DataSO_0.sdata"), c.bytes);
+        EXPECT_EQ(storage_test::readAll(aside), c.bytes);
         platform::Object::destroyImmediate(&database.sceneObject());
     }
 }
