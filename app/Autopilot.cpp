@@ -92,6 +92,8 @@ void Autopilot::levelEnded() {
 }
 
 void Autopilot::beforeFrame() {
+    // The game stands paused (its time scale 0): a player waits for it, touching nothing.
+    if (platform::Time::timeScale() == 0.0f) return;
     const int frame = input_.nextFrame();
     switch (phase_) {
         case Phase::Idle:

@@ -47,9 +47,21 @@ constexpr OptionHelp kOptions[] = {
     {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
     {"--mute", "play without sound (no sound output is opened)"},
     {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
-    {"--press KEY@FRAME", "press a key (Escape, Space, Return, F1 or F2) at that frame; repeatable"},
+    {"--press KEY@FRAME", "press a key (a name of the keys below) at that frame; repeatable"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
+};
+
+// What a player presses, in the order --help lists them after the options (the manual page takes them
+// from there).
+constexpr OptionHelp kControls[] = {
+    {"drag", "steer left and right (mouse or finger); the first press starts the runner"},
+    {"Left, Right, A, D", "steer from the keyboard; the first of them starts the runner"},
+    {"Escape", "pause the level, or resume it (a phone's back key too); losing focus pauses"},
+    {"M, V, R, Q", "while paused: sound on or off, vibration on or off, restart the level, quit"},
+    {"F1", "show or hide the debug panel"},
+    {"three fingers", "held on the upper half of a touch screen for a second: the debug panel"},
+    {"F2", "show or hide the performance overlay"},
 };
 
 // The simulated devices by name, for --sim-device and its error line.
@@ -71,11 +83,15 @@ bool parseSimDevice(std::string_view text, Morv::SimDevice& out) {
     return false;
 }
 
-// The keys --press takes, by name.
+// The keys --press takes, by name, and their list for its error line.
 constexpr std::pair<std::string_view, platform::Key> kKeys[] = {
     {"Escape", platform::Key::Escape}, {"Space", platform::Key::Space}, {"Return", platform::Key::Return},
-    {"F1", platform::Key::F1},         {"F2", platform::Key::F2},
+    {"F1", platform::Key::F1},         {"F2", platform::Key::F2},         {"Left", platform::Key::Left},
+    {"Right", platform::Key::Right},   {"A", platform::Key::A},           {"D", platform::Key::D},
+    {"M", platform::Key::M},           {"V", platform::Key::V},           {"R", platform::Key::R},
+    {"Q", platform::Key::Q},
 };
+constexpr const char* kKeyNames = "Escape, Space, Return, F1, F2, Left, Right, A, D, M, V, R or Q";
 
 // "F2@120": a key by name, then the frame.
 bool parseKeyPress(std::string_view text, KeyPress& out) {
@@ -98,6 +114,12 @@ std::string CommandLine::helpText() {
         std::string line = "  " + std::string(option.usage);
         line.resize(22, ' ');
         out += line + option.meaning + "\n";
+    }
+    out += "\nkeys and gestures:\n";
+    for (const OptionHelp& control : kControls) {
+        std::string line = "  " + std::string(control.usage);
+        line.resize(22, ' ');
+        out += line + control.meaning + "\n";
     }
     return out;
 }
@@ -174,8 +196,8 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             KeyPress press;
             if (!value(v) || !parseKeyPress(v, press))
                 return fail(
-                    "--press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a "
-                    "frame of at least 0, such as F2@60, not '" +
+                    std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
+                    " and a frame of at least 0, such as F2@60, not '" +
                     std::string(v) + "'");
             o.presses.push_back(press);
         } else if (arg == "--device-name") {

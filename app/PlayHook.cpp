@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 namespace app {
 
@@ -89,7 +90,7 @@ void PlayHook::beforeFrame(int) {
 }
 
 bool PlayHook::afterFrame(int) {
-    if (levelRunning_) ++levelFrames_;
+    if (levelRunning_) ++(platform::Time::deltaTime() > 0.0f ? levelFrames_ : summary_.pausedFrames);
     if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
         platform::Log::warning(levelRunning_
                                    ? "[PlayHook] The level ended without a result; the run stops"

@@ -48,6 +48,7 @@ std::string RunSummary::toJson() const {
                                  {"result", resultName(level.result)},
                                  {"nodes", level.nodes},
                                  {"frames", level.frames}});
+    out["paused_frames"] = pausedFrames;
     out["frame_ms"] = {
         {"median", rounded(frameMs.median)}, {"p99", rounded(frameMs.p99)}, {"max", rounded(frameMs.max)}};
     out["startup_ms"] = startupMs ? nlohmann::ordered_json(rounded(*startupMs)) : nlohmann::ordered_json();

@@ -23,6 +23,8 @@
 // "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
 // audio player handed to the audio manager while its sound switch was on, so muted and silent runs
 // count them too; it is there for every run that played (SoundTally).
+// "paused_frames" counts the frames in which a level stood paused (no game time passed while it ran); a
+// level's "frames" leave them out.
 
 #include <optional>
 #include <string>
@@ -54,6 +56,7 @@ struct RunSummary {
     int errors = 0;    // error log lines of the run
     int warnings = 0;  // warning log lines of the run
     std::vector<LevelResult> levels;
+    int pausedFrames = 0;
     platform::RenderTotals render;
     std::optional<ButtonPresses> presses;
     // Effect name and plays, in the order of the effect enumeration.

@@ -15,8 +15,19 @@ def roff(text):
     return "\\&" + text if text.startswith((".", "'")) else text
 
 
+# --help lists the options, then a blank line and what a player presses ("keys and gestures:").
+blank = help_lines.index("") if "" in help_lines else len(help_lines)
+if help_lines[blank + 1:blank + 2] != ["keys and gestures:"]:
+    sys.exit("manpage.py: --help lists no keys and gestures after its options")
+controls = []
+for line in help_lines[blank + 2:]:
+    usage, meaning = line[:22].strip(), line[22:].strip()
+    if not line.startswith("  ") or not usage or not meaning:
+        sys.exit(f"manpage.py: not a key line of --help: '{line}'")
+    controls.append(f".TP\n.B {roff(usage)}\n{roff(meaning)}")
+
 options = []
-for line in help_lines[1:]:
+for line in help_lines[1:blank]:
     if not line.startswith("  --"):
         sys.exit(f"manpage.py: not an option line of --help: '{line}'")
     usage, meaning = line[:22].strip(), line[22:].strip()
@@ -36,11 +47,13 @@ Machines top the cones with cream and chocolate, gates evolve or sell them, saws
 cut the row, and at the end a big head eats the stack and rises.
 .PP
 The runner starts on the first press.
-Drag left and right with the mouse or a finger to steer.
+Drag left and right with the mouse or a finger, or hold the arrow keys, to steer.
 Bring at least one cone to the end to complete the level.
-Escape goes back.
+Escape pauses the level.
 .SH OPTIONS
 {chr(10).join(options)}
+.SH KEYS AND GESTURES
+{chr(10).join(controls)}
 .SH ENVIRONMENT
 .TP
 .B GELATOWER_ASSETS

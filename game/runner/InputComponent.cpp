@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/runner/InputDelegate.h"
+#include "game/utility/AppUtility.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -17,6 +18,14 @@ namespace {
 glm::vec3 pointer() {
     glm::vec2 p = platform::Input::pointerPosition();
     return {p.x, p.y, 0.0f};
+}
+
+bool anyHeld(platform::Key a, platform::Key b) {
+    return platform::Input::keyHeld(a) || platform::Input::keyHeld(b);
+}
+
+bool anyPressed(platform::Key a, platform::Key b) {
+    return platform::Input::keyPressed(a) || platform::Input::keyPressed(b);
 }
 
 // A press that began on a widget belongs to it until released, wherever it is dragged.
@@ -37,6 +46,7 @@ void InputComponent::initialize(InputDelegate& del) {
 void InputComponent::deactivate() {
     _isActive = false;
     _firstTouch = false;
+    _keySteering = false;
 }
 
 void InputComponent::awake() {
@@ -50,7 +60,12 @@ InputDelegate* InputComponent::delegate() const {
 void InputComponent::update() {
     if (!_isActive) return;
     if (!delegate()) return;
+    if (platform::Time::deltaTime() <= 0.0f) {
+        if (platform::Input::pointerHeld()) _prevPosition = pointer();
+        return;
+    }
     if (!pointerOnUI()) readPointer();
+    if (delegate()) readKeys();
     // A callback may have destroyed the delegate.
     if (InputDelegate* del = delegate()) del->onInputUpdate(platform::Time::deltaTime());
 }
@@ -72,4 +87,29 @@ void InputComponent::readPointer() {
         _prevPosition = position;
         delegate()->touchHold(_diff);
     }
+}
+
+void InputComponent::readKeys() {
+    using platform::Key;
+    const bool left = anyHeld(Key::Left, Key::A);
+    const bool right = anyHeld(Key::Right, Key::D);
+    if (!_keySteering && (anyPressed(Key::Left, Key::A) || anyPressed(Key::Right, Key::D))) {
+        _keySteering = true;
+        if (!_firstTouch) {
+            _firstTouch = true;
+            delegate()->firstTouch();
+        }
+        if (InputDelegate* del = delegate()) del->touchDown(pointer());
+    }
+    if (!_keySteering) return;
+    if (!left && !right) {
+        _keySteering = false;
+        if (!platform::Input::pointerHeld())
+            if (InputDelegate* del = delegate()) del->touchUp(pointer());
+        return;
+    }
+    const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
+    // Screen pixels, so that the controller's own 1080 / width factor gives reference pixels back.
+    const float pixels = direction * KEY_DRAG_SPEED * platform::Time::deltaTime() / AppUtility::MOVEMENT_FACTOR();
+    if (InputDelegate* del = delegate()) del->touchHold({pixels, 0.0f, 0.0f});
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Application.h"
 
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceTarget.h"
 #include "platform/storage/PersistentData.h"
 
 namespace platform {
@@ -48,6 +49,13 @@ void Application::quit() {
 }
 bool Application::quitRequested() {
     return state().quitRequested;
+}
+bool Application::canQuit() {
+#if GELATOWER_ANDROID || GELATOWER_IOS || defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return true;
+#endif
 }
 
 void Application::notifyPause(bool paused) {

@@ -30,6 +30,9 @@ class Application {
     // Asks the app to stop after the current frame.
     static void quit();
     static bool quitRequested();
+    // Whether a program may offer to end itself: true on desktops; false on phones and in the web page,
+    // where the system closes an app and the browser a tab.
+    static bool canQuit();
 
     // The engine sends these; the windowed app calls them for window events.
     static void notifyPause(bool paused);

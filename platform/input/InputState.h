@@ -19,8 +19,8 @@
 namespace platform {
 
 // Escape is also the Android back button. F1 opens the game's debug panel on desktop, F2 the performance
-// overlay.
-enum class Key { Escape, Space, Return, F1, F2, Count };
+// overlay. Left and Right are the arrow keys; the letters are those keys whatever the layout's case.
+enum class Key { Escape, Space, Return, F1, F2, Left, Right, A, D, M, V, R, Q, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

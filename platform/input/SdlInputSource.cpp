@@ -24,6 +24,30 @@ bool keyOf(SDL_Keycode code, Key& key) {
         case SDLK_F2:
             key = Key::F2;
             return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_a:
+            key = Key::A;
+            return true;
+        case SDLK_d:
+            key = Key::D;
+            return true;
+        case SDLK_m:
+            key = Key::M;
+            return true;
+        case SDLK_v:
+            key = Key::V;
+            return true;
+        case SDLK_r:
+            key = Key::R;
+            return true;
+        case SDLK_q:
+            key = Key::Q;
+            return true;
         default:
             return false;
     }

@@ -93,20 +93,20 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--lang", "../x"},
          "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not '../x'"},
         {{"--press"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
-         "least 0, such as F2@60, not ''"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "V, R or Q and a frame of at least 0, such as F2@60, not ''"},
         {{"--press", "F3@10"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
-         "least 0, such as F2@60, not 'F3@10'"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "V, R or Q and a frame of at least 0, such as F2@60, not 'F3@10'"},
         {{"--press", "F2"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
-         "least 0, such as F2@60, not 'F2'"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "V, R or Q and a frame of at least 0, such as F2@60, not 'F2'"},
         {{"--press", "F2@-1"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
-         "least 0, such as F2@60, not 'F2@-1'"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "V, R or Q and a frame of at least 0, such as F2@60, not 'F2@-1'"},
         {{"--press", "f2@1"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1 or F2 and a frame of at "
-         "least 0, such as F2@60, not 'f2@1'"},
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "V, R or Q and a frame of at least 0, such as F2@60, not 'f2@1'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -131,7 +131,8 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("usage: gelatower", 0), 0u);
     std::vector<std::string> listed;
-    for (size_t i = 1; i < lines.size(); ++i) {
+    size_t i = 1;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
         const std::string& line = lines[i];
         ASSERT_EQ(line.rfind("  --", 0), 0u) << line;
         const std::string option = line.substr(2, line.find(' ', 2) - 2);
@@ -153,6 +154,16 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
                                         "--screenshot", "--data-dir", "--assets", "--validate",
                                         "--level-file", "--seed", "--size", "--sim-device", "--device-name",
                                         "--mute", "--lang", "--press", "--help", "--version"}));
+    // Then, after one blank line, what a player presses: the pointer, the keys and the gesture.
+    ASSERT_LT(i + 1, lines.size());
+    EXPECT_EQ(lines[i + 1], "keys and gestures:");
+    std::vector<std::string> controls;
+    for (size_t k = i + 2; k < lines.size(); ++k) {
+        ASSERT_EQ(lines[k].rfind("  ", 0), 0u) << lines[k];
+        controls.push_back(lines[k].substr(2, lines[k].find("  ", 2) - 2));
+    }
+    EXPECT_EQ(controls, (std::vector<std::string>{"drag", "Left, Right, A, D", "Escape", "M, V, R, Q", "F1",
+                                                  "three fingers", "F2"}));
 }
 
 TEST(CommandLine, HelpAndVersionEndTheParse) {
