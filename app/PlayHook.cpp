@@ -90,7 +90,7 @@ void PlayHook::beforeFrame(int) {
 }
 
 bool PlayHook::afterFrame(int) {
-    if (levelRunning_) ++(platform::Time::deltaTime() > 0.0f ? levelFrames_ : summary_.pausedFrames);
+    if (levelRunning_) ++(platform::Time::timeScale() > 0.0f ? levelFrames_ : summary_.pausedFrames);
     if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
         platform::Log::warning(levelRunning_
                                    ? "[PlayHook] The level ended without a result; the run stops"

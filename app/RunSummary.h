@@ -2,7 +2,7 @@
 // RunSummary: the JSON report of a run that --summary FILE writes:
 //
 //   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
-//    "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
+//    "paused_frames": p, "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
 //    "render": {"fps": f, "draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
 //    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
 //    w}}
@@ -23,8 +23,8 @@
 // "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
 // audio player handed to the audio manager while its sound switch was on, so muted and silent runs
 // count them too; it is there for every run that played (SoundTally).
-// "paused_frames" counts the frames in which a level stood paused (no game time passed while it ran); a
-// level's "frames" leave them out.
+// "paused_frames" counts the frames in which a level stood paused (PlayHook); a level's "frames" leave
+// them out.
 
 #include <optional>
 #include <string>

@@ -39,9 +39,10 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
     for (double at : {100.0, 150.0, 200.0}) s.render.present(at);  // two frames in 0.1 s after the first
     s.presses = ButtonPresses{3, 1, 1};
     s.sounds = {{"ConePicked", 7}, {"Cut", 0}};
+    s.pausedFrames = 45;
     EXPECT_EQ(
         s.toJson(),
-        R"({"frames":120,"levels":[],"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
+        R"({"frames":120,"levels":[],"paused_frames":45,"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
         R"("startup_ms":42.123,"peak_rss_mb":17.8,)"
         R"("render":{"fps":20.0,"draw_calls":{"mean":11.5,"max":13},"triangles":{"mean":1100.5,"max":1201}},)"
         R"("presses":{"next":3,"retry":1,"reset":1},"sounds":{"ConePicked":7,"Cut":0},"log":{"errors":1,"warnings":2}})"
@@ -51,7 +52,7 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
     RunSummary empty;
     EXPECT_EQ(
         empty.toJson(),
-        R"({"frames":0,"levels":[],"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
+        R"({"frames":0,"levels":[],"paused_frames":0,"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
         R"("startup_ms":null,"peak_rss_mb":0.0,)"
         R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
         "\n");
@@ -65,7 +66,7 @@ TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
         s.toJson(),
         R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,)"
         R"("frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,"frames":950}],)"
-        R"("frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
+        R"("paused_frames":0,"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
         R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
         "\n");
 }

@@ -17,7 +17,7 @@ warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
-check(list(s) == ["frames", "levels", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "log"],
+check(list(s) == ["frames", "levels", "paused_frames", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "log"],
       "fields or their order")
 check(all(count == 0 for count in s["sounds"].values()) and "ConePicked" in s["sounds"], "sounds")
 drawn = {key: value for key, value in s["render"].items() if key != "fps"}
@@ -26,6 +26,7 @@ check(drawn == {"draw_calls": {"mean": 0, "max": 0}, "triangles": {"mean": 0, "m
 check(list(s["render"])[0] == "fps" and s["render"]["fps"] > 60, "render fps")
 check(s["frames"] == 90, "frames")
 check(s["levels"] == [], "levels")
+check(s["paused_frames"] == 0, "paused_frames")
 f = s["frame_ms"]
 check(0 <= f["median"] <= f["p99"] <= f["max"] < 10000, "frame_ms")
 check(isinstance(s["startup_ms"], (int, float)) and 0 < s["startup_ms"] < 60000, "startup_ms")

@@ -20,7 +20,11 @@ for option in --headless --frames --autoplay --levels --summary --screenshot --d
     --level-file --seed --size --sim-device --device-name --mute --lang --press --help --version; do
     [[ $(grep -c -- "^  $option\b" "$work/out.txt") == 1 ]] || fail "$option is not listed once"
 done
-[[ $(wc -l <"$work/out.txt") == 20 ]] || fail "expected 20 lines, got $(wc -l <"$work/out.txt")"
+# Then a blank line and what a player presses: the pointer, the keys and the gesture, one line each.
+for control in drag "Left, Right, A, D" Escape "M, V, R, Q" F1 "three fingers" F2; do
+    [[ $(grep -c -- "^  $control  " "$work/out.txt") == 1 ]] || fail "'$control' is not listed once"
+done
+[[ $(wc -l <"$work/out.txt") == 29 ]] || fail "expected 29 lines, got $(wc -l <"$work/out.txt")"
 
 version=$("$game" --version) || fail "--version exited with status $?"
 [[ $version =~ ^gelatower\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"

@@ -1,5 +1,5 @@
-// The input component: which pointer callbacks a frame gives, the first touch per activation, and an
-// inactive component or a missing delegate.
+// The input component: which pointer and steering key callbacks a frame gives, the first touch per
+// activation, a paused frame, and an inactive component or a missing delegate.
 
 #include "game/runner/InputComponent.h"
 
@@ -11,10 +11,12 @@
 
 #include "game/runner/InputDelegate.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UITest.h"
 #include "support/EngineTest.h"
@@ -33,7 +35,11 @@ class InputJournal : public platform::Component, public InputDelegate {
     void firstTouch() override { calls.push_back("first"); }
     void touchDown(const glm::vec3& p) override { calls.push_back("down " + text(p)); }
     void touchUp(const glm::vec3& p) override { calls.push_back("up " + text(p)); }
-    void touchHold(const glm::vec3& d) override { calls.push_back("hold " + text(d)); }
+    void touchHold(const glm::vec3& d) override {
+        calls.push_back("hold " + text(d));
+        holds.push_back(d.x);
+    }
+    std::vector<float> holds;  // the exact x of every touchHold
     void onInputUpdate(float dt) override { calls.push_back(dt > 0.0f ? "update" : "update 0"); }
 };
 
@@ -85,6 +91,61 @@ TEST_F(InputComponentTest, FirstTouchIsReportedOncePerActivation) {
     component.reset();
     tap();
     EXPECT_EQ(firsts(), 3);
+}
+
+TEST_F(InputComponentTest, SteeringKeysPressDragAndReleaseAsAFingerWould) {
+    using platform::Key;
+    platform::Screen::setSize(540, 960);
+    SceneObject& runner = SceneObject::create("Runner");
+    auto& journal = runner.addComponent<InputJournal>();
+    runner.addComponent<InputComponent>().activate();
+    script.keyDown(0, Key::Right);  // first press: starts, then drags right at once
+    script.keyDown(2, Key::A);      // both ways held: they cancel out
+    script.keyUp(3, Key::Right);    // left only
+    script.keyUp(4, Key::A);        // the last key up is a release
+    frames(6);
+    EXPECT_EQ(journal.calls,
+              (std::vector<std::string>{"first", "down 0,0", "hold 10,0", "update", "hold 10,0", "update",
+                                        "hold 0,0", "update", "hold -10,0", "update", "up 0,0", "update",
+                                        "update"}));
+    // KEY_DRAG_SPEED reference pixels a second, in pixels of this screen half the reference width.
+    const float step = InputComponent::KEY_DRAG_SPEED * kFrame * 540.0f / 1080.0f;
+    ASSERT_EQ(journal.holds.size(), 4u);
+    EXPECT_FLOAT_EQ(journal.holds[0], step);
+    EXPECT_FLOAT_EQ(journal.holds[3], -step);
+
+    // While a finger holds, the last key up is no release: the finger's own release is.
+    journal.calls.clear();
+    int at = script.nextFrame();
+    script.press(at, {50, 50});
+    script.keyDown(at + 1, Key::D);
+    script.keyUp(at + 2, Key::D);
+    script.release(at + 3, {50, 50});
+    frames(4);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"down 50,50", "update", "hold 0,0", "down 50,50",
+                                                       "hold 10,0", "update", "hold 0,0", "update",
+                                                       "up 50,50", "update"}));
+    platform::Screen::resetState();
+}
+
+TEST_F(InputComponentTest, AFrameWithoutGameTimeReportsNothingAndADragHeldThroughItDoesNotJump) {
+    SceneObject& runner = SceneObject::create("Runner");
+    auto& journal = runner.addComponent<InputJournal>();
+    runner.addComponent<InputComponent>().activate();
+    script.press(0, {100, 100});
+    frames(1);
+    journal.calls.clear();
+    // Paused: the finger moves and a steering key goes down and up, and none of it reaches the delegate.
+    platform::Time::setTimeScale(0.0f);
+    script.move(1, {300, 100});
+    script.keyDown(2, platform::Key::Left);
+    script.keyUp(3, platform::Key::Left);
+    frames(3);
+    EXPECT_TRUE(journal.calls.empty());
+    platform::Time::setTimeScale(1.0f);
+    script.move(4, {310, 100});
+    frames(1);
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"hold 10,0", "update"}));
 }
 
 TEST_F(InputComponentTest, InactiveOrWithoutDelegateNothingIsCalled) {
