@@ -86,9 +86,9 @@ bool parseSimDevice(std::string_view text, Morv::SimDevice& out) {
 // The keys --press takes, by name, and their list for its error line.
 constexpr std::pair<std::string_view, platform::Key> kKeys[] = {
     {"Escape", platform::Key::Escape}, {"Space", platform::Key::Space}, {"Return", platform::Key::Return},
-    {"F1", platform::Key::F1},         {"F2", platform::Key::F2},         {"Left", platform::Key::Left},
-    {"Right", platform::Key::Right},   {"A", platform::Key::A},           {"D", platform::Key::D},
-    {"M", platform::Key::M},           {"V", platform::Key::V},           {"R", platform::Key::R},
+    {"F1", platform::Key::F1},         {"F2", platform::Key::F2},       {"Left", platform::Key::Left},
+    {"Right", platform::Key::Right},   {"A", platform::Key::A},         {"D", platform::Key::D},
+    {"M", platform::Key::M},           {"V", platform::Key::V},         {"R", platform::Key::R},
     {"Q", platform::Key::Q},
 };
 constexpr const char* kKeyNames = "Escape, Space, Return, F1, F2, Left, Right, A, D, M, V, R or Q";
@@ -195,10 +195,8 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
         } else if (arg == "--press") {
             KeyPress press;
             if (!value(v) || !parseKeyPress(v, press))
-                return fail(
-                    std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
-                    " and a frame of at least 0, such as F2@60, not '" +
-                    std::string(v) + "'");
+                return fail(std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
+                            " and a frame of at least 0, such as F2@60, not '" + std::string(v) + "'");
             o.presses.push_back(press);
         } else if (arg == "--device-name") {
             if (!value(v) || v.empty())

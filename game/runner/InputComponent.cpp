@@ -110,6 +110,7 @@ void InputComponent::readKeys() {
     }
     const float direction = (right ? 1.0f : 0.0f) - (left ? 1.0f : 0.0f);
     // Screen pixels, so that the controller's own 1080 / width factor gives reference pixels back.
-    const float pixels = direction * KEY_DRAG_SPEED * platform::Time::deltaTime() / AppUtility::MOVEMENT_FACTOR();
+    const float pixels =
+        direction * KEY_DRAG_SPEED * platform::Time::deltaTime() / AppUtility::MOVEMENT_FACTOR();
     if (InputDelegate* del = delegate()) del->touchHold({pixels, 0.0f, 0.0f});
 }

@@ -62,7 +62,8 @@ void PauseController::pause() {
     platform::Time::setTimeScale(0.0f);
     // At once: a presentation's own slide runs on game time, which now stands still. The menu animates
     // itself on real time.
-    if (Morv::UI::BaseUIManager<UIMenuType>* menus = UIManager::instance()) menus->present(UIMenuType::Pause, 0.0f);
+    if (Morv::UI::BaseUIManager<UIMenuType>* menus = UIManager::instance())
+        menus->present(UIMenuType::Pause, 0.0f);
     platform::Log::info("[PauseController::pause] Paused");
 }
 

@@ -9,4 +9,5 @@
 
 enum class UIMenuType : int32_t { None = 0, Game = 1, Shop = 2, Tutorial = 3, Pause = 4 };
 GELATOWER_ENUM_NAMES(UIMenuType, {UIMenuType::None, "None"}, {UIMenuType::Game, "Game"},
-                     {UIMenuType::Shop, "Shop"}, {UIMenuType::Tutorial, "Tutorial"}, {UIMenuType::Pause, "Pause"})
+                     {UIMenuType::Shop, "Shop"}, {UIMenuType::Tutorial, "Tutorial"},
+                     {UIMenuType::Pause, "Pause"})

@@ -93,19 +93,24 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--lang", "../x"},
          "gelatower: --lang needs a language code such as de, fr-FR or pt_BR, not '../x'"},
         {{"--press"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, "
+         "M, "
          "V, R or Q and a frame of at least 0, such as F2@60, not ''"},
         {{"--press", "F3@10"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, "
+         "M, "
          "V, R or Q and a frame of at least 0, such as F2@60, not 'F3@10'"},
         {{"--press", "F2"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, "
+         "M, "
          "V, R or Q and a frame of at least 0, such as F2@60, not 'F2'"},
         {{"--press", "F2@-1"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, "
+         "M, "
          "V, R or Q and a frame of at least 0, such as F2@60, not 'F2@-1'"},
         {{"--press", "f2@1"},
-         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, M, "
+         "gelatower: --press needs KEY@FRAME with a key of Escape, Space, Return, F1, F2, Left, Right, A, D, "
+         "M, "
          "V, R or Q and a frame of at least 0, such as F2@60, not 'f2@1'"},
     };
     for (const Case& c : cases) {

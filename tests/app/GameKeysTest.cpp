@@ -1,8 +1,8 @@
 // The keys in the whole game, headless, from a fresh save. The arrow keys start the runner and steer it.
-// With the autopilot playing the first level: Escape pauses and resumes it, and no frame of simulation passes in between (the runner's distance, the
-// fixed-step clock and the level's frame count stand still, and the level ends as it does unpaused);
-// losing focus or the application pausing pauses it too, and coming back leaves it paused; once the level
-// has ended Escape pauses nothing.
+// With the autopilot playing the first level: Escape pauses and resumes it, and no frame of simulation passes
+// in between (the runner's distance, the fixed-step clock and the level's frame count stand still, and the
+// level ends as it does unpaused); losing focus or the application pausing pauses it too, and coming back
+// leaves it paused; once the level has ended Escape pauses nothing.
 
 #include "game/ui/PauseController.h"
 
@@ -30,17 +30,19 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/PersistentData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/platform/storage/TempDir.h"
 
 namespace {
 
 // What one frame left behind.
 struct Sample {
-    float distance = -1.0f;   // the runner's distance along its road; -1 before there is one
-    float cross = 0.0f;       // the runner's sideways fraction, -0.5 to 0.5
-    double fixedTime = 0.0;   // the fixed-step clock: physics and contacts
-    bool paused = false;      // the pause controller says so
-    bool menuShown = false;   // the pause menu is active
+    float distance = -1.0f;  // the runner's distance along its road; -1 before there is one
+    float cross = 0.0f;      // the runner's sideways fraction, -0.5 to 0.5
+    double fixedTime = 0.0;  // the fixed-step clock: physics and contacts
+    bool paused = false;     // the pause controller says so
+    bool menuShown = false;  // the pause menu is active
 };
 
 // The game's own hook, with actions at chosen frames (before the frame) and a sample after every frame.
@@ -56,7 +58,8 @@ class Watch final : public platform::FrameHook {
     bool afterFrame(int frame) override {
         Sample sample;
         if (GameManager* game = GameManager::instance())
-            if (Character* runner = game->characterBuilder() ? game->characterBuilder()->character() : nullptr)
+            if (Character* runner =
+                    game->characterBuilder() ? game->characterBuilder()->character() : nullptr)
                 if (auto* road = runner->sceneObject().getComponent<SplineRoadController>()) {
                     sample.distance = road->currentDistance();
                     sample.cross = road->cross();
@@ -85,7 +88,8 @@ struct GameRun {
 
 // Plays Level 1, with the autopilot unless `autoplay` is false; `setUp` adds the actions. Stops after
 // `frames`, or at the first result.
-GameRun play(int frames, const std::function<void(app::PlayHook&, Watch&)>& setUp = {}, bool autoplay = true) {
+GameRun play(int frames, const std::function<void(app::PlayHook&, Watch&)>& setUp = {},
+             bool autoplay = true) {
     storage_test::TempDir data;
     platform::PersistentData::setPath(data.path());
     app::Options options;
@@ -220,8 +224,52 @@ TEST(GamePause, EscapePausesNothingOnceTheLevelHasEnded) {
     ASSERT_TRUE(endFrame) << "the level never ended";
     ASSERT_EQ(run.summary.levels.size(), 1u);
     EXPECT_GT(static_cast<int>(run.samples.size()), *endFrame + 2) << "no frame ran after the press";
-    for (size_t frame = *endFrame; frame < run.samples.size(); ++frame) EXPECT_FALSE(run.samples[frame].paused);
+    for (size_t frame = *endFrame; frame < run.samples.size(); ++frame)
+        EXPECT_FALSE(run.samples[frame].paused);
     EXPECT_EQ(run.summary.pausedFrames, 0);
+}
+
+// Where a button of the shown pause menu is on the screen; the middle of nowhere without one.
+glm::vec2 centreOf(platform::Button* (UIPauseMenuCanvas::*button)() const) {
+    const auto* menu = platform::SceneObject::findObjectOfType<UIPauseMenuCanvas>();
+    const platform::Button* shown = menu ? (menu->*button)() : nullptr;
+    EXPECT_TRUE(shown && shown->sceneObject().activeInHierarchy());
+    if (!shown) return glm::vec2(-1.0f);
+    return shown->sceneObject().getComponent<platform::RectTransform>()->screenRect().center();
+}
+
+TEST(GamePause, TheMenusResumeAndRestartButtonsWorkByTouch) {
+    const GameRun run = play(
+        300,
+        [](app::PlayHook& hook, Watch& watch) {
+            hook.input().keyDown(60, platform::Key::Right);  // starts the runner
+            hook.input().keyUp(70, platform::Key::Right);
+            press(hook, 120, platform::Key::Escape);
+            watch.actions[130] = [&hook] {
+                const glm::vec2 at = centreOf(&UIPauseMenuCanvas::resumeButton);
+                hook.input().press(130, at);
+                hook.input().release(131, at);
+            };
+            press(hook, 160, platform::Key::Escape);
+            watch.actions[170] = [&hook] {
+                const glm::vec2 at = centreOf(&UIPauseMenuCanvas::restartButton);
+                hook.input().press(170, at);
+                hook.input().release(171, at);
+            };
+        },
+        false);
+    const std::vector<Sample>& s = run.samples;
+    ASSERT_EQ(s.size(), 300u);
+    EXPECT_TRUE(s[130].paused);
+    EXPECT_FALSE(s[140].paused) << "Resume did not resume";
+    EXPECT_GT(s[159].distance, s[130].distance);
+    EXPECT_TRUE(s[170].paused);
+    EXPECT_FALSE(s[180].paused) << "Restart level left the game paused";
+    // The level loaded again: the runner waits at the start for its first press, and the tap that
+    // restarted it was the menu's, not a first press.
+    EXPECT_LT(s[180].distance, s[159].distance);
+    EXPECT_EQ(s[299].distance, s[180].distance);
+    EXPECT_EQ(run.summary.pausedFrames, (131 - 120) + (171 - 160));
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ TEST_F(InputComponentTest, SteeringKeysPressDragAndReleaseAsAFingerWould) {
     script.keyUp(at + 2, Key::D);
     script.release(at + 3, {50, 50});
     frames(4);
-    EXPECT_EQ(journal.calls, (std::vector<std::string>{"down 50,50", "update", "hold 0,0", "down 50,50",
-                                                       "hold 10,0", "update", "hold 0,0", "update",
-                                                       "up 50,50", "update"}));
+    EXPECT_EQ(journal.calls,
+              (std::vector<std::string>{"down 50,50", "update", "hold 0,0", "down 50,50", "hold 10,0",
+                                        "update", "hold 0,0", "update", "up 50,50", "update"}));
     platform::Screen::resetState();
 }
 
