@@ -161,7 +161,9 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (options.autoplay || !options.presses.empty()) host.setInputSource(&play.input());
     play.autopilot().setCareless(options.careless);
     play.autopilot().setTester(options.tester);
-    const int status = host.run();
+    int status = host.run();
+    // A scene that failed to load stopped the run: a failure, though the loop itself ended well.
+    if (play.failed()) status = 1;
     if (options.autoplay)
         summary.presses = play.autopilot().presses();
     return status;

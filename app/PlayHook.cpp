@@ -8,6 +8,7 @@
 #include "game/flow/LevelSO.h"
 #include "game/runner/Character.h"
 #include "game/stack/StackSystem.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,11 @@ void PlayHook::beforeFrame(int) {
 }
 
 bool PlayHook::afterFrame(int) {
+    if (const platform::SceneLoader* loader = platform::SceneLoader::current();
+        loader && loader->failedLoads() > 0 && !failed_) {
+        platform::Log::error("[PlayHook] A scene failed to load; the run stops");
+        failed_ = stop_ = true;
+    }
     if (levelRunning_) ++(platform::Time::timeScale() > 0.0f ? levelFrames_ : summary_.pausedFrames);
     if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
         platform::Log::warning(levelRunning_

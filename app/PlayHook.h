@@ -17,6 +17,8 @@
 //   - With --levels N the run ends after the frame that brings the N-th result. A level that reached its
 //     end without a result, or gave its result without a new level loading, within kEndedTimeoutFrames
 //     ends the run too, with a warning, since nothing more can happen without a player.
+//   - A scene that fails to load (its content refused, say) ends the run with an error and failed() true:
+//     the screen that asked for it would wait for ever.
 
 #include <memory>
 #include <optional>
@@ -50,6 +52,8 @@ class PlayHook : public platform::FrameHook {
     void started() override;
     void beforeFrame(int frame) override;
     bool afterFrame(int frame) override;
+    // A scene failed to load: the run stopped on it.
+    bool failed() const { return failed_; }
 
   private:
     class Listener;
@@ -78,6 +82,7 @@ class PlayHook : public platform::FrameHook {
     // empty while a level runs.
     std::optional<int> sinceEnded_;
     bool stop_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -25,7 +26,27 @@ std::string currentExceptionType() {
     return status == 0 && name ? std::string(name.get()) : std::string(type->name());
 }
 
+// Freed before the handler logs: 64 KiB, far more than formatting and writing one line takes.
+constexpr size_t kReserveBytes = 64 * 1024;
+char* g_reserve = nullptr;
+
+[[noreturn]] void onTerminate() {
+    delete[] g_reserve;
+    g_reserve = nullptr;
+    if (std::current_exception())
+        reportUncaughtException();
+    else
+        platform::Log::error("[main] Stopped without an exception to name");
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 }  // namespace
+
+void installTerminateHandler() {
+    if (!g_reserve) g_reserve = new char[kReserveBytes];
+    std::set_terminate(onTerminate);
+}
 
 int reportUncaughtException() {
     const std::string type = currentExceptionType();

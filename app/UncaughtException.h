@@ -8,4 +8,11 @@ namespace app {
 // Call inside a catch (...) block. Logs the line and returns the exit status, 1.
 int reportUncaughtException();
 
+// From now on an exception that nothing catches where the language ends the process instead of unwinding
+// to main (thrown on another thread, or through a function that may not throw, such as a destructor)
+// logs the same line and ends the process with status 1 at once, rather than aborting it; no summary is
+// written then. A little memory is set aside for that line, so that a run out of memory can still say so.
+// Call once, at the start of main.
+void installTerminateHandler();
+
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/UncaughtException.h"
 
 int main(int argc, char** argv) {
+    app::installTerminateHandler();
     app::CommandLineResult parsed = app::CommandLine::parse(argc, argv);
     const app::Options& options = parsed.options;
     if (!parsed.error.empty()) {

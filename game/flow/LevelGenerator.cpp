@@ -4,10 +4,13 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/LevelSO.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/assets/Instantiator.h"
+#include "platform/reflection/ContentError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
+#include "platform/spline/Spline.h"
 
 Level& LevelGenerator::loadLevel(std::shared_ptr<LevelSO> levelSO) {
     _levelSO = std::move(levelSO);
@@ -19,6 +22,15 @@ Level& LevelGenerator::loadLevel(std::shared_ptr<LevelSO> levelSO) {
         throw std::logic_error("[LevelGenerator::loadLevel] " + _levelSO->levelTemplate.path +
                                " has no Level component on its root");
     }
+    // A path that cannot be built would leave the runner waiting at its start for ever.
+    for (const platform::Spline* spline : root.getComponentsInChildren<platform::Spline>(true))
+        if (std::optional<std::string> fault = platform::Spline::pointsFault(spline->points)) {
+            const std::string where = platform::ContentCheck::objectPath(spline->sceneObject());
+            platform::Object::destroyImmediate(&root);
+            throw platform::ContentError(_levelSO->levelTemplate.path, "",
+                                         "paths that can be run (object " + where + ": Spline points: " +
+                                             *fault + ")");
+        }
     _generatedLevel = level;
     root.transform().setPosition(glm::vec3(0.0f));
     level->initialize(*_levelSO);

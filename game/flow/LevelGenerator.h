@@ -19,7 +19,8 @@ class LevelGenerator : public Morv::BaseSingleton<LevelGenerator> {
     void initialize() {}
     // The new level. A template whose root has no Level component throws std::logic_error
     // "[LevelGenerator::loadLevel] <template> has no Level component on its root" (nothing is left
-    // behind); a template that fails to load throws its ContentError.
+    // behind); a template that fails to load throws its ContentError, and so does one with a spline whose
+    // points cannot be built (Spline::pointsFault), naming the template and the spline's object.
     Level& loadLevel(std::shared_ptr<LevelSO> levelSO);
     // Destroys the current level's root object, if it is still alive.
     void destroyLevel();

@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include <algorithm>
+
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
 #include "game/flow/LevelSO.h"
@@ -9,8 +11,7 @@
 
 namespace {
 
-// a mod n in [0, n): a saved number of 0 or below (a record that was never reset, a damaged file) still
-// names a level of the list.
+// a mod n in [0, n).
 int wrap(int a, int n) {
     int r = a % n;
     return r < 0 ? r + n : r;
@@ -24,6 +25,13 @@ void LevelManager::initialize() {
         return;
     }
     _database = dynamic_cast<Database*>(Morv::BaseDatabase::instance());
+    if (_dataSO && (_dataSO->level < 1 || _dataSO->level > MAX_LEVEL_NUMBER)) {
+        const int clamped = std::clamp(_dataSO->level, 1, MAX_LEVEL_NUMBER);
+        platform::Log::warning("[LevelManager::initialize] Saved level number {0} is outside 1 to {1}; playing "
+                               "level {2}",
+                               _dataSO->level, MAX_LEVEL_NUMBER, clamped);
+        _dataSO->level = clamped;
+    }
     _levelIndex = wrap(level() - 1, static_cast<int>(_levels.size()));
 }
 
@@ -38,7 +46,7 @@ int LevelManager::level() const {
 
 std::shared_ptr<LevelSO> LevelManager::nextLevel() {
     if (_levels.empty()) return nullptr;
-    if (_dataSO) _dataSO->level += 1;
+    if (_dataSO && _dataSO->level < MAX_LEVEL_NUMBER) _dataSO->level += 1;
     _levelIndex = (_levelIndex + 1) % static_cast<int>(_levels.size());
     if (Database* database = _database.get())
         database->saveGame();

@@ -17,15 +17,22 @@ class LevelSO;
 
 class LevelManager : public Morv::BaseSingleton<LevelManager> {
   public:
-    // Fetches the save database and sets the index from the saved level number. An empty list logs the
-    // warning "[LevelManager::initialize] Level count is zero!" and leaves the manager uninitialized.
+    // Saved level numbers run from 1 to this: a million levels, some years of daily play. A number
+    // outside (a damaged or edited save) is clamped into the range by initialize, and the number stops
+    // growing there, so that Next never overflows it.
+    static constexpr int MAX_LEVEL_NUMBER = 1000000;
+
+    // Fetches the save database and sets the index from the saved level number, first clamping a number
+    // outside 1 to MAX_LEVEL_NUMBER into that range with the warning "[LevelManager::initialize] Saved
+    // level number {0} is outside 1 to 1000000; playing level {1}". An empty list logs the warning
+    // "[LevelManager::initialize] Level count is zero!" and leaves the manager uninitialized.
     void initialize();
     // The current level; nullptr while the list is empty.
     std::shared_ptr<LevelSO> currentLevel() const;
     // The saved level number, shown to the player.
     int level() const;
-    // Advances the number and the index (wrapping after the last level), saves, and returns the new
-    // current level; nullptr while the list is empty (then nothing changes).
+    // Advances the number (up to MAX_LEVEL_NUMBER) and the index (wrapping after the last level), saves,
+    // and returns the new current level; nullptr while the list is empty (then nothing changes).
     std::shared_ptr<LevelSO> nextLevel();
 
     int levelIndex() const { return _levelIndex; }

@@ -268,7 +268,6 @@ bool AppHost::bootContent() {
 
 bool AppHost::frameLoop() {
     Surface& surface = *run_->surface;
-    stats_.frameTimes.reserve(def_.frames ? static_cast<size_t>(*def_.frames) : 60 * 60);
     FramePacer& pacer = run_->pacer.emplace(surface.window ? surface.window->sdlWindow() : nullptr,
                                               run_->engine->clock().maximumDeltaTime);
     bool minimised = false;

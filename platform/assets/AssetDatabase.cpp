@@ -123,6 +123,14 @@ void AssetDatabase::checkPath(std::string_view path, ReadContext& ctx, bool must
         ctx.fail("the path of an existing asset file (no file '" + std::string(path) + "')");
 }
 
+void AssetDatabase::checkTemplatePath(std::string_view path, ReadContext& ctx) {
+    checkPath(path, ctx, true);
+    if (path.starts_with("scenes/"))
+        ctx.fail("the path of a template, not of a scene ('" + std::string(path) + "')");
+    if (path.starts_with("data/"))
+        ctx.fail("the path of a template, not of a data asset ('" + std::string(path) + "')");
+}
+
 std::shared_ptr<DataAsset> AssetDatabase::loadDataAsset(std::string_view path) {
     if (auto it = dataAssets_.find(path); it != dataAssets_.end()) return it->second;
     const uint64_t mark = loadMark();

@@ -76,6 +76,9 @@ class AssetDatabase {
     // Fails `ctx` for a path that is not a relative ".json" path inside the folder, or (with mustExist)
     // names no file.
     static void checkPath(std::string_view path, ReadContext& ctx, bool mustExist);
+    // As checkPath with mustExist, for a reference to a template: a scene ("scenes/...") or a data asset
+    // ("data/...") fails `ctx` at the reference, rather than failing later as a template that is not one.
+    static void checkTemplatePath(std::string_view path, ReadContext& ctx);
 
     // Throws ContentError for a missing or malformed file, an unknown or non-data-asset type, an unknown
     // field or a value of the wrong type; nothing stays loaded from a failed load.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "platform/animator/AnimatorController.h"
 #include "platform/assets/AssetDatabase.h"
@@ -41,6 +42,9 @@ std::vector<std::string> validateContent(const std::string& assetsDir,
             load();
         } catch (const ContentError& e) {
             report(e.what());
+        } catch (const std::bad_alloc&) {
+            // Out of memory is no fault of the file: the validation cannot go on.
+            throw;
         } catch (const std::exception& e) {
             report(path + ": (document): " + e.what());
         }

@@ -1,5 +1,6 @@
 #include "platform/assets/SceneLoader.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "platform/assets/Instantiator.h"
@@ -66,6 +67,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::loadSceneAsync(std::string_view nam
     int index = buildIndexOf(name);
     if (index < 0) {
         Log::error("[SceneLoader::loadSceneAsync] The build has no scene '{0}'", name);
+        ++failedLoads_;
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -81,6 +83,7 @@ Scene* SceneLoader::loadScene(std::string_view name, LoadSceneMode mode) {
     int index = buildIndexOf(name);
     if (index < 0) {
         Log::error("[SceneLoader::loadScene] The build has no scene '{0}'", name);
+        ++failedLoads_;
         return nullptr;
     }
     AssetDatabase::RootHold hold = assets_.holdRoot();
@@ -89,10 +92,15 @@ Scene* SceneLoader::loadScene(std::string_view name, LoadSceneMode mode) {
     try {
         auto parsed = assets_.parseScene("scenes/" + std::string(name) + ".json");
         scene = activate(*parsed, std::string(name), index, mode, error);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         error = e.what();
     }
-    if (!scene) Log::error("[SceneLoader::loadScene] {0}", error);
+    if (!scene) {
+        Log::error("[SceneLoader::loadScene] {0}", error);
+        ++failedLoads_;
+    }
     return scene;
 }
 
@@ -111,6 +119,10 @@ void SceneLoader::beginFrame() {
             try {
                 front.parsed = front.parsing.get();
                 op.progress_ = 0.9f;
+            } catch (const std::bad_alloc&) {
+                // Out of memory on the worker (std::async hands its exception over here): the run
+                // cannot go on, and a scene that is not loaded would leave it waiting for ever.
+                throw;
             } catch (const std::exception& e) {
                 op.error_ = e.what();
             }
@@ -126,7 +138,10 @@ void SceneLoader::beginFrame() {
                 op.progress_ = 1.0f;
             }
         }
-        if (!op.error_.empty()) Log::error("[SceneLoader::loadSceneAsync] {0}", op.error_);
+        if (!op.error_.empty()) {
+            Log::error("[SceneLoader::loadSceneAsync] {0}", op.error_);
+            ++failedLoads_;
+        }
         op.done_ = true;
         pending_.erase(pending_.begin());
     }
@@ -146,6 +161,8 @@ Scene* SceneLoader::activate(const Template& parsed, const std::string& name, in
     };
     try {
         Instantiator::instantiateScene(parsed, scene, assets_, replaceOthers);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         // The build destroyed what it made and unloaded the data assets it loaded.
         error = e.what();

@@ -68,6 +68,10 @@ class SceneLoader final : public EngineSystem {
     void setWaitForParsing(bool wait) { waitForParsing_ = wait; }
     bool waitForParsing() const { return waitForParsing_; }
 
+    // Loads that failed (a scene that is not in the build, or one whose content is refused) since the
+    // loader started: a program that cannot go on without its scene stops on it.
+    int failedLoads() const { return failedLoads_; }
+
     void beginFrame() override;
 
   private:
@@ -88,6 +92,7 @@ class SceneLoader final : public EngineSystem {
     AssetDatabase& assets_;
     std::vector<Pending> pending_;
     bool waitForParsing_ = false;
+    int failedLoads_ = 0;
 };
 
 }  // namespace platform

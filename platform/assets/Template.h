@@ -16,6 +16,8 @@
 // in a scene the first name picks a root object); fields of a nested template resolve within it,
 // overrides within the outer file.
 //
+// An instance makes at most kMaxTemplateObjects objects, nested templates included; a file that would make
+// more is refused at the object where the count passes the cap.
 // Parsing checks everything that can be checked without building objects: the JSON, the member types,
 // component types and field names, field values, nested templates (a template nesting itself is an error)
 // and the files that asset paths name. Errors are ContentError naming the file, the JSON pointer and what
@@ -32,6 +34,12 @@
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform {
+
+// Objects one instance of a template or scene may make, nested templates included: 20,000. The largest
+// shipped level (the stress level, 2,000 cones) makes 8,187, the others under 1,000. Each object costs
+// memory and, with a collider, physics time every step: 100,000 cones would exhaust the memory of a phone
+// (and of the physics library's pools) long before the level ends.
+inline constexpr int kMaxTemplateObjects = 20000;
 
 class Template;
 struct OverrideSpec;

@@ -59,16 +59,29 @@ std::shared_ptr<Template> TemplateParser::parse(AssetDatabase& assets, const std
     } else {
         result->roots_.push_back(parser.parseObject(doc, false));
     }
-    for (const ObjectSpec& root : result->roots_) result->objectCount_ += count(root);
+    std::string at;
+    for (const ObjectSpec& root : result->roots_)
+        if (!count(root, result->objectCount_, at))
+            throw ContentError(path, at,
+                               "at most " + std::to_string(kMaxTemplateObjects) +
+                                   " objects in one instance, nested templates included (the count passes "
+                                   "it here)");
     return result;
 }
 
-int TemplateParser::count(const ObjectSpec& entry) {
-    int n = entry.nested ? entry.nested->objectCount() : 1;
-    for (const ObjectSpec& child : entry.children) n += count(child);
+bool TemplateParser::count(const ObjectSpec& entry, int& made, std::string& at) {
+    // Each nested template is within the cap itself, so the sum cannot overflow before the check.
+    made += entry.nested ? entry.nested->objectCount() : 1;
+    if (made > kMaxTemplateObjects) {
+        at = entry.pointer;
+        return false;
+    }
+    for (const ObjectSpec& child : entry.children)
+        if (!count(child, made, at)) return false;
     for (const OverrideSpec& o : entry.overrides)
-        for (const ObjectSpec& child : o.changes.children) n += count(child);
-    return n;
+        for (const ObjectSpec& child : o.changes.children)
+            if (!count(child, made, at)) return false;
+    return true;
 }
 
 ObjectSpec TemplateParser::parseObject(const Json& json, bool isOverride) {
@@ -123,7 +136,7 @@ void TemplateParser::parseMembers(const Json& json, ObjectSpec& entry, bool isOv
         } else if (key == "template") {
             std::string path;
             codec::read(path, value, ctx_);
-            AssetDatabase::checkPath(path, ctx_, true);
+            AssetDatabase::checkTemplatePath(path, ctx_);
             if (std::ranges::find(chain_, path) != chain_.end()) {
                 std::string cycle;
                 for (const std::string& p : chain_) cycle += p + " -> ";

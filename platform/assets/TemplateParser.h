@@ -28,7 +28,9 @@ class TemplateParser {
     void parseMembers(const Json& json, ObjectSpec& entry, bool isOverride);
     void parseTransform(const Json& json, ObjectSpec& entry);
     ComponentSpec parseComponent(const Json& json);
-    static int count(const ObjectSpec& entry);
+    // Adds the objects `entry` makes to `made`; false, with `at` the JSON pointer of the object that
+    // passes kMaxTemplateObjects, as soon as the count goes over it.
+    static bool count(const ObjectSpec& entry, int& made, std::string& at);
 
     AssetDatabase& assets_;
     Template& result_;

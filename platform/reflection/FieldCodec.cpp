@@ -96,7 +96,7 @@ void read(TemplateRef& out, const Json& in, ReadContext& ctx) {
     if (!in.is_string()) ctx.fail("a template path or null");
     std::string path = in.get<std::string>();
     if (!ctx.assets) ctx.fail("a template path within an asset database");
-    AssetDatabase::checkPath(path, ctx, true);
+    AssetDatabase::checkTemplatePath(path, ctx);
     TemplateRef ref{path, nullptr};
     if (ctx.loadAssets) ref.asset = ctx.assets->loadTemplate(path);
     out = std::move(ref);

@@ -1,8 +1,11 @@
 #include "platform/spline/Spline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <stdexcept>
 
+#include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -47,11 +50,42 @@ float arcLength(const std::array<glm::vec3, 4>& b, float t0, float t1) {
 
 }  // namespace
 
+std::optional<std::string> Spline::pointsFault(const std::vector<glm::vec3>& points) {
+    auto number = [](double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    for (size_t i = 0; i < points.size(); ++i)
+        if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y) || !std::isfinite(points[i].z))
+            return "finite coordinates (point " + std::to_string(i) + " has not)";
+    const bool distinct = std::ranges::any_of(points, [&](const glm::vec3& p) { return p != points[0]; });
+    if (points.size() < 2 || !distinct)
+        return "at least two distinct points (it has " + std::to_string(points.size()) +
+               (points.size() < 2 ? ")" : ", all the same)");
+    double total = 0.0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        // In double: the difference of two finite floats may not be a finite float.
+        const double gap = glm::length(glm::dvec3(points[i + 1]) - glm::dvec3(points[i]));
+        if (gap > kMaxPointGap)
+            return "points " + std::to_string(i) + " and " + std::to_string(i + 1) + " at most " +
+                   number(kMaxPointGap) + " units apart (they are " + number(gap) + " apart)";
+        total += gap;
+    }
+    if (total > kMaxPathLength)
+        return "a path of at most " + number(kMaxPathLength) + " units (its points span " + number(total) + ")";
+    return std::nullopt;
+}
+
 bool Spline::build() {
     const int n = static_cast<int>(points.size());
     if (n < 2) {
         Log::error("[Spline::build] Spline {0} has {1} point(s); it needs at least two", sceneObject().name(),
                    n);
+        return false;
+    }
+    if (const std::optional<std::string> fault = pointsFault(points)) {
+        Log::error("[Spline::build] Spline {0} needs {1}", sceneObject().name(), *fault);
         return false;
     }
     if (interpolation == Interpolation::Bezier && (n - 1) % 3 != 0) {
@@ -138,5 +172,18 @@ glm::vec3 Spline::tangentAtDistance(float distance) const {
     const float len = glm::length(d);
     return len > 0.0f ? d / len : glm::vec3(0, 0, 1);
 }
+
+namespace {
+
+// Points that build() would refuse are refused by --validate as well (on every spline, switched on or not).
+std::optional<ContentProblem> checkPoints(const Spline& spline) {
+    if (std::optional<std::string> fault = Spline::pointsFault(spline.points))
+        return ContentProblem{{}, "Spline points: " + *fault};
+    return std::nullopt;
+}
+
+[[maybe_unused]] const bool pointsChecked = ContentCheck::add<Spline>(checkPoints);
+
+}  // namespace
 
 }  // namespace platform

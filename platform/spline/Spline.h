@@ -14,6 +14,8 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,12 +29,24 @@ class Spline : public Component {
     enum class Interpolation { CatmullRom, Bezier };
     enum class Space { Local, World };
 
+    // Bounds on authored points, in the units they are authored in (the shipped roads are at most 1,400
+    // units long, with chords of at most 1,400): a road's sampling, mesh and survey take work and memory
+    // in proportion to its length, so a path of 1e30 units cannot be built.
+    static constexpr float kMaxPointGap = 100000.0f;     // between two consecutive points
+    static constexpr float kMaxPathLength = 1000000.0f;  // the sum of those gaps
+
     std::vector<glm::vec3> points;
     Interpolation interpolation = Interpolation::CatmullRom;
     Space space = Space::Local;
 
-    // Builds the curve from the points. An authoring error (too few points, a Bézier count that is not
-    // 3n + 1) is logged and leaves the spline as it was; returns whether it built.
+    // What is wrong with `points` as a path, as "what is expected" ("at least two distinct points (it has
+    // 1)", "points 3 and 4 at most 100000 units apart (they are 1e+30 apart)"), or nullopt when they are
+    // sound: at least two points, not all the same, every coordinate finite, consecutive points at most
+    // kMaxPointGap apart and the gaps summing to at most kMaxPathLength. Points are counted from 0.
+    static std::optional<std::string> pointsFault(const std::vector<glm::vec3>& points);
+
+    // Builds the curve from the points. An authoring error (fewer than two points, another pointsFault, a
+    // Bézier count that is not 3n + 1) is logged and leaves the spline as it was; returns whether it built.
     bool build();
     bool isInitialized() const { return initialized_; }
     // Emitted after every successful build.

@@ -1,5 +1,7 @@
 #include "platform/tasks/TaskScheduler.h"
 
+#include <exception>
+#include <new>
 #include <stdexcept>
 
 #include "platform/core/Component.h"
@@ -86,10 +88,14 @@ bool TaskScheduler::advance(Task::Handle handle) {
 }
 
 void TaskScheduler::finish(Entry& entry) {
+    // Out of memory is not one task's fault: it goes on up once the task is cleared, and ends the run.
+    std::exception_ptr outOfMemory;
     if (entry.root) {
         if (entry.root.done() && entry.root.promise().exception) {
             try {
                 std::rethrow_exception(entry.root.promise().exception);
+            } catch (const std::bad_alloc&) {
+                outOfMemory = std::current_exception();
             } catch (const std::exception& e) {
                 Object* owner = Object::resolve(entry.owner);
                 Log::error("[TaskScheduler::tick] A task of '{0}' threw: {1}", owner ? owner->name() : "?",
@@ -104,6 +110,7 @@ void TaskScheduler::finish(Entry& entry) {
     entry.id = 0;
     entry.stopped = true;
     holes_ = true;
+    if (outOfMemory) std::rethrow_exception(outOfMemory);
 }
 
 void TaskScheduler::stop(TaskHandle handle) {

@@ -85,7 +85,7 @@ TEST(RunSummary, FinishTakesTheHostsFiguresAndTheLogCounts) {
     RunSummary s;
     s.finish(stats);
     EXPECT_EQ(s.frames, 3);
-    EXPECT_EQ(s.frameMs.median, 2.0);
+    EXPECT_NEAR(s.frameMs.median, 2.0, 0.01);  // read from a 1 % bucket
     EXPECT_EQ(s.frameMs.max, 4.0);
     EXPECT_EQ(s.startupMs, 30.0);
     EXPECT_EQ(s.render.mostTriangles, 300);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -67,8 +68,7 @@ TEST_F(LevelManagerTest, TheSavedNumberWrapsOntoTheList) {
         int count, saved, index;
     };
     for (const Case& c : {Case{5, 1, 0}, Case{5, 7, 1}, Case{5, 5, 4}, Case{5, 6, 0}, Case{1, 9, 0},
-                          // A record never reset (0) or damaged (negative) still names a level.
-                          Case{5, 0, 4}, Case{5, -3, 1}}) {
+                          Case{5, LevelManager::MAX_LEVEL_NUMBER, 4}}) {
         LevelManager& manager = make(c.count, c.saved);
         manager.initialize();
         EXPECT_EQ(manager.levelIndex(), c.index) << c.count << " levels, number " << c.saved;
@@ -76,6 +76,41 @@ TEST_F(LevelManagerTest, TheSavedNumberWrapsOntoTheList) {
         EXPECT_EQ(manager.level(), c.saved);
         platform::Object::destroyImmediate(&manager.sceneObject());
     }
+}
+
+// A record never reset (0), damaged (negative) or edited past the range is clamped into 1 to 1,000,000
+// with one warning, and the level comes from the clamped number.
+TEST_F(LevelManagerTest, ASavedNumberOutsideTheRangeIsClampedWithOneWarning) {
+    struct Case {
+        int saved, clamped, index;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{-3, 1, 0}, Case{INT_MIN, 1, 0},
+                          Case{LevelManager::MAX_LEVEL_NUMBER + 1, LevelManager::MAX_LEVEL_NUMBER, 4},
+                          Case{INT_MAX, LevelManager::MAX_LEVEL_NUMBER, 4}}) {
+        LevelManager& manager = make(5, c.saved);
+        LogCapture log;
+        manager.initialize();
+        EXPECT_EQ(log.texts(LogLevel::Warning),
+                  std::vector<std::string>{"[LevelManager::initialize] Saved level number " +
+                                           std::to_string(c.saved) + " is outside 1 to 1000000; playing level " +
+                                           std::to_string(c.clamped)})
+            << c.saved;
+        EXPECT_EQ(manager.level(), c.clamped);
+        EXPECT_EQ(manager.levelIndex(), c.index) << c.saved;
+        platform::Object::destroyImmediate(&manager.sceneObject());
+    }
+}
+
+// At the top of the range the number stays (no overflow); the index goes on round the list.
+TEST_F(LevelManagerTest, NextLevelAtTheMaximumKeepsTheNumberAndAdvancesTheIndex) {
+    LevelManager& manager = make(5, LevelManager::MAX_LEVEL_NUMBER);
+    manager.initialize();
+    ASSERT_EQ(manager.levelIndex(), 4);
+    EXPECT_EQ(manager.nextLevel(), level(0));
+    EXPECT_EQ(dataSO->level, LevelManager::MAX_LEVEL_NUMBER);
+    EXPECT_EQ(storedLevel(), LevelManager::MAX_LEVEL_NUMBER);
+    EXPECT_EQ(manager.nextLevel(), level(1));
+    EXPECT_EQ(manager.level(), LevelManager::MAX_LEVEL_NUMBER);
 }
 
 TEST_F(LevelManagerTest, NextLevelFromTheLastWrapsCountsOnAndSaves) {

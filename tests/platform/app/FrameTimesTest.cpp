@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/app/FrameTimes.h"
@@ -9,9 +12,28 @@ using namespace platform;
 
 namespace {
 
+// Each figure read from its bucket is within half a bucket (0.5 %) of the exact one.
+constexpr double kTolerance = 0.005;
+
+void expectWithin(double actual, double expected, const char* figure) {
+    EXPECT_NEAR(actual, expected, expected * kTolerance) << figure;
+}
+
+// The figures of `times` from a sorted copy: the definitions the record approximates.
+FrameTimeSummary exactFigures(std::vector<double> times) {
+    FrameTimeSummary out;
+    if (times.empty()) return out;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    out.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2.0;
+    out.p99 = times[(99 * n + 99) / 100 - 1];
+    out.max = times.back();
+    return out;
+}
+
 std::vector<double> oneTo(int n) {
     std::vector<double> out;
-    for (int i = n; i >= 1; --i) out.push_back(i);  // descending: the summary must sort
+    for (int i = n; i >= 1; --i) out.push_back(i);  // descending: the order of adding must not matter
     return out;
 }
 
@@ -44,27 +66,71 @@ TEST(FrameTimes, MedianP99AndMaxOverATableOfRuns) {
         for (double t : c.times) times.add(t);
         EXPECT_EQ(times.count(), c.times.size());
         const FrameTimeSummary s = times.summarize();
-        EXPECT_DOUBLE_EQ(s.median, c.expected.median);
-        EXPECT_DOUBLE_EQ(s.p99, c.expected.p99);
+        expectWithin(s.median, c.expected.median, "median");
+        expectWithin(s.p99, c.expected.p99, "p99");
         EXPECT_DOUBLE_EQ(s.max, c.expected.max);
     }
 }
 
-// --frames takes any int: reserving room for INT_MAX frames would ask for 17 GB and abort the run on a
-// machine that cannot map that much. The reservation stops at the cap; times beyond it are still kept.
-TEST(FrameTimes, ReservationIsCappedForHugeFrameLimits) {
-    FrameTimes small;
-    small.reserve(600);
-    EXPECT_GE(small.capacity(), 600u);
-    EXPECT_LT(small.capacity(), FrameTimes::kMaxReserved);
+// Against the exact figures of a sorted list, over runs shaped like real ones and unlike them: the
+// median and p99 within 0.5 %, the maximum exact; frames that all took the same time give it exactly.
+TEST(FrameTimes, FiguresMatchASortedReferenceOverATableOfDistributions) {
+    std::mt19937 random(7);
+    auto draw = [&](int n, const std::function<double()>& time) {
+        std::vector<double> out(n);
+        for (double& t : out) t = time();
+        return out;
+    };
+    std::uniform_real_distribution<double> uniform(0.5, 40.0);
+    std::lognormal_distribution<double> lognormal(std::log(2.0), 0.6);
+    std::exponential_distribution<double> exponential(1.0 / 3.0);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    struct Case {
+        const char* name;
+        std::vector<double> times;
+    };
+    const Case cases[] = {
+        {"uniform 0.5 to 40 ms", draw(9999, [&] { return uniform(random); })},
+        {"log-normal about 2 ms", draw(100000, [&] { return lognormal(random); })},
+        {"exponential, mean 3 ms", draw(54321, [&] { return exponential(random); })},
+        // Headless frames of a few microseconds with a rare multi-second stall (a scene load).
+        {"fast frames and rare stalls",
+         draw(20000, [&] { return unit(random) < 0.005 ? 2000.0 + 3000.0 * unit(random) : 0.02 + 0.01 * unit(random); })},
+        {"two clusters: 60 and 30 frames per second",
+         draw(4000, [&] { return unit(random) < 0.7 ? 16.6 + 0.2 * unit(random) : 33.3 + 0.4 * unit(random); })},
+        {"every frame the same", std::vector<double>(160 * 1800, 16.667)},
+        {"up to a minute a frame", draw(500, [&] { return 60000.0 * unit(random) + 1.0; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameTimes times;
+        for (double t : c.times) times.add(t);
+        const FrameTimeSummary s = times.summarize();
+        const FrameTimeSummary expected = exactFigures(c.times);
+        expectWithin(s.median, expected.median, "median");
+        expectWithin(s.p99, expected.p99, "p99");
+        EXPECT_EQ(s.max, expected.max);
+    }
+    FrameTimes same;
+    for (int i = 0; i < 1000; ++i) same.add(16.667);
+    EXPECT_EQ(same.summarize().median, 16.667);
+    EXPECT_EQ(same.summarize().p99, 16.667);
+}
+
+// Times off the scale still count: below its first edge they are read within half that edge, above its
+// last edge at the exact maximum.
+TEST(FrameTimes, TimesOffTheScaleStillCount) {
+    FrameTimes tiny;
+    for (double t : {0.0, 0.0002, 0.0004}) tiny.add(t);
+    EXPECT_NEAR(tiny.summarize().median, 0.0002, FrameTimes::kShortestMs / 2);
+    EXPECT_EQ(tiny.summarize().max, 0.0004);
 
     FrameTimes huge;
-    huge.reserve(static_cast<size_t>(INT_MAX));
-    EXPECT_GE(huge.capacity(), FrameTimes::kMaxReserved);
-    EXPECT_LE(huge.capacity(), FrameTimes::kMaxReserved);
-    for (size_t i = 0; i <= FrameTimes::kMaxReserved; ++i) huge.add(1.0);
-    EXPECT_EQ(huge.count(), FrameTimes::kMaxReserved + 1);
-    EXPECT_DOUBLE_EQ(huge.summarize().max, 1.0);
+    huge.add(1.0);
+    huge.add(5e6);
+    EXPECT_EQ(huge.count(), 2u);
+    EXPECT_EQ(huge.summarize().p99, 5e6);
+    EXPECT_EQ(huge.summarize().max, 5e6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/ContentError.h"
+#include "platform/reflection/JsonParse.h"
 #include "platform/reflection/FieldCodec.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
@@ -248,6 +249,23 @@ TEST_F(Templates, AnUnknownLayerNameIsOneErrorAndTheObjectKeepsItsLayer) {
                   "named in settings/physics.json (no layer 'stack_item'); 'Body' keeps layer 15"}));
 }
 
+// A template whose child's name is one byte longer than a JSON string may be.
+const char* longName() {
+    static const std::string text =
+        R"({"children":[{"name":")" + std::string(kMaxJsonStringBytes + 1, 'n') + R"("}]})";
+    return text.c_str();
+}
+
+// A template of 10,001 objects: a root and 10,000 children.
+const char* tenThousandChildren() {
+    static const std::string text = [] {
+        std::string out = R"({"children":[)";
+        for (int i = 0; i < 10000; ++i) out += i ? ",{}" : "{}";
+        return out + "]}";
+    }();
+    return text.c_str();
+}
+
 struct BadCase {
     std::vector<std::pair<const char*, const char*>> files;
     const char* message;
@@ -340,6 +358,20 @@ INSTANTIATE_TEST_SUITE_P(
             "templates/T.json: /colour: one of the members name, tag, layer, active, transform, components, "
             "children, template, overrides"},
         BadCase{{{"templates/T.json", R"({"transform":{"rotation":[0,90]}})"}},
-                "templates/T.json: /transform/rotation: an array of 3 Euler angles in degrees"}));
+                "templates/T.json: /transform/rotation: an array of 3 Euler angles in degrees"},
+        // A name is copied into every instance: one too long is refused where it is read.
+        BadCase{{{"templates/T.json", longName()}},
+                "templates/T.json: /children/0/name: a string of at most 16384 bytes (this one has 16385)"},
+        // A scene is no template: refused at the reference, not as a template file that is malformed.
+        BadCase{{{"templates/T.json", R"({"children":[{"template":"scenes/Main.json"}]})"},
+                 {"scenes/Main.json", R"({"objects":[]})"}},
+                "templates/T.json: /children/0/template: the path of a template, not of a scene "
+                "('scenes/Main.json')"},
+        // 1 + 2 x 10,001 objects: the second nesting passes the cap of 20,000.
+        BadCase{{{"templates/T.json",
+                  R"({"children":[{"template":"templates/U.json"},{"template":"templates/U.json"}]})"},
+                 {"templates/U.json", tenThousandChildren()}},
+                "templates/T.json: /children/1: at most 20000 objects in one instance, nested templates "
+                "included"}));
 
 }  // namespace

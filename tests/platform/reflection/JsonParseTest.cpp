@@ -42,4 +42,45 @@ TEST(JsonParse, TooDeepIsADecodeErrorOfTheFile) {
     EXPECT_EQ(parseJson(nested(kMaxJsonDepth), "ok.json").size(), 1u);
 }
 
+// Strings, values and member names alike, are refused past the limit with the JSON pointer of the string
+// (escaped as pointers are); at the limit they are read whole.
+TEST(JsonParse, StringsAreLimitedAndNamedByTheirPointer) {
+    const std::string limit(kMaxJsonStringBytes, 'a'), over(kMaxJsonStringBytes + 1, 'a');
+    struct Case {
+        std::string text;
+        std::string message;  // empty: parses
+    };
+    const Case cases[] = {
+        {"\"" + limit + "\"", ""},
+        {"{\"name\":\"" + limit + "\"}", ""},
+        {"\"" + over + "\"", "t.json: (document): a string of at most 16384 bytes (this one has 16385)"},
+        {R"({"children":[{},{"name":")" + over + R"("}]})",
+         "t.json: /children/1/name: a string of at most 16384 bytes (this one has 16385)"},
+        {R"({"a/b~":[[1,2],")" + over + R"("]})",
+         "t.json: /a~1b~0/1: a string of at most 16384 bytes (this one has 16385)"},
+        {"{\"" + over + "\":1}",
+         "t.json: /" + over + ": a string of at most 16384 bytes (this one has 16385)"},
+        // An escape counts as the character it stands for: 16,384 escaped letters are within the limit.
+        {"[\"" + [] {
+             std::string out;
+             for (size_t i = 0; i < kMaxJsonStringBytes; ++i) out += "\\u0061";
+             return out;
+         }() + "\"]",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(parseJson(c.text, "t.json"));
+            continue;
+        }
+        try {
+            parseJson(c.text, "t.json");
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -166,7 +167,31 @@ INSTANTIATE_TEST_SUITE_P(
                     AuthoringCase{"BezierOfFive",
                                   {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}},
                                   Spline::Interpolation::Bezier,
-                                  "[Spline::build] Bezier spline Path has 5 points; it needs 3n + 1"}),
+                                  "[Spline::build] Bezier spline Path has 5 points; it needs 3n + 1"},
+                    AuthoringCase{"AllPointsTheSame",
+                                  {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+                                  Spline::Interpolation::CatmullRom,
+                                  "[Spline::build] Spline Path needs at least two distinct points (it has 3, all "
+                                  "the same)"},
+                    // Sampled by arc length, a path this long would ask for more samples than memory holds.
+                    AuthoringCase{"PointsFarApart",
+                                  {{0, 0, 0}, {0, 0, 10}, {0, 0, 1e30f}},
+                                  Spline::Interpolation::CatmullRom,
+                                  "[Spline::build] Spline Path needs points 1 and 2 at most 100000 units apart "
+                                  "(they are 1e+30 apart)"},
+                    AuthoringCase{"NotFinite",
+                                  {{0, 0, 0}, {0, std::numeric_limits<float>::infinity(), 10}},
+                                  Spline::Interpolation::CatmullRom,
+                                  "[Spline::build] Spline Path needs finite coordinates (point 1 has not)"},
+                    AuthoringCase{"TooLongInAll",
+                                  [] {
+                                      std::vector<glm::vec3> points;
+                                      for (int i = 0; i <= 11; ++i) points.push_back({0, 0, 100000.0f * i});
+                                      return points;
+                                  }(),
+                                  Spline::Interpolation::CatmullRom,
+                                  "[Spline::build] Spline Path needs a path of at most 1e+06 units (its points "
+                                  "span 1.1e+06)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The generator builds on its first update: a controller set up in the creating frame finds the spline
