@@ -71,15 +71,16 @@ PlayHook::PlayHook(RunSummary& summary, std::shared_ptr<LevelSO> levelFile, std:
 PlayHook::~PlayHook() = default;
 
 void PlayHook::started() {
-    if (levelFile_)
-        sceneLoaded_ = platform::Application::sceneLoaded().subscribe(
-            [this](platform::Scene&, platform::LoadSceneMode) { onSceneLoaded(); });
+    sceneLoaded_ = platform::Application::sceneLoaded().subscribe(
+        [this](platform::Scene&, platform::LoadSceneMode) { onSceneLoaded(); });
     listener_ = std::make_unique<Listener>(*this);
     sounds_.start();
 }
 
 void PlayHook::onSceneLoaded() {
-    // Found without the singleton getter, which would log for the boot scene's lack of one.
+    // Found without the singleton getters, which would log for the boot scene's lack of them.
+    gameManager_ = platform::SceneObject::findObjectOfType<GameManager>();
+    if (!levelFile_) return;
     if (auto* manager = platform::SceneObject::findObjectOfType<LevelManager>())
         manager->setLevels({levelFile_});
     else
@@ -94,6 +95,10 @@ bool PlayHook::afterFrame(int) {
     if (const platform::SceneLoader* loader = platform::SceneLoader::current();
         loader && loader->failedLoads() > 0 && !failed_) {
         platform::Log::error("[PlayHook] A scene failed to load; the run stops");
+        failed_ = stop_ = true;
+    }
+    if (const GameManager* game = gameManager_.get(); game && game->levelRefused() && !failed_) {
+        platform::Log::error("[PlayHook] The level was refused; the run stops");
         failed_ = stop_ = true;
     }
     if (levelRunning_) ++(platform::Time::timeScale() > 0.0f ? levelFrames_ : summary_.pausedFrames);

@@ -17,8 +17,8 @@
 //   - With --levels N the run ends after the frame that brings the N-th result. A level that reached its
 //     end without a result, or gave its result without a new level loading, within kEndedTimeoutFrames
 //     ends the run too, with a warning, since nothing more can happen without a player.
-//   - A scene that fails to load (its content refused, say) ends the run with an error and failed() true:
-//     the screen that asked for it would wait for ever.
+//   - A scene that fails to load (its content refused, say), or a level the game manager refuses, ends
+//     the run with an error and failed() true: the screen that asked for it would wait for ever.
 
 #include <memory>
 #include <optional>
@@ -27,9 +27,11 @@
 #include "app/RunSummary.h"
 #include "app/SoundTally.h"
 #include "platform/app/FrameHook.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 #include "platform/input/ScriptedInput.h"
 
+class GameManager;
 class LevelSO;
 
 namespace app {
@@ -72,6 +74,8 @@ class PlayHook : public platform::FrameHook {
     Autopilot autopilot_{input_};
     std::unique_ptr<Listener> listener_;
     platform::ScopedConnection sceneLoaded_;
+    // The game manager of the scene loaded last, when it has one.
+    platform::Ref<GameManager> gameManager_;
     SoundTally sounds_{summary_};
     int levelFrames_ = 0;
     // A level is loaded and has no result yet.

@@ -13,6 +13,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
+#include "platform/reflection/ContentError.h"
 #include "platform/reflection/Reflect.h"
 
 void GameManager::start() {
@@ -35,7 +36,17 @@ void GameManager::loadLevel(std::shared_ptr<LevelSO> levelSO) {
         platform::Log::error("[GameManager::loadLevel] There is no level to load!");
         return;
     }
-    Level& level = generator->loadLevel(levelSO);
+    Level* loaded = nullptr;
+    try {
+        loaded = &generator->loadLevel(levelSO);
+    } catch (const platform::ContentError& e) {
+        platform::Log::error("[GameManager::loadLevel] {0} cannot be played: {1}", levelSO->assetPath(),
+                             e.what());
+        levelRefused_ = true;
+        return;
+    }
+    levelRefused_ = false;
+    Level& level = *loaded;
     if (RoadManager* roads = _roadManager.get()) roads->loadRoads(level.roads());
     if (CharacterBuilder* builder = _characterBuilder.get())
         builder->initializeCharacter(levelSO->evolveGateSO);

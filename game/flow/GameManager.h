@@ -30,7 +30,9 @@ class GameManager : public Morv::BaseSingleton<GameManager> {
     // The start-up sequence above.
     void initialize();
     // Loads `levelSO` (see above). Without a level (an empty level list) it logs the error
-    // "[GameManager::loadLevel] There is no level to load!" and changes nothing.
+    // "[GameManager::loadLevel] There is no level to load!" and changes nothing. A level whose content
+    // is refused (LevelGenerator::loadLevel's ContentError) logs "[GameManager::loadLevel] <level asset
+    // path> cannot be played: <error>", leaves no level behind and sets levelRefused until a level loads.
     void loadLevel(std::shared_ptr<LevelSO> levelSO);
     // Advances the saved level number (saved at once) and loads the level it names.
     void nextLevel();
@@ -43,6 +45,8 @@ class GameManager : public Morv::BaseSingleton<GameManager> {
     CharacterBuilder* characterBuilder() const;
     // The level instantiated last, or nullptr.
     Level* level() const;
+    // The last load was refused: no level plays, and nothing will until another load.
+    bool levelRefused() const { return levelRefused_; }
 
     void start() override;
 
@@ -55,4 +59,5 @@ class GameManager : public Morv::BaseSingleton<GameManager> {
     platform::Ref<LevelGenerator> _levelGenerator;
     platform::Ref<RoadManager> _roadManager;
     platform::Ref<CharacterBuilder> _characterBuilder;
+    bool levelRefused_ = false;
 };

@@ -2,9 +2,12 @@
 // guardedCall: how the engine runs every callback it makes (lifecycle hooks, contacts, animation setters
 // and completions, UI handlers and widget signals, application and scene signals, the systems' hooks).
 // An exception is logged as one error, "[Engine::<hook>] <Type> on '<Name>' threw: <what>" naming the
-// object the callback was made for, and the frame goes on. For the engine's own subsystems.
+// object the callback was made for, and the frame goes on. Out of memory (std::bad_alloc) is no fault of
+// one callback and is not caught: it ends the run through the program's own last catch. For the engine's
+// own subsystems.
 
 #include <exception>
+#include <new>
 #include <typeinfo>
 
 namespace platform {
@@ -20,6 +23,8 @@ bool guardedCall(const Object* object, const std::type_info* type, const char* h
     try {
         call();
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         logCallbackFailure(object, type, hook, e.what());
     } catch (...) {
