@@ -16,8 +16,8 @@ set -euo pipefail
 
 source "$(dirname "$0")/lib/common.sh"
 
-limit_memory=1
-[[ $(sanitizer_of) == none ]] || limit_memory=0
+limit_memory=1 seconds=60
+[[ $(sanitizer_of) == none ]] || limit_memory=0 seconds=240
 
 # break_copy CASE FOLDER: a copy of the assets in FOLDER with the fault of CASE written into it.
 break_copy() {
@@ -63,11 +63,12 @@ else:
 PY
 }
 
-# limited COMMAND...: runs COMMAND within a minute and, outside sanitizers, 4 GiB of address space.
+# limited COMMAND...: runs COMMAND within a minute (four under a sanitizer, which runs many times slower)
+# and, outside sanitizers, 4 GiB of address space.
 limited() {
     (
         [[ $limit_memory -eq 0 ]] || ulimit -v $((4 << 20))
-        exec timeout 60 "$@"
+        exec timeout $seconds "$@"
     )
 }
 
