@@ -47,6 +47,7 @@ class StringLengthGuard {
                 frames_.push_back({event == Event::array_start, 0, {}});
                 break;
             case Event::key:
+                // A member name is named by its own pointer.
                 frames_.back().key = parsed.get_ref<const std::string&>();
                 check(parsed);
                 break;
@@ -80,17 +81,17 @@ class StringLengthGuard {
         throw ContentError(file_, pointer(), "a string of at most " + std::to_string(kMaxJsonStringBytes) +
                                                  " bytes (this one has " + std::to_string(bytes) + ")");
     }
+    // JSON pointer escapes: "~" as "~0", "/" as "~1".
+    static std::string escaped(const std::string& token) {
+        std::string out;
+        for (char c : token) out += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+        return out;
+    }
+    // The pointer of the value being read: the open objects' member names and the open arrays' indices.
     std::string pointer() const {
         std::string out;
-        for (const Frame& frame : frames_) {
-            out += '/';
-            if (frame.array) {
-                out += std::to_string(frame.index);
-                continue;
-            }
-            // JSON pointer escapes: "~" as "~0", "/" as "~1".
-            for (char c : frame.key) out += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
-        }
+        for (const Frame& frame : frames_)
+            out += "/" + (frame.array ? std::to_string(frame.index) : escaped(frame.key));
         return out;
     }
 
