@@ -35,11 +35,12 @@
 
 namespace platform {
 
-// Objects one instance of a template or scene may make, nested templates included: 20,000. The largest
-// shipped level (the stress level, 2,000 cones) makes 8,187, the others under 1,000. Each object costs
+// Objects one instance of a template or scene may make, nested templates included: 60,000, room for a
+// level of about 14,000 cones (each about four objects). The largest shipped level (the stress level,
+// 2,000 cones) makes 8,187, the others under 1,000. Each object costs
 // memory and, with a collider, physics time every step: 100,000 cones would exhaust the memory of a phone
 // (and of the physics library's pools) long before the level ends.
-inline constexpr int kMaxTemplateObjects = 20000;
+inline constexpr int kMaxTemplateObjects = 60000;
 
 class Template;
 struct OverrideSpec;

@@ -79,7 +79,7 @@ cases=(
     "one_point|templates/levels/Level1.json: object Level1/Roads/Road1/Path: Spline points: at least two distinct points (it has 1)|[PlayHook] The level was refused; the run stops"
     "far_points|templates/levels/Level1.json: object Level1/Roads/Road1/Path: Spline points: points 0 and 1 at most 100000 units apart (they are 1e+30 apart)|[PlayHook] The level was refused; the run stops"
     "scene_as_level|data/levels/Level1.json: /fields/levelTemplate: the path of a template, not of a scene ('scenes/Game.json')|[PlayHook] A scene failed to load; the run stops"
-    "many_cones|templates/levels/stress/Stress.json: /children/3/children/4997: at most 20000 objects in one instance, nested templates included (the count passes it here)|[PlayHook] A scene failed to load; the run stops"
+    "many_cones|templates/levels/stress/Stress.json: /children/3/children/14997: at most 60000 objects in one instance, nested templates included (the count passes it here)|[PlayHook] A scene failed to load; the run stops"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name line last <<<"$entry"
@@ -118,7 +118,7 @@ if [[ $limit_memory -eq 1 ]]; then
         (ulimit -v $((megabytes << 10)) && exec timeout 60 "$game" --validate --assets "$work/many_cones") \
             >"$work/oom.validate" 2>"$work/oom.log" || status=$?
         [[ $status -eq 1 ]] || fail "--validate in $megabytes MB: status $status: $(tail -2 "$work/oom.log")"
-        [[ $(tail -1 "$work/oom.log") == "$oom" ]] || grep -q "at most 20000 objects" "$work/oom.validate" ||
+        [[ $(tail -1 "$work/oom.log") == "$oom" ]] || grep -q "at most 60000 objects" "$work/oom.validate" ||
             fail "--validate in $megabytes MB: neither the refusal nor the out-of-memory line: $(tail -2 "$work/oom.log")"
         status=0
         (ulimit -v $((megabytes << 10)) && exec timeout 60 "$game" --headless --autoplay --levels 1 \

@@ -257,10 +257,10 @@ const char* longName() {
 }
 
 // A template of 10,001 objects: a root and 10,000 children.
-const char* tenThousandChildren() {
+const char* thirtyThousandChildren() {
     static const std::string text = [] {
         std::string out = R"({"children":[)";
-        for (int i = 0; i < 10000; ++i) out += i ? ",{}" : "{}";
+        for (int i = 0; i < 30000; ++i) out += i ? ",{}" : "{}";
         return out + "]}";
     }();
     return text.c_str();
@@ -367,11 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"scenes/Main.json", R"({"objects":[]})"}},
                 "templates/T.json: /children/0/template: the path of a template, not of a scene "
                 "('scenes/Main.json')"},
-        // 1 + 2 x 10,001 objects: the second nesting passes the cap of 20,000.
+        // 1 + 2 x 30,001 objects: the second nesting passes the cap of 60,000.
         BadCase{{{"templates/T.json",
                   R"({"children":[{"template":"templates/U.json"},{"template":"templates/U.json"}]})"},
-                 {"templates/U.json", tenThousandChildren()}},
-                "templates/T.json: /children/1: at most 20000 objects in one instance, nested templates "
+                 {"templates/U.json", thirtyThousandChildren()}},
+                "templates/T.json: /children/1: at most 60000 objects in one instance, nested templates "
                 "included"}));
 
 }  // namespace
