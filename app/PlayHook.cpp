@@ -75,6 +75,7 @@ void PlayHook::started() {
         [this](platform::Scene&, platform::LoadSceneMode) { onSceneLoaded(); });
     listener_ = std::make_unique<Listener>(*this);
     sounds_.start();
+    if (autoplay_) view_.emplace(summary_.view.emplace());
 }
 
 void PlayHook::onSceneLoaded() {
@@ -102,6 +103,7 @@ bool PlayHook::afterFrame(int) {
         failed_ = stop_ = true;
     }
     if (levelRunning_) ++(platform::Time::timeScale() > 0.0f ? levelFrames_ : summary_.pausedFrames);
+    if (view_) view_->afterFrame(levelRunning_ && !endNodes_);
     if (sinceEnded_ && ++*sinceEnded_ >= kEndedTimeoutFrames) {
         platform::Log::warning(levelRunning_
                                    ? "[PlayHook] The level ended without a result; the run stops"
@@ -117,6 +119,7 @@ void PlayHook::onLevelLoaded() {
     levelRunning_ = true;
     endNodes_.reset();
     sinceEnded_.reset();
+    if (view_) view_->levelLoaded();
     if (autoplay_) autopilot_.levelLoaded();
 }
 

@@ -12,6 +12,7 @@
 //     frame of a running level that ends with the game's time scale at 0 (the level paused) counts as
 //     one of the summary's paused frames instead.
 //   - The effects played, by kind, go into the summary when the run ends (SoundTally).
+//   - With --autoplay the ViewCheck watches every frame (the summary's "view").
 //   - With --autoplay the Autopilot plays through the scripted input source; it stops steering at the
 //     level's end or result.
 //   - With --levels N the run ends after the frame that brings the N-th result. A level that reached its
@@ -26,6 +27,7 @@
 #include "app/Autopilot.h"
 #include "app/RunSummary.h"
 #include "app/SoundTally.h"
+#include "app/ViewCheck.h"
 #include "platform/app/FrameHook.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
@@ -77,6 +79,7 @@ class PlayHook : public platform::FrameHook {
     // The game manager of the scene loaded last, when it has one.
     platform::Ref<GameManager> gameManager_;
     SoundTally sounds_{summary_};
+    std::optional<ViewCheck> view_;
     int levelFrames_ = 0;
     // A level is loaded and has no result yet.
     bool levelRunning_ = false;

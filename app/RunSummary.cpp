@@ -60,6 +60,13 @@ std::string RunSummary::toJson() const {
         {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
     if (presses)
         out["presses"] = {{"next", presses->next}, {"retry", presses->retry}, {"reset", presses->reset}};
+    if (view)
+        out["view"] = {{"frames", view->frames},
+                       {"hidden_runner", view->hiddenRunner},
+                       {"unfaded_props", view->unfadedProps},
+                       {"runner_under_ui", view->runnerUnderUi},
+                       {"buttons_off_screen", view->buttonsOffScreen},
+                       {"texts_overflowing", view->textsOverflowing}};
     if (!sounds.empty()) {
         out["sounds"] = nlohmann::ordered_json::object();
         for (const auto& [name, count] : sounds) out["sounds"][name] = count;

@@ -20,6 +20,9 @@
 // "cpu_count", "cache_line_bytes", "ram_mb", "processor", "gl_vendor", "gl_renderer", "gl_version" ("none"
 // on the null renderer), "max_texture_size", and "target_fps", the frame rate the run ended with (30 on
 // a device the slow-device lists name, -1 for unpaced); it is there once finish() has run.
+// "view" counts what spoilt the player's view in an autopilot run (ViewCheck.h: "frames", "hidden_runner",
+// "unfaded_props", "runner_under_ui", "buttons_off_screen", "texts_overflowing"); it is there only with
+// --autoplay.
 // "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
 // audio player handed to the audio manager while its sound switch was on, so muted and silent runs
 // count them too; it is there for every run that played (SoundTally).
@@ -48,6 +51,16 @@ struct LevelResult {
     int frames = 0;
 };
 
+// What ViewCheck counted; see its header.
+struct ViewTally {
+    int frames = 0;
+    int hiddenRunner = 0;
+    int unfadedProps = 0;
+    int runnerUnderUi = 0;
+    int buttonsOffScreen = 0;
+    int textsOverflowing = 0;
+};
+
 struct RunSummary {
     int frames = 0;
     platform::FrameTimeSummary frameMs;
@@ -59,6 +72,7 @@ struct RunSummary {
     int pausedFrames = 0;
     platform::RenderTotals render;
     std::optional<ButtonPresses> presses;
+    std::optional<ViewTally> view;
     // Effect name and plays, in the order of the effect enumeration.
     std::vector<std::pair<std::string, int>> sounds;
     // What finish() found; no "device" member before.

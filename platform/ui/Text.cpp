@@ -106,9 +106,15 @@ void Text::measurePixels(int size, int& width, int& lineHeight) const {
 void Text::appendDrawItems(std::vector<UIDrawItem>& out, UIDrawItem item, float pixelScale,
                            float alpha) const {
     if (text_.empty() || !font().loaded()) return;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(resolvedFontSize() * pixelScale)));
+    int pixelSize = std::max(1, static_cast<int>(std::lround(resolvedFontSize() * pixelScale)));
     int width = 0, lineHeight = 0;
     measurePixels(pixelSize, width, lineHeight);
+    // The best fit is found in canvas units; hinting makes a line drawn at the rounded pixel size a few
+    // pixels wider than the scaled measure, so a fitted text steps down until its drawn line fits too.
+    while (bestFit_ && pixelSize > 1 && static_cast<float>(width) > item.rect.width) {
+        --pixelSize;
+        measurePixels(pixelSize, width, lineHeight);
+    }
 
     const int column = static_cast<int>(alignment_) % 3;  // left, centre, right
     const int row = static_cast<int>(alignment_) / 3;     // upper, middle, lower

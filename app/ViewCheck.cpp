@@ -1,0 +1,138 @@
+#include "app/ViewCheck.h"
+
+#include <algorithm>
+
+#include "game/cameras/PropFade.h"
+#include "game/cameras/ScreenBox.h"
+#include "game/runner/Character.h"
+#include "game/runner/CharacterAI.h"
+#include "game/runner/CharacterFSM.h"
+#include "game/track/Gate.h"
+#include "game/track/Machine.h"
+#include "game/track/Obstacle.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/render/Font.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace app {
+
+namespace {
+
+// A text's line may stick out of its rectangle by this much (pixels) before it counts: glyph bearings.
+constexpr float kTextSlack = 1.5f;
+
+template <typename T>
+void addProps(std::vector<platform::SceneObject*>& out) {
+    for (T* component : platform::SceneObject::findObjectsOfType<T>()) out.push_back(&component->sceneObject());
+}
+
+// The highest alpha any enabled renderer on `object` or its active descendants is drawn with.
+float drawnAlpha(const platform::SceneObject& object) {
+    if (!object.activeInHierarchy()) return 0.0f;
+    float alpha = 0.0f;
+    for (const auto& component : object.components())
+        if (auto* renderer = dynamic_cast<const platform::MeshRenderer*>(component.get()); renderer && renderer->enabled())
+            alpha = std::max(alpha, renderer->color.a);
+    for (int i = 0; i < object.childCount(); ++i) alpha = std::max(alpha, drawnAlpha(object.childObject(i)));
+    return alpha;
+}
+
+bool onScreen(const platform::UIRect& rect, glm::vec2 screen) {
+    constexpr float kSlack = 0.5f;  // pixels, for rounding of the scaled layout
+    return rect.x >= -kSlack && rect.y >= -kSlack && rect.x + rect.width <= screen.x + kSlack &&
+           rect.y + rect.height <= screen.y + kSlack;
+}
+
+}  // namespace
+
+void ViewCheck::levelLoaded() {
+    std::vector<platform::SceneObject*> found;
+    addProps<Machine>(found);
+    addProps<Gate>(found);
+    addProps<Obstacle>(found);
+    props_.clear();
+    for (platform::SceneObject* object : found) {
+        platform::SceneObject* root = object;
+        for (platform::SceneObject* o = object; o; o = o->parentObject())
+            if (o->getComponent<PropFade>()) {
+                root = o;
+                break;
+            }
+        if (!root->getComponent<PropFade>()) ++tally_.unfadedProps;
+        const bool known = std::any_of(props_.begin(), props_.end(), [&](const Prop& p) { return p.root.get() == root; });
+        if (!known) props_.push_back(Prop{root});
+    }
+    buttons_.clear();
+    std::vector<platform::Button*> buttons;
+    for (platform::Canvas* canvas : platform::Canvas::live())
+        canvas->sceneObject().getComponentsInChildren(buttons, true);
+    for (platform::Button* button : buttons) buttons_.push_back(ShownButton{button, {}, false});
+}
+
+void ViewCheck::afterFrame(bool playing) {
+    if (!runner_) runner_ = platform::SceneObject::findObjectOfType<Character>();
+    // Play begins with the runner's first step: until then the camera may still be on its way from the
+    // last level's end.
+    const auto* fsm = runner_ ? runner_->sceneObject().getComponent<CharacterFSM>() : nullptr;
+    playing = playing && fsm && fsm->activeState() && fsm->activeState()->stateID() == int(CharacterAI::Run);
+    if (playing) {
+        ++tally_.frames;
+        checkProps();
+    }
+    checkInterface(playing);
+}
+
+void ViewCheck::checkProps() {
+    const platform::Camera* camera = ScreenView::screenCamera();
+    if (!runner_ || !camera) return;
+    const ScreenView view =
+        ScreenView::of(*camera, {float(platform::Screen::width()), float(platform::Screen::height())});
+    const ScreenBox body = ScreenBox::of(view, runner_->sceneObject());
+    for (const Prop& prop : props_) {
+        const platform::SceneObject* root = prop.root.get();
+        if (!root || !root->activeInHierarchy()) continue;
+        const ScreenBox box = ScreenBox::of(view, *root);
+        if (box.overlaps(body) && box.nearDepth < body.nearDepth && drawnAlpha(*root) > kSeeThroughAlpha)
+            ++tally_.hiddenRunner;
+    }
+    ui_.build();
+    for (const platform::UIDrawItem& item : ui_.items())
+        if (body.overlaps(item.rect)) {
+            ++tally_.runnerUnderUi;
+            break;
+        }
+}
+
+void ViewCheck::checkInterface(bool playing) {
+    if (!playing) ui_.build();
+    const glm::vec2 screen{float(platform::Screen::width()), float(platform::Screen::height())};
+    for (ShownButton& shown : buttons_) {
+        platform::Button* button = shown.button.get();
+        auto* rect = button ? button->sceneObject().getComponent<platform::RectTransform>() : nullptr;
+        const bool visible = rect && button->isActiveAndEnabled() &&
+                             platform::CanvasGroup::effective(button->sceneObject()).alpha > 0.0f;
+        if (!visible) {
+            shown.seen = false;
+            continue;
+        }
+        const platform::UIRect now = rect->screenRect();
+        if (shown.seen && now == shown.last && !onScreen(now, screen)) ++tally_.buttonsOffScreen;
+        shown.last = now;
+        shown.seen = true;
+    }
+    for (const platform::UIDrawItem& item : ui_.items()) {
+        if (item.kind != platform::UIDrawItem::Kind::Text || !item.text.font || item.text.text.empty()) continue;
+        const float width = float(item.text.font->measure(item.text.text, item.text.size));
+        const float left = item.text.position.x;
+        if (left < item.rect.x - kTextSlack || left + width > item.rect.x + item.rect.width + kTextSlack)
+            ++tally_.textsOverflowing;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The player's view over the whole game, on every screen shape and in every shipped language: the autopilot
+# plays all eight levels headless and the summary's "view" counts must all be zero: no prop in front of the
+# runner drawn opaque, no prop without a fade, no interface over the runner while he runs, no settled
+# button off the screen, no text running out of its box. The frames watched must cover the play.
+# Usage: view.sh <gelatower> <assets dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.sh"
+
+run() {
+    local name=$1
+    shift
+    "$game" --headless --autoplay --levels 8 --data-dir "$work/data-$name" --summary "$work/$name.json" \
+        --assets "$assets" "$@" >"$work/$name.log" 2>&1 || fail "$name: exited with status $?: $(tail -3 "$work/$name.log")"
+    python3 - "$work/$name.json" "$name" <<'PY' || fail "$name: $(cat "$work/$name.why")"
+import json, sys
+summary = json.load(open(sys.argv[1]))
+view = summary["view"]
+problems = [f"{key} {value}" for key, value in view.items() if key != "frames" and value != 0]
+if len(summary["levels"]) != 8:
+    problems.append(f"{len(summary['levels'])} level results, not 8")
+if view["frames"] < 5000:
+    problems.append(f"only {view['frames']} frames of play watched")
+if problems:
+    open(sys.argv[1].replace(".json", ".why"), "w").write(", ".join(problems))
+    sys.exit(1)
+PY
+}
+
+for size in 540x960 1080x2340 768x1024 1536x2048 1280x720; do run "size-$size" --size "$size"; done
+for device in iPhoneX iPhoneXsMax Pixel3XL_LSL Pixel3XL_LSR; do run "device-$device" --sim-device "$device"; done
+languages=$(ls "$assets/resources/Localization" | sed -n '/^keys\.csv$/d; s/\.csv$//p')
+[[ -n $languages ]] || fail "no languages in $assets/resources/Localization"
+for language in $languages; do
+    run "lang-$language" --lang "$language"
+    run "lang-$language-720p" --lang "$language" --size 1280x720
+done
