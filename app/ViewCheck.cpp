@@ -88,6 +88,17 @@ void ViewCheck::afterFrame(bool playing) {
     checkInterface(playing);
 }
 
+float ViewCheck::lineWidth(const platform::UIDrawItem& item) {
+    const platform::OverlayText& line = item.text;
+    for (const Measured& m : measured_)
+        if (m.font == line.font && m.text == line.text.data() && m.length == line.text.size() && m.size == line.size)
+            return m.width;
+    Measured& slot = measured_[nextMeasured_];
+    nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+    slot = {line.font, line.text.data(), line.text.size(), line.size, float(line.font->measure(line.text, line.size))};
+    return slot.width;
+}
+
 void ViewCheck::checkProps() {
     const platform::Camera* camera = ScreenView::screenCamera();
     if (!runner_ || !camera) return;
@@ -128,7 +139,7 @@ void ViewCheck::checkInterface(bool playing) {
     }
     for (const platform::UIDrawItem& item : ui_.items()) {
         if (item.kind != platform::UIDrawItem::Kind::Text || !item.text.font || item.text.text.empty()) continue;
-        const float width = float(item.text.font->measure(item.text.text, item.text.size));
+        const float width = lineWidth(item);
         const float left = item.text.position.x;
         if (left < item.rect.x - kTextSlack || left + width > item.rect.x + item.rect.width + kTextSlack)
             ++tally_.textsOverflowing;

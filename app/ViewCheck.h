@@ -16,6 +16,7 @@
 // The boxes come from the renderers' shapes (ScreenBox) and the UI from the frame's own draw list, read
 // after the frame's updates. The props are gathered when a level loads; a frame allocates nothing.
 
+#include <array>
 #include <vector>
 
 #include "app/RunSummary.h"
@@ -55,6 +56,15 @@ class ViewCheck {
         platform::UIRect last;
         bool seen = false;
     };
+    // A drawn line's width, measured once per text, size and font: measuring shapes the line anew.
+    struct Measured {
+        const void* font = nullptr;
+        const char* text = nullptr;
+        size_t length = 0;
+        int size = 0;
+        float width = 0.0f;
+    };
+    float lineWidth(const platform::UIDrawItem& item);
     void checkProps();
     void checkInterface(bool playing);
 
@@ -63,6 +73,8 @@ class ViewCheck {
     std::vector<Prop> props_;
     std::vector<ShownButton> buttons_;
     platform::UIDrawList ui_;
+    std::array<Measured, 64> measured_{};
+    size_t nextMeasured_ = 0;
 };
 
 }  // namespace app

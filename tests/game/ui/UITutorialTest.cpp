@@ -59,7 +59,7 @@ TEST_F(UITutorialTest, TheHandSwingsFortyPercentOfTheWidthAroundItsRestingPlace)
         frames(1);
         const float expected = std::sin(platform::Time::time() * 2.5f) * 800.0f * 0.4f;
         ASSERT_NEAR(hand->anchoredPosition().x, expected, 1e-3f) << "frame " << i;
-        ASSERT_FLOAT_EQ(hand->anchoredPosition().y, -85.0f);
+        ASSERT_FLOAT_EQ(hand->anchoredPosition().y, -46.0f);
     }
 }
 

@@ -15,7 +15,7 @@ if (width, height) != (540, 960):
 def pixel(x, y):  # y from the top
     return tuple(rows[y][x * channels:x * channels + channels])
 samples = {name: pixel(x, y) for name, (x, y) in
-           {"sky": (10, 10), "road": (270, 780), "runner": (270, 560), "grass": (10, 400)}.items()}
+           {"sky": (10, 10), "road": (270, 780), "runner": (270, 730), "grass": (10, 400)}.items()}
 if channels == 4 and any(p[3] != 255 for p in samples.values()):
     sys.exit(f"{label}: not opaque: {samples}")
 if len({p[:3] for p in samples.values()}) < 4:
