@@ -91,6 +91,7 @@ void AudioManager::play(const std::shared_ptr<AudioSO>& audioSO, bool mode3D) {
     if (!_soundOn || !audioSO) return;
     AudioSource& source = generateAudioSourceIfNeeded(audioSO.get());
     source.setSpatialBlend(mode3D ? 1.0f : 0.0f);
+    source.setStereoPan(0.0f);
     audioSO->setSource(&source);
     _playingAudioElements.emplace_back(audioSO, source);
     if (IAudioInternal* sound = internal(*audioSO)) sound->playInternal(source);

@@ -4,7 +4,8 @@
 //
 // It lends audio sources from a pool that never shrinks: a source is created on the _audioParent object
 // when none is free (routed to the mixer's "Master" group, play-on-awake off), else the last one returned
-// is lent again; a lent source keeps the settings of its last use. Every play is listed as an AudioElement;
+// is lent again; a lent source keeps the settings of its last use, but for its stereo pan, which every play
+// of play(audioSO, mode3D) centres again (a caller may pan the source it was lent afterwards). Every play is listed as an AudioElement;
 // once per frame (update) the elements whose source is gone or has stopped leave the list and their pooled
 // sources go back to the pool. A caller's own source is listed too but never enters the pool.
 //

@@ -1,6 +1,9 @@
 #include "game/audio/AudioPlayer.h"
 
+#include "framework/audio/AudioManager.h"
 #include "framework/audio/BaseAudioPlayerFields.h"
+#include "game/audio/ScreenPan.h"
+#include "platform/audio/AudioSource.h"
 
 // The framework's player as the game instantiates it, so that content can hold its effect table.
 GELATOWER_REFLECT_NAMED(Morv::BaseAudioPlayer<AudioFX>, platform::Component,
@@ -9,5 +12,13 @@ GELATOWER_REFLECT_NAMED(Morv::BaseAudioPlayer<AudioFX>, platform::Component,
 }
 
 AudioPlayer::~AudioPlayer() = default;
+
+void AudioPlayer::PlaySFXAt(AudioFX soundFX, const glm::vec3& worldPosition) {
+    PlaySFX(soundFX);
+    Morv::AudioManager* manager = Morv::AudioManager::instance();
+    if (!manager || !manager->isSoundOn()) return;
+    if (auto sound = BringAuidoSO(soundFX))
+        if (platform::AudioSource* source = sound->source()) source->setStereoPan(ScreenPan::of(worldPosition));
+}
 
 GELATOWER_REFLECT(AudioPlayer, Morv::BaseAudioPlayer<AudioFX>) {}

@@ -23,16 +23,26 @@ void resetSteps(AudioFX effect) {
 
 void GameSounds::ConePicked() {
     if (GameSounds* sounds = enabledSounds().get())
-        sounds->conePicked();
+        sounds->conePicked(nullptr);
     else
         AudioPlayer::PlaySFX(AudioFX::ConePicked);
 }
 
-void GameSounds::conePicked() {
+void GameSounds::ConePicked(const glm::vec3& at) {
+    if (GameSounds* sounds = enabledSounds().get())
+        sounds->conePicked(&at);
+    else
+        AudioPlayer::PlaySFXAt(AudioFX::ConePicked, at);
+}
+
+void GameSounds::conePicked(const glm::vec3* at) {
     const float now = platform::Time::time();
     if (_lastPickTime < 0.0f || now - _lastPickTime > _streakGap) resetSteps(AudioFX::ConePicked);
     _lastPickTime = now;
-    AudioPlayer::PlaySFX(AudioFX::ConePicked);
+    if (at)
+        AudioPlayer::PlaySFXAt(AudioFX::ConePicked, *at);
+    else
+        AudioPlayer::PlaySFX(AudioFX::ConePicked);
 }
 
 void GameSounds::awake() {
@@ -63,7 +73,7 @@ void GameSounds::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
 }
 
 void GameSounds::onCollectablePicked(platform::SceneObject*, CollectablePickedEvent&) {
-    conePicked();
+    conePicked(nullptr);
 }
 
 void GameSounds::onLevelCompleted(platform::SceneObject*, LevelEndEvent&) {

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+#include <glm/vec3.hpp>
+
 #include "framework/core/Event.h"
 #include "game/data/DataSO.h"
 #include "game/flow/Events.h"
@@ -30,6 +32,8 @@ class GameSounds : public platform::Component {
     // The ConePicked effect, through the enabled GameSounds (its streak), or straight through the audio
     // player when there is none.
     static void ConePicked();
+    // The same, panned by where `at` (world) is on the screen.
+    static void ConePicked(const glm::vec3& at);
 
     void awake() override;
     void onEnable() override;
@@ -38,7 +42,7 @@ class GameSounds : public platform::Component {
   private:
     GELATOWER_REFLECTED(GameSounds);
 
-    void conePicked();
+    void conePicked(const glm::vec3* at);
     void onLevelLoaded(platform::SceneObject* sender, LevelLoadedEvent& eventData);
     void onCollectablePicked(platform::SceneObject* sender, CollectablePickedEvent& eventData);
     void onLevelCompleted(platform::SceneObject* sender, LevelEndEvent& eventData);

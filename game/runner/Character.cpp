@@ -127,7 +127,7 @@ void Character::onObstacleInteract(IObstacle&) {
 
 void Character::onItemCollect(ICollectable& collectable) {
     if (StackSystem* stack = _stackSystem.get()) stack->addStackNode(collectable);
-    GameSounds::ConePicked();
+    GameSounds::ConePicked(transform().position());
 }
 
 void Character::onCollectablePicked(platform::SceneObject*, CollectablePickedEvent& eventData) {

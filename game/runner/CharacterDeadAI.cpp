@@ -9,12 +9,16 @@
 #include "game/runner/Character.h"
 #include "platform/animator/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 
 void CharacterDeadAI::onEnter() {
     platform::Log::info("[CharacterDeadAI::onEnter]");
     Character* runner = character();
     if (runner) runner->stopCharacter();
-    AudioPlayer::PlaySFX(AudioFX::Death);
+    if (runner)
+        AudioPlayer::PlaySFXAt(AudioFX::Death, runner->transform().position());
+    else
+        AudioPlayer::PlaySFX(AudioFX::Death);
     if (platform::Animator* body = animator()) body->crossFadeInFixedTime(Animations::Dead, FADE_DURATION);
     if (runner)
         Morv::MorvExtensions::dispatchEvent(*runner, LevelEndEvent(Events::LEVEL_FAILED, std::any(this)));

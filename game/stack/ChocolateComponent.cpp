@@ -1,6 +1,7 @@
 #include "game/stack/ChocolateComponent.h"
 
 #include "game/audio/AudioPlayer.h"
+#include "platform/core/Transform.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/reflection/Reflect.h"
 
@@ -8,7 +9,7 @@ void ChocolateComponent::addComponentItem(platform::Transform& component) {
     BaseCornetComponent::addComponentItem(component);
     if (growIn())
         if (platform::ParticleSystem* vfx = _chocolateVFX.get()) vfx->play();
-    AudioPlayer::PlaySFX(AudioFX::ChocolateTopping);
+    AudioPlayer::PlaySFXAt(AudioFX::ChocolateTopping, component.position());
 }
 
 GELATOWER_REFLECT(ChocolateComponent, BaseCornetComponent) {

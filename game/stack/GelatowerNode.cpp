@@ -31,7 +31,7 @@ void GelatowerNode::onItemTriggerEnter(platform::SceneObject*, TriggerEvent&) {
     setItemLayer(Layers::STACK_ITEM());
     if (StackDelegate* owner = stackDelegate()) owner->onAddNode(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackMedium);
-    GameSounds::ConePicked();
+    GameSounds::ConePicked(transform().position());
 }
 
 void GelatowerNode::addComponent(ItemComponentType componentType, const ItemData& itemData) {
@@ -50,7 +50,7 @@ void GelatowerNode::onObstacleInteract(IObstacle&) {
     }
     if (StackDelegate* owner = stackDelegate()) owner->onRequestDestroy(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackError);
-    AudioPlayer::PlaySFX(AudioFX::Cut);
+    AudioPlayer::PlaySFXAt(AudioFX::Cut, transform().position());
 }
 
 void GelatowerNode::onItemCollect(ICollectable& collectable) {
@@ -75,7 +75,7 @@ void GelatowerNode::onInteractWithSellGate(SellGate& sellGate, float) {
     if (StackDelegate* owner = stackDelegate()) owner->onGateEnter(*this);
     if (StackDelegate* owner = stackDelegate()) owner->onRequestDestroy(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackMedium);
-    AudioPlayer::PlaySFX(AudioFX::Sale);
+    AudioPlayer::PlaySFXAt(AudioFX::Sale, transform().position());
 }
 
 GELATOWER_REFLECT(GelatowerNode, StackNode) {

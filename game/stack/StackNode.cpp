@@ -103,7 +103,7 @@ StackItem& StackNode::generateStackItem(const platform::TemplateRef& itemTemplat
 
 void StackNode::updateStackItem() {
     if (static_cast<int>(_evolveLevel) >= _maxEvolveNumber) return;
-    AudioPlayer::PlaySFX(AudioFX::Evolve);
+    AudioPlayer::PlaySFXAt(AudioFX::Evolve, transform().position());
     _evolveLevel = static_cast<EvolveLevel>(static_cast<int>(_evolveLevel) + 1);
     if (StackItem* old = _stackItem.get()) platform::Object::destroy(&old->sceneObject());
     auto entry = _evolveGateSO->bringStackItemSOByIndex(static_cast<int>(_evolveLevel));

@@ -61,7 +61,10 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault(std::string& error) {
         error = "OpenAL could not open an output device";
         return nullptr;
     }
-    return finishOpen(std::move(device), nullptr, error);
+    // OpenAL Soft's output limiter: where sounds add up past full scale the mix is turned down smoothly
+    // instead of clipping.
+    const int attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return finishOpen(std::move(device), attributes, error);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback(int sampleRate, std::string& error) {

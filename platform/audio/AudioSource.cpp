@@ -98,6 +98,11 @@ void AudioSource::setSpatialBlend(float blend) {
     sync();
 }
 
+void AudioSource::setStereoPan(float pan) {
+    _stereoPan = held(pan, -1.0f, 1.0f);
+    sync();
+}
+
 void AudioSource::setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group) {
     _output = std::move(group);
     sync();
@@ -123,6 +128,7 @@ unsigned int AudioSource::ensureSource() {
     boundClip_ = 0;
     sentGain_ = -1.0f;
     sentPositional_ = -1;
+    sentPan_ = 0.0f;
     if (!source_) return 0;
     alSourcef(source_, AL_MAX_GAIN, kMaxGain);
     alSourcef(source_, AL_PITCH, _pitch);
@@ -228,14 +234,24 @@ void AudioSource::sync() {
 void AudioSource::sendPlacement(unsigned int s) {
     if (positional()) {
         const glm::vec3 p = transform().position();
-        if (sentPositional_ != 1) alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+        if (sentPositional_ != 1) {
+            alSourcei(s, AL_SOURCE_RELATIVE, AL_FALSE);
+            alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
+        }
         alSource3f(s, AL_POSITION, p.x, p.y, -p.z);
         sentPositional_ = 1;
-    } else if (sentPositional_ != 0) {
-        // Flat: at the listener, so neither distance nor direction changes it.
+    } else if (sentPositional_ != 0 || sentPan_ != _stereoPan) {
+        // Flat: relative to the listener and never attenuated by distance; centred at the listener itself,
+        // panned one unit away in the direction the pan gives (a quarter turn either way at -1 and 1).
         alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(s, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        alSourcef(s, AL_ROLLOFF_FACTOR, 0.0f);
+        const float angle = _stereoPan * 1.5707964f;
+        if (_stereoPan == 0.0f)
+            alSource3f(s, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        else
+            alSource3f(s, AL_POSITION, std::sin(angle), 0.0f, -std::cos(angle));
         sentPositional_ = 0;
+        sentPan_ = _stereoPan;
     }
 }
 
@@ -246,6 +262,7 @@ void AudioSource::awake() {
     _volume = held(_volume, 0.0f, 1.0f);
     _pitch = held(_pitch, kMinPitch, kMaxPitch);
     _spatialBlend = held(_spatialBlend, 0.0f, 1.0f);
+    _stereoPan = held(_stereoPan, -1.0f, 1.0f);
     _minDistance = held(_minDistance, 0.0f, _maxDistance);
     if (!_outputMixer || _outputGroup.empty()) return;
     auto groups = _outputMixer->findMatchingGroups(_outputGroup);
@@ -280,6 +297,7 @@ GELATOWER_REFLECT(AudioSource, Component) {
         .field("loop", &AudioSource::_loop, Access::Private)
         .field("playOnAwake", &AudioSource::_playOnAwake, Access::Private)
         .field("spatialBlend", &AudioSource::_spatialBlend, Access::Private)
+        .field("stereoPan", &AudioSource::_stereoPan, Access::Private)
         .field("minDistance", &AudioSource::_minDistance, Access::Private)
         .field("maxDistance", &AudioSource::_maxDistance, Access::Private)
         .field("outputMixer", &AudioSource::_outputMixer, Access::Private)

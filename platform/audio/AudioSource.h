@@ -5,7 +5,9 @@
 // playback-rate factor, default 1), loop (default false), play on awake (default true: the source starts
 // when it is enabled, if it has a clip), spatial blend 0..1 (default 0: heard flat, the same wherever the
 // source stands; from 0.5 up it is heard from its position, fading between minDistance and maxDistance
-// world units; OpenAL has nothing in between), and an output group of a mixer (none by default), whose
+// world units; OpenAL has nothing in between), a stereo pan -1..1 for flat sources (default 0: centred;
+// -1 hard left, 1 hard right, heard from that direction in front of the listener at full gain; positional
+// sources ignore it), and an output group of a mixer (none by default), whose
 // gain multiplies the volume. Values outside their range are held at its ends.
 //
 // play() starts the clip from its beginning, or, for a paused source, where it was paused. A source
@@ -61,6 +63,8 @@ class AudioSource : public Component {
     float spatialBlend() const { return _spatialBlend; }
     void setSpatialBlend(float blend);
     bool positional() const { return _spatialBlend >= 0.5f; }
+    float stereoPan() const { return _stereoPan; }
+    void setStereoPan(float pan);
     const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return _output; }
     void setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
 
@@ -105,6 +109,7 @@ class AudioSource : public Component {
     bool _loop = false;
     bool _playOnAwake = true;
     float _spatialBlend = 0.0f;
+    float _stereoPan = 0.0f;
     float _minDistance = 1.0f;
     float _maxDistance = 500.0f;
     // Authored routing: a mixer and the path of one of its groups, resolved when the source wakes.
@@ -124,6 +129,7 @@ class AudioSource : public Component {
     uint64_t boundClip_ = 0;
     float sentGain_ = -1.0f;
     int sentPositional_ = -1;
+    float sentPan_ = 0.0f;
     bool registered_ = false;
 };
 

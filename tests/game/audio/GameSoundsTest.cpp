@@ -54,7 +54,7 @@ TEST_F(GameSoundsTest, PickUpsOfAStreakStepThePitchUpAndAPauseStartsAgain) {
     // The shipped sound rises from pitch 1 to 1.8 in 8 steps: 0.1 a pick-up.
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.0f, 0.012f);
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.1f, 0.012f);
-    EXPECT_NEAR(pickUp(GameSounds::ConePicked) / 440.0f, 1.2f, 0.012f) << "the runner's own pick-ups count";
+    EXPECT_NEAR(pickUp([] { GameSounds::ConePicked(); }) / 440.0f, 1.2f, 0.012f) << "the runner's own pick-ups count";
     frames(static_cast<int>(GameSounds::kDefaultStreakGap * 60.0f) + 5);
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.0f, 0.012f) << "after a pause the streak starts again";
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.1f, 0.012f);

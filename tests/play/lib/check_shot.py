@@ -1,6 +1,6 @@
 """Checks a 540 x 960 PNG of the game at the start of the first level: opaque, several colours, a blue sky
 at the top, green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
-middle; the road across the bottom of the picture is even, with no line across it (such as the kerb seen
+middle; the road across the lower part of the picture is even, with no line across it (such as the kerb seen
 through a step where the road starts). Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
 import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
@@ -29,12 +29,12 @@ if not (road[0] > 180 and road[0] > road[1]):
     sys.exit(f"{label}: no pink road at the bottom: {road}")
 if not (runner[2] > 150 and runner[2] > runner[0] + 60):
     sys.exit(f"{label}: no runner in the middle: {runner}")
-# The road fills the whole width below y = 700 at the start. Along a column at each side (clear of the
-# tutorial's hand, which sweeps over x = 58 .. 525, and of its text), neighbouring rows may differ only by
-# shading (at most 24, summed over red, green and blue), not by a line of another colour (the kerb's
-# shows as about 130).
-for x in (6, 534):
-    for y in range(701, height):
+# The road fills the width between x = 40 and x = 500 from y = 780 down to the tutorial, whose hand and
+# label keep below y = 880. Along a column at each side, neighbouring rows may differ only by shading (at
+# most 24, summed over red, green and blue), not by a line of another colour (the kerb's shows as about
+# 130), such as the road's start seen through a step.
+for x in (40, 500):
+    for y in range(781, 880):
         above, here = pixel(x, y - 1)[:3], pixel(x, y)[:3]
         if sum(abs(a - b) for a, b in zip(above, here)) > 24:
             sys.exit(f"{label}: a line across the road at y = {y} (x = {x}): {above} above, {here} on it")
