@@ -260,3 +260,49 @@ TEST_F(AudioSourceClockTimingTest, WithoutAClipAPlayEndsAtOnceAndDisablingStops)
 }
 
 }  // namespace
+
+namespace {
+
+// Root mean square of each channel of the next `seconds` of the mix.
+std::pair<float, float> channelLevels(LoopbackAudio& audio, float seconds) {
+    std::vector<float> stereo;
+    audio.device().render(static_cast<int>(std::lround(seconds * LoopbackAudio::kRate)), stereo);
+    std::vector<float> left, right;
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        left.push_back(stereo[i]);
+        right.push_back(stereo[i + 1]);
+    }
+    return {LoopbackAudio::level(left), LoopbackAudio::level(right)};
+}
+
+TEST_F(AudioSourceTest, AFlatSourceIsHeardFromTheSideItsPanGivesAtFullGain) {
+    AudioSource& s = source(sineClip(440.0f, 0.1f));
+    s.setLoop(true);
+    s.play();
+    audio.render(0.02f);
+    const auto [centreLeft, centreRight] = channelLevels(audio, 0.2f);
+    EXPECT_NEAR(centreLeft, centreRight, 1e-4f) << "centred by default";
+    struct Case {
+        float pan;
+        bool louderLeft;
+    };
+    for (const Case c : {Case{-1.0f, true}, Case{-0.3f, true}, Case{0.3f, false}, Case{1.0f, false}}) {
+        s.setStereoPan(c.pan);
+        audio.render(0.05f);
+        const auto [left, right] = channelLevels(audio, 0.2f);
+        const float near = c.louderLeft ? left : right, far = c.louderLeft ? right : left;
+        EXPECT_GT(near, far * 1.1f) << "pan " << c.pan;
+        // Panned, not attenuated: the power of both channels stays about that of the centred sound.
+        EXPECT_NEAR(left * left + right * right, centreLeft * centreLeft + centreRight * centreRight,
+                    0.35f * (centreLeft * centreLeft + centreRight * centreRight))
+            << "pan " << c.pan;
+    }
+    s.setStereoPan(5.0f);
+    EXPECT_EQ(s.stereoPan(), 1.0f) << "held to its range";
+    s.setStereoPan(0.0f);
+    audio.render(0.05f);
+    const auto [left, right] = channelLevels(audio, 0.2f);
+    EXPECT_NEAR(left, right, 1e-4f) << "centred again";
+}
+
+}  // namespace
