@@ -11,6 +11,7 @@
 #include "game/track/Machine.h"
 #include "game/track/Obstacle.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/render/Font.h"
@@ -80,7 +81,9 @@ void ViewCheck::afterFrame(bool playing) {
     // Play begins with the runner's first step: until then the camera may still be on its way from the
     // last level's end.
     const auto* fsm = runner_ ? runner_->sceneObject().getComponent<CharacterFSM>() : nullptr;
-    playing = playing && fsm && fsm->activeState() && fsm->activeState()->stateID() == int(CharacterAI::Run);
+    // A paused level (time scale 0) is not play: the pause menu covers the runner on purpose.
+    playing = playing && platform::Time::timeScale() > 0.0f && fsm && fsm->activeState() &&
+              fsm->activeState()->stateID() == int(CharacterAI::Run);
     if (playing) {
         ++tally_.frames;
         checkProps();

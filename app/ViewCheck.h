@@ -2,7 +2,8 @@
 // ViewCheck: watches every frame of an autopilot run for what would spoil the player's view, and counts
 // it into the run summary's "view" member:
 //
-//   "frames"          frames watched while a level was played (the runner running, before the end);
+//   "frames"          frames watched while a level was played (the runner running, before the end, not
+//                     paused);
 //   "hidden_runner"   prop-frames in which a prop stood in front of the runner (its screen box overlaps the
 //                     runner's and begins nearer the camera) while some renderer of it was drawn with an
 //                     alpha above kSeeThroughAlpha;

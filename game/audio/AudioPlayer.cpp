@@ -1,6 +1,5 @@
 #include "game/audio/AudioPlayer.h"
 
-#include "framework/audio/AudioManager.h"
 #include "framework/audio/BaseAudioPlayerFields.h"
 #include "game/audio/ScreenPan.h"
 #include "platform/audio/AudioSource.h"
@@ -15,10 +14,11 @@ AudioPlayer::~AudioPlayer() = default;
 
 void AudioPlayer::PlaySFXAt(AudioFX soundFX, const glm::vec3& worldPosition) {
     PlaySFX(soundFX);
-    Morv::AudioManager* manager = Morv::AudioManager::instance();
-    if (!manager || !manager->isSoundOn()) return;
+    // The source the play was lent; with the sound switched off nothing was lent, and a source the effect
+    // still plays on from before is panned to the new place, which is where the player last heard it.
     if (auto sound = BringAuidoSO(soundFX))
-        if (platform::AudioSource* source = sound->source()) source->setStereoPan(ScreenPan::of(worldPosition));
+        if (platform::AudioSource* source = sound->source(); source && source->isPlaying())
+            source->setStereoPan(ScreenPan::of(worldPosition));
 }
 
 GELATOWER_REFLECT(AudioPlayer, Morv::BaseAudioPlayer<AudioFX>) {}

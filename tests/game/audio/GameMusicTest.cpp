@@ -43,13 +43,13 @@ TEST_F(GameMusicTest, TheFirstLevelFadesTheMusicInAndLaterLevelsLeaveItPlaying) 
     EXPECT_TRUE(source->isPlaying());
     EXPECT_EQ(source->volume(), 0.0f);
     EXPECT_NEAR(frameLevel(), 0.0f, 1e-3f);
-    frames(125);  // the shipped fade takes 2 s
-    EXPECT_NEAR(source->volume(), 0.7f, 1e-4f);
+    frames(125);  // the shipped fade takes 2 s, to the shipped volume of 1
+    EXPECT_NEAR(source->volume(), 1.0f, 1e-4f);
     EXPECT_GT(frameLevel(), 0.005f);
     const float at = source->time();
     audio.render(0.5f);
     levelLoaded();
-    EXPECT_NEAR(source->volume(), 0.7f, 1e-4f);
+    EXPECT_NEAR(source->volume(), 1.0f, 1e-4f);
     EXPECT_GE(source->time(), at) << "a later level does not start the music again";
 }
 

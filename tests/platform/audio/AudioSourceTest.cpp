@@ -292,10 +292,11 @@ TEST_F(AudioSourceTest, AFlatSourceIsHeardFromTheSideItsPanGivesAtFullGain) {
         const auto [left, right] = channelLevels(audio, 0.2f);
         const float near = c.louderLeft ? left : right, far = c.louderLeft ? right : left;
         EXPECT_GT(near, far * 1.1f) << "pan " << c.pan;
-        // Panned, not attenuated: the power of both channels stays about that of the centred sound.
-        EXPECT_NEAR(left * left + right * right, centreLeft * centreLeft + centreRight * centreRight,
-                    0.35f * (centreLeft * centreLeft + centreRight * centreRight))
-            << "pan " << c.pan;
+        // Panned, not attenuated by distance: the power of both channels stays within about 2 dB of the
+        // centred sound's (OpenAL's pan law gives a hard-panned sound a little more).
+        const float ratio = (left * left + right * right) / (centreLeft * centreLeft + centreRight * centreRight);
+        EXPECT_GT(ratio, 0.8f) << "pan " << c.pan;
+        EXPECT_LT(ratio, 1.6f) << "pan " << c.pan;
     }
     s.setStereoPan(5.0f);
     EXPECT_EQ(s.stereoPan(), 1.0f) << "held to its range";
