@@ -6,6 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSO.h"
+#include "game/flow/end/ScoreKeeper.h"
 #include "game/runner/Character.h"
 #include "game/stack/StackSystem.h"
 #include "platform/assets/SceneLoader.h"
@@ -143,6 +144,12 @@ void PlayHook::onLevelResult(bool completed) {
     }
     result.nodes = endNodes_ ? *endNodes_ : nodeCount();
     result.result = completed ? LevelOutcome::Completed : LevelOutcome::Failed;
+    if (ScoreKeeper* keeper = ScoreKeeper::instance())
+        if (const std::optional<LevelScore>& score = keeper->settle(completed)) {
+            result.multiplier = score->multiplier;
+            result.score = score->score;
+            result.stars = score->stars;
+        }
     result.frames = levelFrames_;
     summary_.levels.push_back(result);
     if (levels_ && static_cast<int>(summary_.levels.size()) >= *levels_) stop_ = true;

@@ -47,6 +47,9 @@ std::string RunSummary::toJson() const {
                                  {"index", level.index},
                                  {"result", resultName(level.result)},
                                  {"nodes", level.nodes},
+                                 {"multiplier", level.multiplier},
+                                 {"score", level.score},
+                                 {"stars", level.stars},
                                  {"frames", level.frames}});
     out["paused_frames"] = pausedFrames;
     out["frame_ms"] = {

@@ -1,7 +1,8 @@
 #pragma once
 // RunSummary: the JSON report of a run that --summary FILE writes:
 //
-//   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "frames": f}],
+//   {"frames": n, "levels": [{"number": 1, "index": 0, "result": "completed", "nodes": k, "multiplier": x,
+//               "score": s, "stars": r, "frames": f}],
 //    "paused_frames": p, "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
 //    "render": {"fps": f, "draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
 //    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
@@ -10,7 +11,9 @@
 // frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
 // start to the first presented frame and is null when no frame was presented. "levels" holds one entry
 // per level result, in the order they came: the level number shown to the player, its index in the level
-// list, "completed" or "failed", the stack's node count when the level ended, and the frames it took.
+// list, "completed" or "failed", the stack's node count when the level ended, the multiplier its score
+// tower gave, its score and stars as the player was shown them (0 and 0 for a failure), and the frames
+// it took.
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run), and
 // "fps" is how many frames were presented per second of wall time after the first one: paced by the display
 // in a windowed run, as fast as the machine goes in a headless one (with --screenshot, through GL).
@@ -48,6 +51,9 @@ struct LevelResult {
     int index = 0;
     LevelOutcome result = LevelOutcome::Completed;
     int nodes = 0;
+    int multiplier = 1;
+    int score = 0;
+    int stars = 0;
     int frames = 0;
 };
 

@@ -5,9 +5,41 @@
 #include <variant>
 
 #include "framework/data/SaveFile.h"
+#include "game/data/BestScoresSO.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
+#include "platform/storage/AsideName.h"
 #include "platform/storage/AtomicFile.h"
+
+void Database::awake() {
+    setAsideUnreadableBestScores();
+    BaseDatabase::awake();
+}
+
+void Database::setAsideUnreadableBestScores() {
+    for (size_t i = 0; i < saveData().size(); ++i) {
+        if (!dynamic_cast<BestScoresSO*>(saveData()[i].get())) continue;
+        const std::string path = Morv::SaveFile::path(saveData()[i]->className(), static_cast<int>(i));
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) continue;
+        try {
+            // Read into a scratch record: the asset itself is loaded by the start-up sequence.
+            BestScoresSO scratch;
+            applySaveText(scratch, path, Morv::SaveFile::readText(path));
+            continue;
+        } catch (const std::exception& e) {
+            const std::string aside = platform::asideName(path);
+            std::error_code ec;
+            std::filesystem::rename(path, aside, ec);
+            if (!ec)
+                platform::Log::warning("[Database::awake] {0}; moved it to '{1}', starting without best scores",
+                                       e.what(), aside);
+            else
+                platform::Log::warning("[Database::awake] {0}; cannot move it to '{1}' ({2})", e.what(), aside,
+                                       ec.message());
+        }
+    }
+}
 
 DataSO& Database::dataSO() {
     auto* data = saveData().empty() ? nullptr : dynamic_cast<DataSO*>(saveData().front().get());

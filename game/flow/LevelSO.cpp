@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "game/flow/Level.h"
+#include "game/flow/end/ScoreRules.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/assets/Template.h"
 #include "platform/reflection/Reflect.h"
@@ -13,7 +14,8 @@ GELATOWER_REFLECT(LevelSO, Morv::BaseDataAsset) {
     type.field("levelTemplate", &LevelSO::levelTemplate)
         .field("collectableSO", &LevelSO::collectableSO)
         .field("evolveGateSO", &LevelSO::evolveGateSO)
-        .field("levelDataSO", &LevelSO::levelDataSO);
+        .field("levelDataSO", &LevelSO::levelDataSO)
+        .field("starThresholds", &LevelSO::starThresholds);
 }
 
 namespace {
@@ -42,6 +44,13 @@ std::optional<platform::ContentProblem> checkLevel(const LevelSO& level) {
     return std::nullopt;
 }
 
+// The stars of a completed run come from the level's own thresholds.
+std::optional<platform::ContentProblem> checkStarThresholds(const LevelSO& level) {
+    if (ScoreRules::validThresholds(level.starThresholds)) return std::nullopt;
+    return platform::ContentProblem{"/fields/starThresholds", ScoreRules::kThresholdsExpected};
+}
+
 [[maybe_unused]] const bool levelChecked = platform::ContentCheck::add<LevelSO>(checkLevel);
+[[maybe_unused]] const bool thresholdsChecked = platform::ContentCheck::add<LevelSO>(checkStarThresholds);
 
 }  // namespace

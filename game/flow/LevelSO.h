@@ -2,6 +2,7 @@
 // LevelSO: one level of the list: the level's template and the settings its track objects get.
 
 #include <memory>
+#include <vector>
 
 #include "framework/data/BaseDataAsset.h"
 #include "game/track/CollectableSO.h"
@@ -19,6 +20,11 @@ class LevelSO : public Morv::BaseDataAsset {
     std::shared_ptr<EvolveGateSO> evolveGateSO;
     // The item table every machine of the level gets.
     std::shared_ptr<LevelDataSO> levelDataSO;
+    // The shares of the level's cones (0 to 1) a completed run must bring for its second and its third
+    // star, in ascending order: [0.5, 0.8] gives one star below half the cones, two from half, three
+    // from 80 %. Missing or out of order: the content check names the file, and at run time the level
+    // gives one star per third (ScoreRules).
+    std::vector<float> starThresholds;
 
     ~LevelSO() override;
 };

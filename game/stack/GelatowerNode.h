@@ -12,6 +12,9 @@
 //   evolve gate    the item evolves one level, then onGateEnter                            FeedbackMedium
 //   sell gate      a copy goes onto the gate's band, then onGateEnter and the cut          FeedbackMedium
 //
+// Every change of the row's length (a pick-up, a rejoin, a cut, a sale) and every evolve step is told to
+// RowChanges once it is done, with the row's new count.
+//
 // Rejoining: the node listens for ON_TRIGGER_ENTER on its own object (the collision relay on the item
 // sends the item's contacts up). A contact while the item is on layer STACK_ITEM (in the row) is ignored;
 // otherwise the item and its direct children go back on STACK_ITEM, the node asks to rejoin

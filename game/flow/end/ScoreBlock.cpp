@@ -1,7 +1,10 @@
 #include "game/flow/end/ScoreBlock.h"
 
+#include <string>
+
 #include "game/audio/AudioPlayer.h"
 #include "platform/animation/Tween.h"
+#include "platform/assets/ContentCheck.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
 
@@ -9,7 +12,8 @@ GELATOWER_REFLECT(ScoreBlock, platform::Component) {
     type.field("_type", &ScoreBlock::_type, platform::Access::Private)
         .field("_box", &ScoreBlock::_box, platform::Access::Private)
         .field("_duration", &ScoreBlock::_duration, platform::Access::Private)
-        .field("_additionalScale", &ScoreBlock::_additionalScale, platform::Access::Private);
+        .field("_additionalScale", &ScoreBlock::_additionalScale, platform::Access::Private)
+        .field("_multiplier", &ScoreBlock::_multiplier, platform::Access::Private);
 }
 
 void ScoreBlock::awake() {
@@ -35,3 +39,15 @@ void ScoreBlock::playPremiumAnimation() {
     const glm::vec3 deep(_restScale.x, _restScale.y, _restScale.z + _additionalScale);
     platform::Tween::scale(*box, deep, _duration);
 }
+
+namespace {
+
+// A multiplier below 1 would take points away for reaching a block.
+std::optional<platform::ContentProblem> checkMultiplier(const ScoreBlock& block) {
+    if (block.multiplier() >= 1) return std::nullopt;
+    return platform::ContentProblem{{}, "a _multiplier of at least 1 (not " + std::to_string(block.multiplier()) + ")"};
+}
+
+[[maybe_unused]] const bool multiplierChecked = platform::ContentCheck::add<ScoreBlock>(checkMultiplier);
+
+}  // namespace

@@ -50,6 +50,15 @@ ScoreBlock* ScorePlatform::latestPremiumScoreBlock() const {
     return _latestPremiumScoreBlock.get();
 }
 
+ScoreBlock* ScorePlatform::reachedBlock() const {
+    return _reachedBlock.get();
+}
+
+int ScorePlatform::reachedMultiplier() const {
+    const ScoreBlock* block = _reachedBlock.get();
+    return block ? block->multiplier() : 1;
+}
+
 void ScorePlatform::onTriggerEnter(platform::Collider& other) {
     if (_isTriggeredAlready || !other.sceneObject().getComponentInParent<Character>()) return;
     _isTriggeredAlready = true;
@@ -131,6 +140,9 @@ void ScorePlatform::checkBlocks() {
         ScoreBlock* block = entry.get();
         if (!block || block->executed() || block->transform().position().y > y) continue;
         block->passed();
+        const ScoreBlock* reached = _reachedBlock.get();
+        if (!reached || block->transform().position().y >= reached->transform().position().y)
+            _reachedBlock = block;
         if (block->type() != ScoreBlockType::Premium) continue;
         // Node values are ints: beyond 2^30 no node can match, and the shift would overflow.
         if (_premiumBlockIndex + 1 < std::numeric_limits<int>::digits)

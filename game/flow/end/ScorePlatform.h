@@ -23,6 +23,9 @@
 // (the stack is empty by then, so the request finds nothing). The check runs once more with the final
 // height, so a block exactly at the top pops too.
 //
+// The highest block popped (by world y) is the reached block: its multiplier is the level's (1 before any
+// block pops, and for a column without blocks). A rise above the column's top reaches the top block.
+//
 // Without a target (no head) there is no rise: the sequence completes after the pause. The runner's pull
 // is the one animation on an object that outlives the platform; destroying the platform (a level load)
 // stops it, without its completion.
@@ -69,6 +72,9 @@ class ScorePlatform : public platform::Component {
     bool checkForBlocks() const { return _checkForBlocks; }
     int premiumBlockIndex() const { return _premiumBlockIndex; }
     ScoreBlock* latestPremiumScoreBlock() const;
+    // The highest block popped so far, or nullptr; and its multiplier, 1 without one.
+    ScoreBlock* reachedBlock() const;
+    int reachedMultiplier() const;
     bool isTriggeredAlready() const { return _isTriggeredAlready; }
 
     void update() override;
@@ -91,6 +97,7 @@ class ScorePlatform : public platform::Component {
     platform::Ref<StackSystem> _stackSystem;
     int _premiumBlockIndex = 0;
     platform::Ref<ScoreBlock> _latestPremiumScoreBlock;
+    platform::Ref<ScoreBlock> _reachedBlock;
     bool _isTriggeredAlready = false;
 
     platform::AnimationHandle _characterMove;

@@ -1,0 +1,6 @@
+#include "game/stack/RowChange.h"
+
+platform::Signal<const RowChange&>& RowChanges::changed() {
+    static platform::Signal<const RowChange&> signal("RowChanges::changed");
+    return signal;
+}
