@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/data/BestScoresSO.h"
 #include "framework/data/BaseDatabase.h"
-#include "game/flow/CharacterBuilder.h"
+#include "game/data/BestScoresSO.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSO.h"
+#include "game/flow/RunnerRow.h"
 #include "game/flow/end/ScorePlatform.h"
-#include "game/runner/Character.h"
-#include "game/stack/StackSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/Reflect.h"
@@ -61,7 +59,7 @@ void ScoreKeeper::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
 }
 
 void ScoreKeeper::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
-    if (_levelRunning && !_conesBrought) _conesBrought = rowCount();
+    if (_levelRunning && !_conesBrought) _conesBrought = RunnerRow::count();
 }
 
 void ScoreKeeper::onLevelCompleted(platform::SceneObject*, LevelEndEvent&) {
@@ -77,7 +75,7 @@ const std::optional<LevelScore>& ScoreKeeper::settle(bool completed) {
     _levelRunning = false;
     LevelScore score;
     score.completed = completed;
-    score.cones = _conesBrought ? *_conesBrought : rowCount();
+    score.cones = _conesBrought ? *_conesBrought : RunnerRow::count();
     score.levelCones = _levelCones;
     const ScorePlatform* platform = _platform.get();
     score.multiplier = platform ? platform->reachedMultiplier() : 1;
@@ -97,12 +95,4 @@ const std::optional<LevelScore>& ScoreKeeper::settle(bool completed) {
 
 int ScoreKeeper::bestScore() const {
     return _bestScores ? _bestScores->bestScore(_level) : 0;
-}
-
-int ScoreKeeper::rowCount() {
-    GameManager* game = GameManager::instance();
-    const CharacterBuilder* builder = game ? game->characterBuilder() : nullptr;
-    const Character* character = builder ? builder->character() : nullptr;
-    const StackSystem* stack = character ? character->stackSystem() : nullptr;
-    return stack ? stack->nodeCount() : 0;
 }

@@ -50,7 +50,6 @@ class ScoreKeeper : public Morv::BaseSingleton<ScoreKeeper> {
     void onEndOfLevel(platform::SceneObject* sender, LevelEndEvent& eventData);
     void onLevelCompleted(platform::SceneObject* sender, LevelEndEvent& eventData);
     void onLevelFailed(platform::SceneObject* sender, LevelEndEvent& eventData);
-    static int rowCount();
 
     std::shared_ptr<BestScoresSO> _bestScores;
 

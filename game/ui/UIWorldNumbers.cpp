@@ -1,0 +1,210 @@
+#include "game/ui/UIWorldNumbers.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <glm/glm.hpp>
+
+#include "framework/core/MorvExtensions.h"
+#include "game/ui/ScreenProjection.h"
+#include "platform/assets/Instantiator.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/reflection/Reflect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+GELATOWER_REFLECT(UIWorldNumbers, platform::Component) {
+    type.field("_label", &UIWorldNumbers::_label, platform::Access::Private)
+        .field("_poolSize", &UIWorldNumbers::_poolSize, platform::Access::Private)
+        .field("_flash", &UIWorldNumbers::_flash, platform::Access::Private)
+        .field("_worldLift", &UIWorldNumbers::_worldLift, platform::Access::Private)
+        .field("_riseSpeed", &UIWorldNumbers::_riseSpeed, platform::Access::Private)
+        .field("_lifetime", &UIWorldNumbers::_lifetime, platform::Access::Private)
+        .field("_mergeWindow", &UIWorldNumbers::_mergeWindow, platform::Access::Private)
+        .field("_flashDuration", &UIWorldNumbers::_flashDuration, platform::Access::Private)
+        .field("_evolveMark", &UIWorldNumbers::_evolveMark, platform::Access::Private)
+        .field("_gainColor", &UIWorldNumbers::_gainColor, platform::Access::Private)
+        .field("_lossColor", &UIWorldNumbers::_lossColor, platform::Access::Private)
+        .field("_evolveColor", &UIWorldNumbers::_evolveColor, platform::Access::Private);
+}
+
+namespace {
+
+// The share of a number's life over which it fades out, at its end.
+constexpr float kFadeShare = 0.4f;
+// Size of the flash at its start and at its end, times its authored scale.
+constexpr float kFlashStartScale = 0.4f;
+constexpr float kFlashEndScale = 1.8f;
+
+}  // namespace
+
+void UIWorldNumbers::awake() {
+    if (_label) {
+        _labels.resize(static_cast<size_t>(std::max(_poolSize, 1)));
+        for (Label& label : _labels) {
+            platform::SceneObject& made = platform::Instantiator::instantiate(_label, &transform());
+            label.text = made.getComponent<platform::Text>();
+            if (platform::Text* text = label.text.get()) text->setAlpha(0.0f);
+        }
+    }
+    if (platform::Image* flash = _flash.get()) {
+        _flashColor = flash->color();
+        _flashRestScale = flash->transform().localScale();
+        flash->setAlpha(0.0f);
+    }
+    RowChanges::changed().subscribe(*this, [this](const RowChange& change) {
+        if (enabled() && sceneObject().activeInHierarchy()) onRowChanged(change);
+    });
+}
+
+void UIWorldNumbers::onEnable() {
+    Morv::MorvExtensions::addListener(this, Events::LEVEL_LOADED, &UIWorldNumbers::onLevelLoaded);
+}
+
+void UIWorldNumbers::onDisable() {
+    Morv::MorvExtensions::removeListener(this, Events::LEVEL_LOADED, &UIWorldNumbers::onLevelLoaded);
+}
+
+void UIWorldNumbers::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
+    clear();
+}
+
+void UIWorldNumbers::clear() {
+    for (Label& label : _labels) {
+        label.alive = false;
+        if (platform::Text* text = label.text.get()) text->setAlpha(0.0f);
+    }
+    _lastPickUp = -1;
+    _flashAge = -1.0f;
+    if (platform::Image* flash = _flash.get()) flash->setAlpha(0.0f);
+}
+
+std::vector<UIWorldNumbers::Shown> UIWorldNumbers::shown() const {
+    std::vector<const Label*> alive;
+    for (const Label& label : _labels)
+        if (label.alive) alive.push_back(&label);
+    std::stable_sort(alive.begin(), alive.end(), [](const Label* a, const Label* b) { return a->age > b->age; });
+    std::vector<Shown> out;
+    for (const Label* label : alive) {
+        const platform::Text* text = label->text.get();
+        out.push_back({text ? text->text() : std::string(), label->world, label->color});
+    }
+    return out;
+}
+
+void UIWorldNumbers::onRowChanged(const RowChange& change) {
+    if (_labels.empty()) return;
+    switch (change.kind) {
+        case RowChangeKind::Picked: {
+            if (_lastPickUp >= 0) {
+                Label& last = _labels[static_cast<size_t>(_lastPickUp)];
+                if (last.alive && last.age <= _mergeWindow) {
+                    showNumber(last, '+', last.amount + change.count, change.position, _gainColor);
+                    return;
+                }
+            }
+            Label& label = take();
+            _lastPickUp = static_cast<int>(&label - _labels.data());
+            showNumber(label, '+', change.count, change.position, _gainColor);
+            return;
+        }
+        case RowChangeKind::Cut:
+            _flashWorld = change.position;
+            _flashAge = 0.0f;
+            placeFlash();
+            [[fallthrough]];
+        case RowChangeKind::Sold:
+            showNumber(take(), '-', change.count, change.position, _lossColor);
+            return;
+        case RowChangeKind::Evolved: {
+            Label& label = take();
+            showNumber(label, 0, 0, change.position, _evolveColor);
+            if (platform::Text* text = label.text.get()) text->setText(_evolveMark);
+            return;
+        }
+    }
+}
+
+UIWorldNumbers::Label& UIWorldNumbers::take() {
+    Label* oldest = &_labels.front();
+    for (Label& label : _labels) {
+        if (!label.alive) {
+            oldest = &label;
+            break;
+        }
+        if (label.age > oldest->age) oldest = &label;
+    }
+    if (_lastPickUp == static_cast<int>(oldest - _labels.data())) _lastPickUp = -1;
+    return *oldest;
+}
+
+void UIWorldNumbers::showNumber(Label& label, char sign, int amount, const glm::vec3& world,
+                                const glm::vec4& color) {
+    label.alive = true;
+    label.age = 0.0f;
+    label.amount = amount;
+    label.world = world + glm::vec3(0.0f, _worldLift, 0.0f);
+    label.color = color;
+    platform::Text* text = label.text.get();
+    if (!text) return;
+    if (sign != 0) {
+        char digits[16];
+        digits[0] = sign;
+        const auto end = std::to_chars(digits + 1, digits + sizeof digits, amount).ptr;
+        text->setText(std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
+    text->setColor(color);
+    place(label);
+}
+
+void UIWorldNumbers::place(Label& label) {
+    platform::Text* text = label.text.get();
+    if (!text) return;
+    platform::RectTransform* rect = text->rectTransform();
+    glm::vec2 pixels;
+    if (!rect || !ScreenProjection::worldToScreen(label.world, pixels)) {
+        text->setAlpha(0.0f);
+        return;
+    }
+    const platform::Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    rect->setScreenPosition(pixels + glm::vec2(0.0f, _riseSpeed * label.age * scale));
+    const float fadeStart = _lifetime * (1.0f - kFadeShare);
+    const float fade = label.age <= fadeStart ? 1.0f : 1.0f - (label.age - fadeStart) / (_lifetime * kFadeShare);
+    text->setAlpha(label.color.a * std::clamp(fade, 0.0f, 1.0f));
+}
+
+void UIWorldNumbers::update() {
+    const float dt = platform::Time::deltaTime();
+    for (Label& label : _labels) {
+        if (!label.alive) continue;
+        label.age += dt;
+        if (label.age >= _lifetime) {
+            label.alive = false;
+            if (platform::Text* text = label.text.get()) text->setAlpha(0.0f);
+            continue;
+        }
+        place(label);
+    }
+    if (_flashAge < 0.0f) return;
+    _flashAge += dt;
+    placeFlash();
+}
+
+void UIWorldNumbers::placeFlash() {
+    platform::Image* flash = _flash.get();
+    if (!flash) return;
+    glm::vec2 pixels;
+    platform::RectTransform* rect = flash->rectTransform();
+    if (_flashAge >= _flashDuration || !rect || !ScreenProjection::worldToScreen(_flashWorld, pixels)) {
+        _flashAge = -1.0f;
+        flash->setAlpha(0.0f);
+        return;
+    }
+    const float progress = _flashAge / _flashDuration;
+    rect->setScreenPosition(pixels);
+    flash->transform().setLocalScale(_flashRestScale * glm::mix(kFlashStartScale, kFlashEndScale, progress));
+    flash->setAlpha(_flashColor.a * (1.0f - progress));
+}
