@@ -51,10 +51,10 @@ struct LevelResult {
     int index = 0;
     LevelOutcome result = LevelOutcome::Completed;
     int nodes = 0;
+    int frames = 0;
     int multiplier = 1;
     int score = 0;
     int stars = 0;
-    int frames = 0;
 };
 
 // What ViewCheck counted; see its header.

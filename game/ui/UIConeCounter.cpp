@@ -8,6 +8,7 @@
 
 #include "framework/core/MorvExtensions.h"
 #include "game/flow/RunnerRow.h"
+#include "game/stack/StackSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
@@ -61,7 +62,7 @@ void UIConeCounter::show(int count) {
 }
 
 void UIConeCounter::update() {
-    show(RunnerRow::count());
+    if (const StackSystem* stack = RunnerRow::stack()) show(stack->nodeCount());
     if (_popLeft <= 0.0f) return;
     _popLeft = std::max(0.0f, _popLeft - platform::Time::deltaTime());
     const float progress = _popDuration > 0.0f ? 1.0f - _popLeft / _popDuration : 1.0f;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A first start on a fresh data directory writes the reset progress record: savedata/DataSO_0.sdata is the
 # 141-byte string record of the 117-character JSON text; beside it TutorialSO_1.sdata says that no tutorial
-# was seen yet. A second start finds both and loads them; the debug panel's first refresh saves the game,
-# so it writes both files again, with the same bytes.
+# was seen yet and BestScoresSO_2.sdata that no level was completed yet. A second start finds them and
+# loads them; the debug panel's first refresh saves the game, so it writes the files again, with the same
+# bytes.
 # Usage: first_start.sh <gelatower> <assets dir>
 set -euo pipefail
 
@@ -23,6 +24,13 @@ tutorial='{"swipeTutorialSeen":false}'
     printf '%s' "$tutorial"
     printf '\x0b'
 } >"$work/expected-tutorial.sdata"
+best='{"levels":[]}'
+{
+    printf '\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00'
+    printf '\x06\x01\x00\x00\x00\x0d'
+    printf '%s' "$best"
+    printf '\x0b'
+} >"$work/expected-best.sdata"
 
 # Sixty frames: past the boot scene, into the game scene and its first level.
 run() {
@@ -37,7 +45,9 @@ saved="$work/data/savedata/DataSO_0.sdata"
 cmp "$work/expected.sdata" "$saved" || fail "DataSO_0.sdata differs from the reset record"
 cmp "$work/expected-tutorial.sdata" "$work/data/savedata/TutorialSO_1.sdata" ||
     fail "TutorialSO_1.sdata differs from the reset record"
-[[ $(ls "$work/data/savedata" | tr '\n' ' ') == "DataSO_0.sdata TutorialSO_1.sdata " ]] ||
+cmp "$work/expected-best.sdata" "$work/data/savedata/BestScoresSO_2.sdata" ||
+    fail "BestScoresSO_2.sdata differs from the reset record"
+[[ $(ls "$work/data/savedata" | tr '\n' ' ') == "BestScoresSO_2.sdata DataSO_0.sdata TutorialSO_1.sdata " ]] ||
     fail "unexpected files: $(ls "$work/data/savedata")"
 grep -qxF '[Info] [Database::versionCheck] First Installation.' "$work/log.txt" ||
     fail "no first-installation line in the log"
@@ -50,6 +60,8 @@ run
 cmp "$work/expected.sdata" "$saved" || fail "the second start changed DataSO_0.sdata"
 cmp "$work/expected-tutorial.sdata" "$work/data/savedata/TutorialSO_1.sdata" ||
     fail "the second start changed TutorialSO_1.sdata"
+cmp "$work/expected-best.sdata" "$work/data/savedata/BestScoresSO_2.sdata" ||
+    fail "the second start changed BestScoresSO_2.sdata"
 for file in "$saved" "$work/data/savedata/TutorialSO_1.sdata"; do
     [[ $(stat -c %Y "$file") -ne $(date -d '2000-01-01' +%s) ]] || fail "the second start did not save $(basename "$file")"
 done

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/data/DBMigrationManager.h"
+#include "game/data/BestScoresSO.h"
 #include "game/data/GameStateSO.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
@@ -439,6 +441,55 @@ TEST_F(DatabaseStartUp, DataSOMustComeFirst) {
         } catch (const std::logic_error& e) {
             EXPECT_STREQ(e.what(), "[Database::getDatabaseSO] DataSO could not be found!");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A best-scores file that cannot be read is moved aside, with a warning naming both files, before the
+// start-up reads anything: the progress record still loads, the game starts without best scores, and the
+// next save writes a fresh file beside the one set aside.
+TEST_F(DatabaseStartUp, AnUnreadableBestScoresFileIsMovedAsideAndTheRestLoads) {
+    const std::string whole = record(R"({"levels":[{"level":"data/levels/Level1.json","score":90,"stars":2}]})");
+    const std::pair<const char*, std::string> cases[] = {
+        {"truncated", whole.substr(0, 30)},
+        {"wrong JSON type", record(R"({"levels":"many"})")},
+        {"not JSON", record("levels=1")},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(data.path() + "/savedata");
+        authorDataSO(0);
+        content.put("data/BestScoresSO.json", R"({"type": "BestScoresSO"})");
+        data.put("DataSO_0.sdata", record(progress(4, 0)));
+        data.put("BestScoresSO_1.sdata", bytes);
+        Database& database = boot(R"(["data/DataSO.json", "data/BestScoresSO.json"])", "[]");
+
+        EXPECT_TRUE(log->texts(LogLevel::Error).empty());
+        const auto warnings = log->texts(LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].starts_with("[Database::awake] ")) << warnings[0];
+        EXPECT_NE(warnings[0].find(data.saveFile("BestScoresSO_1.sdata")), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("starting without best scores"), std::string::npos) << warnings[0];
+        EXPECT_EQ(dataSO(database).level, 4) << "the progress record loads";
+        auto& best = dynamic_cast<BestScoresSO&>(*database.saveData().at(1));
+        EXPECT_TRUE(best.levels.empty());
+
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path() + "/savedata"))
+            if (entry.path().filename().string().starts_with("BestScoresSO_1.sdata.unreadable-"))
+                aside.push_back(entry.path().string());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(storage_test::readAll(aside[0]), bytes);
+        EXPECT_NE(warnings[0].find(aside[0]), std::string::npos);
+
+        best.offer("data/levels/Level1.json", 120, 3);
+        database.saveGame();
+        EXPECT_EQ(data.bytes("BestScoresSO_1.sdata"),
+                  record(R"({"levels":[{"level":"data/levels/Level1.json","score":120,"stars":3}]})"));
+        platform::Object::destroyImmediate(&database.sceneObject());
     }
 }
 

@@ -50,12 +50,12 @@ class LevelEvents : public platform::Component {
     }
 };
 
-// A block object at height `y` (its box 2 x 1 x 1), named `name`.
-inline std::string block(const std::string& name, float y, bool premium = false) {
+// A block object at height `y` (its box 2 x 1 x 1), named `name`, worth `multiplier`.
+inline std::string block(const std::string& name, float y, bool premium = false, int multiplier = 1) {
     return R"({"name": ")" + name + R"(", "transform": {"position": [0, )" + std::to_string(y) +
            R"(, 0]}, "components": [{"type": "ScoreBlock", "fields": {"_type": ")" +
-           (premium ? "Premium" : "Normal") + R"(", "_box": "Column/)" + name +
-           R"(/Box"}}], "children": [{"name": "Box", "transform": {"scale": [2, 1, 1]}}]})";
+           (premium ? "Premium" : "Normal") + R"(", "_multiplier": )" + std::to_string(multiplier) +
+           R"(, "_box": "Column/)" + name + R"(/Box"}}], "children": [{"name": "Box", "transform": {"scale": [2, 1, 1]}}]})";
 }
 
 class EndTest : public stack_test::StackTest {

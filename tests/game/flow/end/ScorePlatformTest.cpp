@@ -165,6 +165,33 @@ TEST(ScorePlatformContent, TheValidatorNamesALevelWithoutAPlatformAndAPlatformMi
         }));
 }
 
+// The multiplier is that of the highest block popped, whatever the list's order: a rise beyond the
+// column's top reaches the top block, and a column without blocks, or a rise before any block, gives 1.
+TEST_F(ScorePlatformTest, TheHighestBlockPoppedGivesTheMultiplierAlsoWhenTheRiseOvershootsTheColumn) {
+    makePlatform({block("B2", 2.0f, false, 3), block("B0", 0.0f, false, 1), block("B1", 1.0f, true, 2)},
+                 {"B2", "B0", "B1"});
+    step();
+    EXPECT_EQ(platform().reachedBlock(), nullptr);
+    EXPECT_EQ(platform().reachedMultiplier(), 1);
+    addRow(5);  // a rise of 23 units over a column 2 units high
+    reachRoadEnd();
+    stepUntil([&] { return events->completed > 0; }, 700);
+    ASSERT_EQ(events->completed, 1);
+    EXPECT_EQ(platform().reachedBlock(), &blockNamed("B2"));
+    EXPECT_EQ(platform().reachedMultiplier(), 3);
+}
+
+TEST_F(ScorePlatformTest, AColumnWithoutBlocksGivesTheMultiplierOne) {
+    makePlatform({}, {});
+    step();
+    addRow(2);
+    reachRoadEnd();
+    stepUntil([&] { return events->completed > 0; }, 700);
+    ASSERT_EQ(events->completed, 1);
+    EXPECT_EQ(platform().reachedBlock(), nullptr);
+    EXPECT_EQ(platform().reachedMultiplier(), 1);
+}
+
 // The platform the levels nest: a column of at least 30 blocks from the floor up, a premium block at
 // least every fifth, in a colour no normal block has; the head on it, the target point in front of it on
 // the middle line (the sequence puts the runner on x 0 first), and the trigger between the two.
@@ -195,6 +222,8 @@ TEST_F(ScorePlatformTemplate, HasATallColumnWithPremiumBlocksTheHeadAndATargetPo
         }
     }
     EXPECT_FLOAT_EQ(blocks.front()->transform().position().y, 0.0f) << "the first block pops for one node";
+    // Block k, counted from the floor, stands for the multiplier k + 1 (x1, x2, ...).
+    for (size_t k = 0; k < blocks.size(); ++k) EXPECT_EQ(blocks[k]->multiplier(), static_cast<int>(k) + 1);
     EXPECT_FALSE(premiumColours.empty());
     for (const auto& colour : premiumColours) EXPECT_EQ(normalColours.count(colour), 0u);
 
