@@ -14,6 +14,7 @@
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 GELATOWER_REFLECT(UIWorldNumbers, platform::Component) {
     type.field("_label", &UIWorldNumbers::_label, platform::Access::Private)
@@ -24,6 +25,7 @@ GELATOWER_REFLECT(UIWorldNumbers, platform::Component) {
         .field("_lifetime", &UIWorldNumbers::_lifetime, platform::Access::Private)
         .field("_mergeWindow", &UIWorldNumbers::_mergeWindow, platform::Access::Private)
         .field("_flashDuration", &UIWorldNumbers::_flashDuration, platform::Access::Private)
+        .field("_ceiling", &UIWorldNumbers::_ceiling, platform::Access::Private)
         .field("_evolveMark", &UIWorldNumbers::_evolveMark, platform::Access::Private)
         .field("_gainColor", &UIWorldNumbers::_gainColor, platform::Access::Private)
         .field("_lossColor", &UIWorldNumbers::_lossColor, platform::Access::Private)
@@ -76,7 +78,7 @@ void UIWorldNumbers::clear() {
         label.alive = false;
         if (platform::Text* text = label.text.get()) text->setAlpha(0.0f);
     }
-    _lastPickUp = -1;
+    _lastMerging = -1;
     _flashAge = -1.0f;
     if (platform::Image* flash = _flash.get()) flash->setAlpha(0.0f);
 }
@@ -96,35 +98,31 @@ std::vector<UIWorldNumbers::Shown> UIWorldNumbers::shown() const {
 
 void UIWorldNumbers::onRowChanged(const RowChange& change) {
     if (_labels.empty()) return;
-    switch (change.kind) {
-        case RowChangeKind::Picked: {
-            if (_lastPickUp >= 0) {
-                Label& last = _labels[static_cast<size_t>(_lastPickUp)];
-                if (last.alive && last.age <= _mergeWindow) {
-                    showNumber(last, '+', last.amount + change.count, change.position, _gainColor);
-                    return;
-                }
-            }
-            Label& label = take();
-            _lastPickUp = static_cast<int>(&label - _labels.data());
-            showNumber(label, '+', change.count, change.position, _gainColor);
-            return;
-        }
-        case RowChangeKind::Cut:
-            _flashWorld = change.position;
-            _flashAge = 0.0f;
-            placeFlash();
-            [[fallthrough]];
-        case RowChangeKind::Sold:
-            showNumber(take(), '-', change.count, change.position, _lossColor);
-            return;
-        case RowChangeKind::Evolved: {
-            Label& label = take();
-            showNumber(label, 0, 0, change.position, _evolveColor);
-            if (platform::Text* text = label.text.get()) text->setText(_evolveMark);
+    if (change.kind == RowChangeKind::Evolved) {
+        Label& label = take();
+        showNumber(label, 0, 0, change.position, _evolveColor);
+        if (platform::Text* text = label.text.get()) text->setText(_evolveMark);
+        return;
+    }
+    if (change.kind == RowChangeKind::Cut) {
+        _flashWorld = change.position;
+        _flashAge = 0.0f;
+        placeFlash();
+    }
+    const bool gain = change.kind == RowChangeKind::Picked;
+    // A change like the last one, within the merge window, adds to its number and moves it along.
+    if (_lastMerging >= 0) {
+        Label& last = _labels[static_cast<size_t>(_lastMerging)];
+        if (last.alive && last.kind == change.kind && last.age <= _mergeWindow) {
+            showNumber(last, gain ? '+' : '-', last.amount + change.count, change.position,
+                       gain ? _gainColor : _lossColor);
             return;
         }
     }
+    Label& label = take();
+    label.kind = change.kind;
+    _lastMerging = static_cast<int>(&label - _labels.data());
+    showNumber(label, gain ? '+' : '-', change.count, change.position, gain ? _gainColor : _lossColor);
 }
 
 UIWorldNumbers::Label& UIWorldNumbers::take() {
@@ -136,7 +134,8 @@ UIWorldNumbers::Label& UIWorldNumbers::take() {
         }
         if (label.age > oldest->age) oldest = &label;
     }
-    if (_lastPickUp == static_cast<int>(oldest - _labels.data())) _lastPickUp = -1;
+    if (_lastMerging == static_cast<int>(oldest - _labels.data())) _lastMerging = -1;
+    oldest->kind = RowChangeKind::Evolved;
     return *oldest;
 }
 
@@ -170,6 +169,8 @@ void UIWorldNumbers::place(Label& label) {
     }
     const platform::Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    // Far up the row the point hides behind the HUD: the number starts no higher than its ceiling.
+    pixels.y = std::min(pixels.y, _ceiling * static_cast<float>(platform::Screen::height()));
     rect->setScreenPosition(pixels + glm::vec2(0.0f, _riseSpeed * label.age * scale));
     const float fadeStart = _lifetime * (1.0f - kFadeShare);
     const float fade = label.age <= fadeStart ? 1.0f : 1.0f - (label.age - fadeStart) / (_lifetime * kFadeShare);

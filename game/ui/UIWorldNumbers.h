@@ -2,14 +2,17 @@
 // UIWorldNumbers: floating numbers where the row changes, on a full-screen layer of the HUD. Each number
 // stands over a world point (lifted by _worldLift units), projected to the screen every frame through the
 // drawing camera, rises by _riseSpeed canvas units per second and fades out over the last 40 % of
-// _lifetime seconds (defaults 0.9 units, 170 per second, 0.9 s):
+// _lifetime seconds (defaults 0.9 units, 170 per second, 0.9 s). A number starts no higher than _ceiling
+// (a share of the screen's height from the bottom, default 0.6), so that one far up the row shows below
+// the HUD rather than behind it:
 //
-//   pick-up  "+N" in _gainColor at the cone; pick-ups within _mergeWindow seconds of the last one (0.5 s)
-//            add to its number ("+4") and move it to the newest cone instead of taking another;
+//   pick-up  "+N" in _gainColor at the cone;
 //   cut      "-N" in _lossColor where the row was cut, N the nodes the row lost; and a flash (_flash, an
 //            image) that swells and fades there over _flashDuration seconds (0.25 s);
 //   sale     "-N" in _lossColor at the sold node;
 //   evolve   _evolveMark ("▲") in _evolveColor at the gate the node passed.
+// A pick-up, cut or sale within _mergeWindow seconds (0.5 s) of the last number, and of the same kind,
+// adds to that number ("+4", "-3") and moves it to the newest place instead of taking another label.
 //
 // The labels are a pool of _poolSize (default 8) copies of _label (a template whose root carries a
 // RectTransform and a Text), made when the layer is created; an idle label is fully transparent, and a
@@ -59,7 +62,8 @@ class UIWorldNumbers : public platform::Component {
         glm::vec4 color{1.0f};
         float age = 0.0f;  // seconds
         bool alive = false;
-        int amount = 0;    // the number a pick-up label shows
+        int amount = 0;    // the number the label shows
+        RowChangeKind kind = RowChangeKind::Evolved;  // of the change it shows; evolve marks never merge
     };
 
     void onLevelLoaded(platform::SceneObject* sender, LevelLoadedEvent& event);
@@ -77,13 +81,14 @@ class UIWorldNumbers : public platform::Component {
     float _lifetime = 0.9f;       // seconds
     float _mergeWindow = 0.5f;    // seconds
     float _flashDuration = 0.25f; // seconds
+    float _ceiling = 0.6f;        // share of the screen's height
     std::string _evolveMark = "\u25B2";
     glm::vec4 _gainColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _lossColor{1.0f, 0.25f, 0.25f, 1.0f};
     glm::vec4 _evolveColor{0.45f, 0.95f, 1.0f, 1.0f};
 
     std::vector<Label> _labels;
-    int _lastPickUp = -1;  // the label of the last pick-up, while it may still merge
+    int _lastMerging = -1;  // the label of the last pick-up, cut or sale, while it may still merge
     glm::vec3 _flashWorld{0.0f};
     float _flashAge = -1.0f;  // seconds; below 0 while no flash shows
     glm::vec4 _flashColor{1.0f};

@@ -75,7 +75,7 @@ class RowFeedbackTest : public stack_test::StackTest {
     UIConeCounter* counter = nullptr;
     UIWorldNumbers* numbers = nullptr;
     std::vector<RowChange> told;
-    const glm::vec4 red{1.0f, 0.25f, 0.25f, 1.0f};
+    const glm::vec4 red{0.92f, 0.16f, 0.2f, 1.0f};  // the loss colour the layer is authored with
 };
 
 TEST_F(RowFeedbackTest, ABurstOfPickUpsMergesIntoOneNumberOverTheLatestConeAndTheCounterKeepsUp) {
@@ -130,6 +130,14 @@ TEST_F(RowFeedbackTest, ACutOfNShowsARedMinusNWhereTheRowWasCut) {
     EXPECT_EQ(shown[0].color, red);
     step();
     EXPECT_EQ(counterText(), "2");
+    // A second cut within the merge window adds to the number where the row was cut last.
+    const glm::vec3 secondAt = nodes[1]->position();
+    gelatower(nodes[1]).onObstacleInteract(saw);
+    const std::vector<UIWorldNumbers::Shown> merged = numbers->shown();
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].text, "-6");
+    EXPECT_EQ(merged[0].world, lifted(secondAt));
+    EXPECT_EQ(counterText(), "1");
 }
 
 TEST_F(RowFeedbackTest, ASaleOfNShowsARedMinusNAtTheSoldNode) {
