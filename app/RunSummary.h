@@ -5,8 +5,8 @@
 //               "score": s, "stars": r, "frames": f}],
 //    "paused_frames": p, "frame_ms": {"median": x, "p99": y, "max": z}, "startup_ms": s, "peak_rss_mb": m,
 //    "render": {"fps": f, "draw_calls": {"mean": c, "max": C}, "triangles": {"mean": t, "max": T}},
-//    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e, "warnings":
-//    w}}
+//    "presses": {"next": n, "retry": r, "reset": z}, "sounds": {"ConePicked": p, ...}, "log": {"errors": e,
+//    "warnings": w}}
 //
 // frame_ms are the measured times of the frames (see platform::FrameTimes); startup_ms runs from process
 // start to the first presented frame and is null when no frame was presented. "levels" holds one entry

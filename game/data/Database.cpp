@@ -32,11 +32,12 @@ void Database::setAsideUnreadableBestScores() {
             std::error_code ec;
             std::filesystem::rename(path, aside, ec);
             if (!ec)
-                platform::Log::warning("[Database::awake] {0}; moved it to '{1}', starting without best scores",
-                                       e.what(), aside);
+                platform::Log::warning(
+                    "[Database::awake] {0}; moved it to '{1}', starting without best scores", e.what(),
+                    aside);
             else
-                platform::Log::warning("[Database::awake] {0}; cannot move it to '{1}' ({2})", e.what(), aside,
-                                       ec.message());
+                platform::Log::warning("[Database::awake] {0}; cannot move it to '{1}' ({2})", e.what(),
+                                       aside, ec.message());
         }
     }
 }

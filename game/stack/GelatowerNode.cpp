@@ -7,8 +7,8 @@
 #include "game/flow/Events.h"
 #include "game/stack/Layers.h"
 #include "game/stack/RowChange.h"
-#include "game/stack/StackSystem.h"
 #include "game/stack/StackItem.h"
+#include "game/stack/StackSystem.h"
 #include "game/track/SellGate.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/SceneObject.h"
@@ -101,7 +101,8 @@ void GelatowerNode::onInteractWithEvolveGate(const std::shared_ptr<EvolveGateSO>
     const EvolveLevel level = evolveLevel();
     updateStackItem();
     if (evolveLevel() != level)
-        RowChanges::changed().emit(RowChange{RowChangeKind::Evolved, 1, rowCount(stackDelegate()), position()});
+        RowChanges::changed().emit(
+            RowChange{RowChangeKind::Evolved, 1, rowCount(stackDelegate()), position()});
     if (StackDelegate* owner = stackDelegate()) owner->onGateEnter(*this);
     HapticManager::Feedback(HapticFeedbackType::FeedbackMedium);
 }

@@ -67,6 +67,7 @@ void UIConeCounter::update() {
     _popLeft = std::max(0.0f, _popLeft - platform::Time::deltaTime());
     const float progress = _popDuration > 0.0f ? 1.0f - _popLeft / _popDuration : 1.0f;
     const float swell = std::sin(progress * std::numbers::pi_v<float>);
-    if (platform::Transform* pop = _pop.get()) pop->setLocalScale(_restScale * (1.0f + (_popScale - 1.0f) * swell));
+    if (platform::Transform* pop = _pop.get())
+        pop->setLocalScale(_restScale * (1.0f + (_popScale - 1.0f) * swell));
     if (platform::Text* text = _countText.get()) text->setColor(glm::mix(_flashColor, _restColor, progress));
 }

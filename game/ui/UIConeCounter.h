@@ -3,9 +3,9 @@
 //
 // It changes in the frame the row changes (RowChanges, told inside the contact), at every LEVEL_LOADED
 // (an empty row), and in any frame that finds the runner's row (RunnerRow) at a count other than the one
-// shown (a row emptied at the level's end). Each change pops it: _pop (the counter's icon and frame; the digits keep
-// their size, so no text is measured again) scales up by _popScale and back over _popDuration seconds
-// (defaults 1.3 and 0.2 s, a sine there and back), and the digits flash _gainColor on a gain and
+// shown (a row emptied at the level's end). Each change pops it: _pop (the counter's icon and frame; the
+// digits keep their size, so no text is measured again) scales up by _popScale and back over _popDuration
+// seconds (defaults 1.3 and 0.2 s, a sine there and back), and the digits flash _gainColor on a gain and
 // _lossColor on a loss, fading back to their authored colour over the same time. Nothing allocates in a
 // frame in which the count stays.
 

@@ -55,8 +55,9 @@ void UILevelScorePanel::show(const LevelScore& score) {
     _elapsed = 0.0f;
     _lit = -1;
     light(0);
-    setText(_bestText, score.newBest ? Morv::Localization::localized("NEW BEST!")
-                                     : Morv::Localization::localized("Best {0}", {std::to_string(score.best)}));
+    setText(_bestText, score.newBest
+                           ? Morv::Localization::localized("NEW BEST!")
+                           : Morv::Localization::localized("Best {0}", {std::to_string(score.best)}));
     showProgress(0.0f);
 }
 
@@ -66,7 +67,8 @@ void UILevelScorePanel::light(int stars) {
         const bool on = static_cast<int>(i) < stars;
         if (platform::Image* star = _stars[i].get()) star->setColor(on ? _starColors[i] : _starOffColor);
         if (i < _starShines.size())
-            if (platform::Image* shine = _starShines[i].get()) shine->setColor(on ? _shineColors[i] : _starOffColor);
+            if (platform::Image* shine = _starShines[i].get())
+                shine->setColor(on ? _shineColors[i] : _starOffColor);
         // A star that lights now pops; one lit before keeps its pop going.
         if (on && static_cast<int>(i) >= _lit && _lit >= 0) _popAge[i] = 0.0f;
         if (!on) _popAge[i] = -1.0f;
@@ -77,7 +79,9 @@ void UILevelScorePanel::light(int stars) {
 void UILevelScorePanel::showProgress(float progress) {
     if (!_score) return;
     const float eased = platform::evaluate(platform::Ease::OutCubic, progress);
-    auto part = [eased](int total) { return static_cast<int>(std::lround(static_cast<double>(total) * eased)); };
+    auto part = [eased](int total) {
+        return static_cast<int>(std::lround(static_cast<double>(total) * eased));
+    };
     setText(_conesText, Morv::Localization::localized("Cones {0}", {std::to_string(part(_score->cones))}));
     setText(_multiplierText, "x" + std::to_string(progress > 0.0f ? _score->multiplier : 1));
     setText(_scoreText, Morv::Localization::localized("Score {0}", {std::to_string(part(_score->score))}));

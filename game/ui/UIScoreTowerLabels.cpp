@@ -65,7 +65,8 @@ void UIScoreTowerLabels::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
         if (_baseFontSize == 0) _baseFontSize = text->fontSize();
         const bool premium = block->type() == ScoreBlockType::Premium;
         text->setText("x" + std::to_string(block->multiplier()));
-        text->setFontSize(premium ? static_cast<int>(std::lround(_baseFontSize * _premiumScale)) : _baseFontSize);
+        text->setFontSize(premium ? static_cast<int>(std::lround(_baseFontSize * _premiumScale))
+                                  : _baseFontSize);
         text->setColor(premium ? _premiumColor : _normalColor);
         _blocks.push_back(entry);
     }
@@ -89,10 +90,11 @@ void UIScoreTowerLabels::lateUpdate() {
         if (!text) continue;
         platform::RectTransform* rect = text->rectTransform();
         glm::vec2 pixels;
-        const bool onScreen = block && rect &&
-                              ScreenProjection::worldToScreen(block->transform().position() + _labelOffset, pixels) &&
-                              pixels.x > -kEdgeSlack && pixels.y > -kEdgeSlack && pixels.x < screen.x + kEdgeSlack &&
-                              pixels.y < screen.y + kEdgeSlack;
+        const bool onScreen =
+            block && rect &&
+            ScreenProjection::worldToScreen(block->transform().position() + _labelOffset, pixels) &&
+            pixels.x > -kEdgeSlack && pixels.y > -kEdgeSlack && pixels.x < screen.x + kEdgeSlack &&
+            pixels.y < screen.y + kEdgeSlack;
         if (onScreen) rect->setScreenPosition(pixels);
         text->setAlpha(onScreen ? 1.0f : 0.0f);
     }

@@ -87,7 +87,8 @@ std::vector<UIWorldNumbers::Shown> UIWorldNumbers::shown() const {
     std::vector<const Label*> alive;
     for (const Label& label : _labels)
         if (label.alive) alive.push_back(&label);
-    std::stable_sort(alive.begin(), alive.end(), [](const Label* a, const Label* b) { return a->age > b->age; });
+    std::stable_sort(alive.begin(), alive.end(),
+                     [](const Label* a, const Label* b) { return a->age > b->age; });
     std::vector<Shown> out;
     for (const Label* label : alive) {
         const platform::Text* text = label->text.get();
@@ -173,7 +174,8 @@ void UIWorldNumbers::place(Label& label) {
     pixels.y = std::min(pixels.y, _ceiling * static_cast<float>(platform::Screen::height()));
     rect->setScreenPosition(pixels + glm::vec2(0.0f, _riseSpeed * label.age * scale));
     const float fadeStart = _lifetime * (1.0f - kFadeShare);
-    const float fade = label.age <= fadeStart ? 1.0f : 1.0f - (label.age - fadeStart) / (_lifetime * kFadeShare);
+    const float fade =
+        label.age <= fadeStart ? 1.0f : 1.0f - (label.age - fadeStart) / (_lifetime * kFadeShare);
     text->setAlpha(label.color.a * std::clamp(fade, 0.0f, 1.0f));
 }
 

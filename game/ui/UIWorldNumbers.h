@@ -62,7 +62,7 @@ class UIWorldNumbers : public platform::Component {
         glm::vec4 color{1.0f};
         float age = 0.0f;  // seconds
         bool alive = false;
-        int amount = 0;    // the number the label shows
+        int amount = 0;                               // the number the label shows
         RowChangeKind kind = RowChangeKind::Evolved;  // of the change it shows; evolve marks never merge
     };
 
@@ -76,12 +76,12 @@ class UIWorldNumbers : public platform::Component {
     platform::TemplateRef _label;
     int _poolSize = 8;
     platform::Ref<platform::Image> _flash;
-    float _worldLift = 0.9f;      // world units above the point
-    float _riseSpeed = 170.0f;    // canvas units per second
-    float _lifetime = 0.9f;       // seconds
-    float _mergeWindow = 0.5f;    // seconds
-    float _flashDuration = 0.25f; // seconds
-    float _ceiling = 0.6f;        // share of the screen's height
+    float _worldLift = 0.9f;       // world units above the point
+    float _riseSpeed = 170.0f;     // canvas units per second
+    float _lifetime = 0.9f;        // seconds
+    float _mergeWindow = 0.5f;     // seconds
+    float _flashDuration = 0.25f;  // seconds
+    float _ceiling = 0.6f;         // share of the screen's height
     std::string _evolveMark = "\u25B2";
     glm::vec4 _gainColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _lossColor{1.0f, 0.25f, 0.25f, 1.0f};

@@ -45,7 +45,8 @@ namespace {
 // A multiplier below 1 would take points away for reaching a block.
 std::optional<platform::ContentProblem> checkMultiplier(const ScoreBlock& block) {
     if (block.multiplier() >= 1) return std::nullopt;
-    return platform::ContentProblem{{}, "a _multiplier of at least 1 (not " + std::to_string(block.multiplier()) + ")"};
+    return platform::ContentProblem{
+        {}, "a _multiplier of at least 1 (not " + std::to_string(block.multiplier()) + ")"};
 }
 
 [[maybe_unused]] const bool multiplierChecked = platform::ContentCheck::add<ScoreBlock>(checkMultiplier);

@@ -51,8 +51,9 @@ void ScoreKeeper::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&) {
     if (!ScoreRules::validThresholds(_thresholds) &&
         std::find(_warned.begin(), _warned.end(), _level) == _warned.end()) {
         _warned.push_back(_level);
-        platform::Log::warning("[ScoreKeeper::onLevelLoaded] {0} has no valid starThresholds: one star per third",
-                               _level.empty() ? std::string("the level") : _level);
+        platform::Log::warning(
+            "[ScoreKeeper::onLevelLoaded] {0} has no valid starThresholds: one star per third",
+            _level.empty() ? std::string("the level") : _level);
     }
     // The new level's objects stand now and its row is empty, so the search is short.
     _platform = platform::SceneObject::findObjectOfType<ScorePlatform>();

@@ -19,8 +19,8 @@ struct LevelScore {
     int levelCones = 0;  // collectables the level held when it loaded
     int multiplier = 1;
     int score = 0;
-    int stars = 0;       // 0 to 3
-    int best = 0;        // the level's best score after this result
+    int stars = 0;  // 0 to 3
+    int best = 0;   // the level's best score after this result
     bool newBest = false;
 };
 

@@ -452,7 +452,8 @@ namespace {
 // start-up reads anything: the progress record still loads, the game starts without best scores, and the
 // next save writes a fresh file beside the one set aside.
 TEST_F(DatabaseStartUp, AnUnreadableBestScoresFileIsMovedAsideAndTheRestLoads) {
-    const std::string whole = record(R"({"levels":[{"level":"data/levels/Level1.json","score":90,"stars":2}]})");
+    const std::string whole =
+        record(R"({"levels":[{"level":"data/levels/Level1.json","score":90,"stars":2}]})");
     const std::pair<const char*, std::string> cases[] = {
         {"truncated", whole.substr(0, 30)},
         {"wrong JSON type", record(R"({"levels":"many"})")},

@@ -20,22 +20,27 @@ TEST(LevelSO, TheValidatorNamesALevelThatCannotBePlayed) {
     folder.put("templates/Plain.json", R"({"name": "Plain"})");
     folder.put("data/Items.json", R"({"type": "LevelDataSO", "fields": {"itemDataList": []}})");
     folder.put("data/Evolve.json", R"({"type": "EvolveGateSO", "fields": {"stackItemSOList": []}})");
-    folder.put("data/levels/Good.json",
-               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Wrapped.json",
+    folder.put(
+        "data/levels/Good.json",
+        R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Wrapped.json",
                                             "evolveGateSO": "data/Evolve.json", "levelDataSO": "data/Items.json"}})");
-    folder.put("data/levels/MissingFile.json", R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate":
+    folder.put("data/levels/MissingFile.json",
+               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate":
                                                    "templates/Level.json", "evolveGateSO": "data/Evolve.json", "levelDataSO": "data/Gone.json"}})");
-    folder.put("data/levels/NoTable.json",
-               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Level.json",
+    folder.put(
+        "data/levels/NoTable.json",
+        R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Level.json",
                                                "evolveGateSO": "data/Evolve.json"}})");
-    folder.put("data/levels/NoEvolve.json",
-               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Level.json",
+    folder.put(
+        "data/levels/NoEvolve.json",
+        R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Level.json",
                                                 "levelDataSO": "data/Items.json"}})");
     folder.put(
         "data/levels/NoTemplate.json",
         R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "evolveGateSO": "data/Evolve.json", "levelDataSO": "data/Items.json"}})");
-    folder.put("data/levels/NotALevel.json",
-               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Plain.json",
+    folder.put(
+        "data/levels/NotALevel.json",
+        R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/Plain.json",
                                                  "evolveGateSO": "data/Evolve.json", "levelDataSO": "data/Items.json"}})");
     EXPECT_EQ(
         platform::validateContent(folder.path()),
@@ -59,12 +64,9 @@ TEST(LevelSO, TheValidatorNamesALevelWhoseStarThresholdsAreMissingOrOutOfOrder) 
     folder.put("data/Items.json", R"({"type": "LevelDataSO", "fields": {"itemDataList": []}})");
     folder.put("data/Evolve.json", R"({"type": "EvolveGateSO", "fields": {"stackItemSOList": []}})");
     const std::vector<std::pair<std::string, std::string>> levels = {
-        {"Sound", R"("starThresholds": [0.4, 0.75],)"},
-        {"Missing", ""},
-        {"Descending", R"("starThresholds": [0.8, 0.5],)"},
-        {"Equal", R"("starThresholds": [0.5, 0.5],)"},
-        {"Three", R"("starThresholds": [0.2, 0.5, 0.8],)"},
-        {"AboveOne", R"("starThresholds": [0.5, 1.2],)"},
+        {"Sound", R"("starThresholds": [0.4, 0.75],)"},     {"Missing", ""},
+        {"Descending", R"("starThresholds": [0.8, 0.5],)"}, {"Equal", R"("starThresholds": [0.5, 0.5],)"},
+        {"Three", R"("starThresholds": [0.2, 0.5, 0.8],)"}, {"AboveOne", R"("starThresholds": [0.5, 1.2],)"},
     };
     for (const auto& [name, thresholds] : levels)
         folder.put("data/levels/" + name + ".json",

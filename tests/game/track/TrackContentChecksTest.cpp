@@ -37,10 +37,11 @@ void putLevel(storage_test::TempDir& folder, const std::string& name, const std:
 }
 void putLevelSO(storage_test::TempDir& folder, const std::string& name, const std::string& level,
                 const std::string& evolve) {
-    folder.put("data/levels/" + name + ".json",
-               R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/)" + level +
-                   R"(.json", "evolveGateSO": "data/)" + evolve +
-                   R"(.json", "levelDataSO": "data/Items.json"}})");
+    folder.put(
+        "data/levels/" + name + ".json",
+        R"({"type": "LevelSO", "fields": {"starThresholds": [0.5, 0.8], "levelTemplate": "templates/)" +
+            level + R"(.json", "evolveGateSO": "data/)" + evolve +
+            R"(.json", "levelDataSO": "data/Items.json"}})");
 }
 
 const char* kCream =

@@ -43,7 +43,9 @@ class Picker : public platform::Component {
         Morv::Dispatcher::instance()->add(Events::COLLECTABLE_PICKED,
                                           Morv::EventHandler<ICollectable*>(this, &Picker::onPicked));
     }
-    void onPicked(platform::SceneObject*, CollectablePickedEvent& event) { stack->addStackNode(*event.data()); }
+    void onPicked(platform::SceneObject*, CollectablePickedEvent& event) {
+        stack->addStackNode(*event.data());
+    }
 };
 
 class RowFeedbackTest : public stack_test::StackTest {
@@ -67,7 +69,12 @@ class RowFeedbackTest : public stack_test::StackTest {
         return object.addComponent<RoadCone>();
     }
     std::string counterText() {
-        return counter->sceneObject().transform().find("Count")->sceneObject().getComponent<platform::Text>()->text();
+        return counter->sceneObject()
+            .transform()
+            .find("Count")
+            ->sceneObject()
+            .getComponent<platform::Text>()
+            ->text();
     }
     static glm::vec3 lifted(glm::vec3 at) { return at + glm::vec3(0.0f, 0.9f, 0.0f); }
 
@@ -113,7 +120,7 @@ TEST_F(RowFeedbackTest, ABurstOfPickUpsMergesIntoOneNumberOverTheLatestConeAndTh
 TEST_F(RowFeedbackTest, ACutOfNShowsARedMinusNWhereTheRowWasCut) {
     std::vector<StackNode*> nodes = addRow(6);
     gelatower(nodes[0]).onItemCollect(coneAt({0, 0, 40}));  // the counter has seen the row
-    step(50);  // and the pick-up's number is gone
+    step(50);                                               // and the pick-up's number is gone
     ASSERT_EQ(counterText(), "7");
     const glm::vec3 cutAt = nodes[2]->position();
     Saw saw;

@@ -34,7 +34,8 @@ class UIScoreTowerLabelsTest : public testing_support::EngineTest {
         platformObject = &platform::Instantiator::instantiate("templates/end/ScorePlatform.json");
         // Where the end camera stands: behind and above the head, looking at the foot of the column.
         platform::SceneObject& eye = platform::SceneObject::create("Camera");
-        eye.transform().setPositionAndRotation({0.0f, 6.0f, -18.0f}, glm::quat(glm::radians(glm::vec3(8, 0, 0))));
+        eye.transform().setPositionAndRotation({0.0f, 6.0f, -18.0f},
+                                               glm::quat(glm::radians(glm::vec3(8, 0, 0))));
         eye.addComponent<platform::Camera>();
         hudTemplate = stack_test::parseTemplate(R"({"name": "HUD", "components": [{"type": "RectTransform"},
             {"type": "Canvas"}], "children": [{"template": "templates/ui/WorldNumbers.json", "name": "Layer"}]})");
@@ -53,7 +54,11 @@ class UIScoreTowerLabelsTest : public testing_support::EngineTest {
         }
     }
     const platform::Text& labelOf(size_t index) {
-        return *labels->sceneObject().transform().child(static_cast<int>(index)).sceneObject().getComponent<platform::Text>();
+        return *labels->sceneObject()
+                    .transform()
+                    .child(static_cast<int>(index))
+                    .sceneObject()
+                    .getComponent<platform::Text>();
     }
 
     platform::SceneObject* platformObject = nullptr;
@@ -79,7 +84,8 @@ TEST_F(UIScoreTowerLabelsTest, EveryBlockShowsItsOwnMultiplierFromTheLevelsEnd) 
         onScreen += shown[i].onScreen;
         if (!shown[i].onScreen) continue;
         glm::vec2 expected;
-        ASSERT_TRUE(ScreenProjection::worldToScreen(block->transform().position() + glm::vec3(0, 1.9f, -1.6f), expected));
+        ASSERT_TRUE(ScreenProjection::worldToScreen(block->transform().position() + glm::vec3(0, 1.9f, -1.6f),
+                                                    expected));
         const glm::vec2 at = text.rectTransform()->screenPosition();
         EXPECT_NEAR(at.x, expected.x, 0.5f);
         EXPECT_NEAR(at.y, expected.y, 0.5f);

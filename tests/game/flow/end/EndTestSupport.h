@@ -55,7 +55,8 @@ inline std::string block(const std::string& name, float y, bool premium = false,
     return R"({"name": ")" + name + R"(", "transform": {"position": [0, )" + std::to_string(y) +
            R"(, 0]}, "components": [{"type": "ScoreBlock", "fields": {"_type": ")" +
            (premium ? "Premium" : "Normal") + R"(", "_multiplier": )" + std::to_string(multiplier) +
-           R"(, "_box": "Column/)" + name + R"(/Box"}}], "children": [{"name": "Box", "transform": {"scale": [2, 1, 1]}}]})";
+           R"(, "_box": "Column/)" + name +
+           R"(/Box"}}], "children": [{"name": "Box", "transform": {"scale": [2, 1, 1]}}]})";
 }
 
 class EndTest : public stack_test::StackTest {

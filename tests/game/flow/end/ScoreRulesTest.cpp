@@ -37,11 +37,11 @@ TEST(ScoreRules, StarsComeFromTheShareOfTheLevelsConesBrought) {
         {25, 74, {}, 2},
         {49, 74, {}, 2},
         {50, 74, {}, 3},
-        {50, 74, {0.8f, 0.5f}, 3},       // out of order
-        {30, 90, {0.5f, 0.5f}, 2},       // not ascending
-        {30, 90, {0.1f, 0.2f, 0.9f}, 2}, // three values
-        {30, 90, {0.5f, 1.5f}, 2},       // beyond the whole level
-        {30, 90, {-0.1f, 0.5f}, 2},      // below nothing
+        {50, 74, {0.8f, 0.5f}, 3},        // out of order
+        {30, 90, {0.5f, 0.5f}, 2},        // not ascending
+        {30, 90, {0.1f, 0.2f, 0.9f}, 2},  // three values
+        {30, 90, {0.5f, 1.5f}, 2},        // beyond the whole level
+        {30, 90, {-0.1f, 0.5f}, 2},       // below nothing
     };
     for (const StarCase& c : cases)
         EXPECT_EQ(ScoreRules::stars(c.cones, c.levelCones, c.thresholds), c.stars)
@@ -57,7 +57,8 @@ TEST(ScoreRules, ThresholdsAreTwoAscendingSharesWithinTheLevel) {
     EXPECT_FALSE(ScoreRules::validThresholds(std::vector<float>{0.8f, 0.5f}));
     EXPECT_FALSE(ScoreRules::validThresholds(std::vector<float>{0.5f, 0.5f}));
     EXPECT_FALSE(ScoreRules::validThresholds(std::vector<float>{0.5f, 1.01f}));
-    EXPECT_FALSE(ScoreRules::validThresholds(std::vector<float>{0.5f, std::numeric_limits<float>::quiet_NaN()}));
+    EXPECT_FALSE(
+        ScoreRules::validThresholds(std::vector<float>{0.5f, std::numeric_limits<float>::quiet_NaN()}));
 }
 
 TEST(ScoreRules, TheScoreIsConesTimesTheMultiplier) {
