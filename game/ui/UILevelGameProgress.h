@@ -5,7 +5,7 @@
 // and drops to a lower target at once.
 //
 // update(fillRatio) sets the target (0 to 1) and shows the fill image only for a ratio above the smallest
-// positive float. Nothing in the game sets a ratio in this build; the bar is a widget for content.
+// positive float. On the HUD, UILevelProgressDriver sets it from the runner's distance along the roads.
 
 #include <glm/vec2.hpp>
 
