@@ -2,13 +2,17 @@
 
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "framework/core/MorvExtensions.h"
 #include "game/flow/end/ScoreBlock.h"
 #include "game/flow/end/ScorePlatform.h"
+#include "game/runner/Head.h"
 #include "game/ui/ScreenProjection.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/graphics/Camera.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -18,7 +22,9 @@ GELATOWER_REFLECT(UIScoreTowerLabels, platform::Component) {
         .field("_labelOffset", &UIScoreTowerLabels::_labelOffset, platform::Access::Private)
         .field("_premiumScale", &UIScoreTowerLabels::_premiumScale, platform::Access::Private)
         .field("_normalColor", &UIScoreTowerLabels::_normalColor, platform::Access::Private)
-        .field("_premiumColor", &UIScoreTowerLabels::_premiumColor, platform::Access::Private);
+        .field("_premiumColor", &UIScoreTowerLabels::_premiumColor, platform::Access::Private)
+        .field("_headCentre", &UIScoreTowerLabels::_headCentre, platform::Access::Private)
+        .field("_headRadius", &UIScoreTowerLabels::_headRadius, platform::Access::Private);
 }
 
 namespace {
@@ -44,14 +50,16 @@ void UIScoreTowerLabels::onLevelLoaded(platform::SceneObject*, LevelLoadedEvent&
 
 void UIScoreTowerLabels::hideAll() {
     _blocks.clear();
+    _platform = nullptr;
     for (const platform::Ref<platform::Text>& label : _labels)
         if (platform::Text* text = label.get()) text->setAlpha(0.0f);
 }
 
 void UIScoreTowerLabels::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
     if (!_blocks.empty() || !_label) return;
-    const ScorePlatform* platform = platform::SceneObject::findObjectOfType<ScorePlatform>();
+    ScorePlatform* platform = platform::SceneObject::findObjectOfType<ScorePlatform>();
     if (!platform) return;
+    _platform = platform;
     for (const platform::Ref<ScoreBlock>& entry : platform->blocks()) {
         const ScoreBlock* block = entry.get();
         if (!block) continue;
@@ -83,7 +91,21 @@ std::vector<UIScoreTowerLabels::Shown> UIScoreTowerLabels::shown() const {
 }
 
 void UIScoreTowerLabels::lateUpdate() {
+    if (_blocks.empty()) return;
     const glm::vec2 screen(platform::Screen::width(), platform::Screen::height());
+    // The head's face on the screen: its centre and its radius in pixels (none without a head in view).
+    glm::vec2 face(0.0f);
+    float faceRadius = -1.0f;
+    const ScorePlatform* stage = _platform.get();
+    const Head* head = stage ? stage->head() : nullptr;
+    const platform::Camera* camera = ScreenProjection::drawingCamera();
+    if (head && camera) {
+        const glm::vec3 centre = head->transform().position() + _headCentre;
+        glm::vec2 rim;
+        if (ScreenProjection::worldToScreen(centre, face) &&
+            ScreenProjection::worldToScreen(centre + camera->transform().right() * _headRadius, rim))
+            faceRadius = glm::distance(face, rim);
+    }
     for (size_t i = 0; i < _blocks.size() && i < _labels.size(); ++i) {
         platform::Text* text = _labels[i].get();
         const ScoreBlock* block = _blocks[i].get();
@@ -94,7 +116,7 @@ void UIScoreTowerLabels::lateUpdate() {
             block && rect &&
             ScreenProjection::worldToScreen(block->transform().position() + _labelOffset, pixels) &&
             pixels.x > -kEdgeSlack && pixels.y > -kEdgeSlack && pixels.x < screen.x + kEdgeSlack &&
-            pixels.y < screen.y + kEdgeSlack;
+            pixels.y < screen.y + kEdgeSlack && glm::distance(pixels, face) > faceRadius;
         if (onScreen) rect->setScreenPosition(pixels);
         text->setAlpha(onScreen ? 1.0f : 0.0f);
     }

@@ -4,7 +4,9 @@
 // next LEVEL_LOADED. A block's label reads "x" and its multiplier, stands over the block's front face
 // (the block's position plus _labelOffset, default (0, 1.9, -1.6) world units) projected through the
 // drawing camera, and hides while that point is off the screen. Premium blocks' labels are _premiumScale
-// times the font size (1.4) in _premiumColor; the others are in _normalColor.
+// times the font size (1.4) in _premiumColor; the others are in _normalColor. The platform's head stands in
+// front of the column: a label that falls on the head's face on the screen (a sphere of _headRadius world
+// units, default 3.2, around the head's position plus _headCentre, (0, 3, 0)) hides behind it.
 //
 // The labels are copies of _label (a template whose root carries a RectTransform and a Text), made when
 // the first level ends and added to when a later tower has more blocks; made labels are kept.
@@ -23,6 +25,7 @@
 #include "platform/ui/Text.h"
 
 class ScoreBlock;
+class ScorePlatform;
 
 class UIScoreTowerLabels : public platform::Component {
     GELATOWER_REFLECTED(UIScoreTowerLabels)
@@ -52,8 +55,11 @@ class UIScoreTowerLabels : public platform::Component {
     float _premiumScale = 1.4f;
     glm::vec4 _normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _premiumColor{0.42f, 0.2f, 0.05f, 1.0f};
+    glm::vec3 _headCentre{0.0f, 3.0f, 0.0f};
+    float _headRadius = 3.2f;
 
     std::vector<platform::Ref<platform::Text>> _labels;
     std::vector<platform::Ref<ScoreBlock>> _blocks;  // the blocks labelled now, one per label in use
+    platform::Ref<ScorePlatform> _platform;          // theirs
     int _baseFontSize = 0;
 };

@@ -1,6 +1,7 @@
 // The score tower's labels: from the level's end every block of the shipped platform shows its own
 // multiplier, premium blocks larger and in their own colour, placed over the block where a camera looking
-// at the tower sees it and hidden where it does not; the next level's load hides them all again.
+// at the tower sees it, hidden where it does not or where the head stands in front of it; the next
+// level's load hides them all again.
 
 #include "game/ui/UIScoreTowerLabels.h"
 
@@ -13,6 +14,7 @@
 #include "game/flow/Events.h"
 #include "game/flow/end/ScoreBlock.h"
 #include "game/flow/end/ScorePlatform.h"
+#include "game/runner/Head.h"
 #include "game/ui/ScreenProjection.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
@@ -90,9 +92,14 @@ TEST_F(UIScoreTowerLabelsTest, EveryBlockShowsItsOwnMultiplierFromTheLevelsEnd) 
         EXPECT_NEAR(at.x, expected.x, 0.5f);
         EXPECT_NEAR(at.y, expected.y, 0.5f);
     }
-    EXPECT_TRUE(shown.front().onScreen) << "the foot of the column is in view";
+    EXPECT_FALSE(shown.front().onScreen) << "the lowest block's label is behind the head's face";
     EXPECT_FALSE(shown.back().onScreen) << "the top, 316 units up, is not";
     EXPECT_GE(onScreen, 3);
+
+    // Once the head has risen past it, the lowest label shows.
+    stage.head()->transform().setPosition(stage.head()->transform().position() + glm::vec3(0, 40, 0));
+    frames(1);
+    EXPECT_TRUE(labels->shown().front().onScreen);
 
     send(Events::LEVEL_LOADED);
     frames(1);
