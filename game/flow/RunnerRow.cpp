@@ -5,11 +5,15 @@
 #include "game/runner/Character.h"
 #include "game/stack/StackSystem.h"
 
-StackSystem* RunnerRow::stack() {
+Character* RunnerRow::character() {
     GameManager* game = GameManager::instance();
     const CharacterBuilder* builder = game ? game->characterBuilder() : nullptr;
-    const Character* character = builder ? builder->character() : nullptr;
-    return character ? character->stackSystem() : nullptr;
+    return builder ? builder->character() : nullptr;
+}
+
+StackSystem* RunnerRow::stack() {
+    const Character* runner = character();
+    return runner ? runner->stackSystem() : nullptr;
 }
 
 int RunnerRow::count() {

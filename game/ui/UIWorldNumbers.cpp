@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include <glm/glm.hpp>
 
 #include "framework/core/MorvExtensions.h"
+#include "framework/localization/Localization.h"
+#include "game/flow/RunnerRow.h"
+#include "game/runner/Character.h"
 #include "game/ui/ScreenProjection.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
@@ -26,6 +30,7 @@ GELATOWER_REFLECT(UIWorldNumbers, platform::Component) {
         .field("_mergeWindow", &UIWorldNumbers::_mergeWindow, platform::Access::Private)
         .field("_flashDuration", &UIWorldNumbers::_flashDuration, platform::Access::Private)
         .field("_ceiling", &UIWorldNumbers::_ceiling, platform::Access::Private)
+        .field("_runnerHeight", &UIWorldNumbers::_runnerHeight, platform::Access::Private)
         .field("_evolveMark", &UIWorldNumbers::_evolveMark, platform::Access::Private)
         .field("_gainColor", &UIWorldNumbers::_gainColor, platform::Access::Private)
         .field("_lossColor", &UIWorldNumbers::_lossColor, platform::Access::Private)
@@ -102,7 +107,8 @@ void UIWorldNumbers::onRowChanged(const RowChange& change) {
     if (change.kind == RowChangeKind::Evolved) {
         Label& label = take();
         showNumber(label, 0, 0, change.position, _evolveColor);
-        if (platform::Text* text = label.text.get()) text->setText(_evolveMark);
+        if (platform::Text* text = label.text.get())
+            text->setText(Morv::Localization::localized(_evolveMark));
         return;
     }
     if (change.kind == RowChangeKind::Cut) {
@@ -170,8 +176,10 @@ void UIWorldNumbers::place(Label& label) {
     }
     const platform::Canvas* canvas = rect->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    // Far up the row the point hides behind the HUD: the number starts no higher than its ceiling.
+    // Far up the row the point hides behind the HUD: the number starts no higher than its ceiling, and
+    // never over the runner.
     pixels.y = std::min(pixels.y, _ceiling * static_cast<float>(platform::Screen::height()));
+    pixels.y = std::max(pixels.y, floorAbove(0.5f * rect->rect().height * scale));
     rect->setScreenPosition(pixels + glm::vec2(0.0f, _riseSpeed * label.age * scale));
     const float fadeStart = _lifetime * (1.0f - kFadeShare);
     const float fade =
@@ -196,6 +204,15 @@ void UIWorldNumbers::update() {
     placeFlash();
 }
 
+float UIWorldNumbers::floorAbove(float halfHeight) const {
+    const Character* runner = RunnerRow::character();
+    glm::vec2 top;
+    if (!runner || !ScreenProjection::worldToScreen(
+                       runner->transform().position() + glm::vec3(0.0f, _runnerHeight, 0.0f), top))
+        return std::numeric_limits<float>::lowest();
+    return top.y + halfHeight;
+}
+
 void UIWorldNumbers::placeFlash() {
     platform::Image* flash = _flash.get();
     if (!flash) return;
@@ -207,7 +224,11 @@ void UIWorldNumbers::placeFlash() {
         return;
     }
     const float progress = _flashAge / _flashDuration;
+    const float swell = glm::mix(kFlashStartScale, kFlashEndScale, progress);
+    const platform::Canvas* canvas = rect->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    pixels.y = std::max(pixels.y, floorAbove(0.5f * rect->rect().height * scale * swell * _flashRestScale.y));
     rect->setScreenPosition(pixels);
-    flash->transform().setLocalScale(_flashRestScale * glm::mix(kFlashStartScale, kFlashEndScale, progress));
+    flash->transform().setLocalScale(_flashRestScale * swell);
     flash->setAlpha(_flashColor.a * (1.0f - progress));
 }

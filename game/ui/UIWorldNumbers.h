@@ -4,13 +4,15 @@
 // drawing camera, rises by _riseSpeed canvas units per second and fades out over the last 40 % of
 // _lifetime seconds (defaults 0.9 units, 170 per second, 0.9 s). A number starts no higher than _ceiling
 // (a share of the screen's height from the bottom, default 0.6), so that one far up the row shows below
-// the HUD rather than behind it:
+// the HUD rather than behind it, and no lower than just above the runner (his position plus _runnerHeight,
+// default 3 units, projected), so that none covers him; the cut's flash keeps above him too:
 //
 //   pick-up  "+N" in _gainColor at the cone;
 //   cut      "-N" in _lossColor where the row was cut, N the nodes the row lost; and a flash (_flash, an
 //            image) that swells and fades there over _flashDuration seconds (0.25 s);
 //   sale     "-N" in _lossColor at the sold node;
-//   evolve   _evolveMark ("▲") in _evolveColor at the gate the node passed.
+//   evolve   _evolveMark ("UP!", through the localization tables) in _evolveColor at the gate the node
+//            passed.
 // A pick-up, cut or sale within _mergeWindow seconds (0.5 s) of the last number, and of the same kind,
 // adds to that number ("+4", "-3") and moves it to the newest place instead of taking another label.
 //
@@ -71,6 +73,9 @@ class UIWorldNumbers : public platform::Component {
     void showNumber(Label& label, char sign, int amount, const glm::vec3& world, const glm::vec4& color);
     void place(Label& label);
     void placeFlash();
+    // The lowest screen y (pixels) a widget's centre may take to keep a half height of `halfHeight`
+    // pixels clear of the runner; no floor (the lowest float) without a runner in view.
+    float floorAbove(float halfHeight) const;
     void clear();
 
     platform::TemplateRef _label;
@@ -82,7 +87,8 @@ class UIWorldNumbers : public platform::Component {
     float _mergeWindow = 0.5f;     // seconds
     float _flashDuration = 0.25f;  // seconds
     float _ceiling = 0.6f;         // share of the screen's height
-    std::string _evolveMark = "\u25B2";
+    float _runnerHeight = 3.0f;    // world units
+    std::string _evolveMark = "UP!";
     glm::vec4 _gainColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _lossColor{1.0f, 0.25f, 0.25f, 1.0f};
     glm::vec4 _evolveColor{0.45f, 0.95f, 1.0f, 1.0f};

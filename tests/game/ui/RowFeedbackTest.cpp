@@ -177,7 +177,7 @@ TEST_F(RowFeedbackTest, AnEvolveStepMarksTheGateAndLeavesTheCounterAlone) {
     EXPECT_EQ(told[0].kind, RowChangeKind::Evolved);
     const std::vector<UIWorldNumbers::Shown> shown = numbers->shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "\u25B2");
+    EXPECT_EQ(shown[0].text, "UP!");
     EXPECT_EQ(counter->shown(), -1) << "the row kept its length";
 }
 
