@@ -1,16 +1,19 @@
 # Thin wrapper over CMake. `make play` plays, `make test` runs every test.
 # SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
-# SANITIZE=thread with ThreadSanitizer in build-tsan/.
+# SANITIZE=thread with ThreadSanitizer in build-tsan/. Sanitizer builds compile at -O1 with line tables
+# only (-g1): what the sanitizers need for their reports, in about half the compile time of -O2 -g.
 # `make install PREFIX=DIR` (default /usr/local; DESTDIR is honoured) installs the game, `make uninstall
 # PREFIX=DIR` removes it again; `make package` makes the Debian package in the build folder.
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
+SANITIZER_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
 ifeq ($(SANITIZE),1)
 BUILD ?= build-asan
-CMAKE_FLAGS += -DGELATOWER_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS += -DGELATOWER_SANITIZE=ON $(SANITIZER_FLAGS)
 else ifeq ($(SANITIZE),thread)
 BUILD ?= build-tsan
-CMAKE_FLAGS += -DGELATOWER_SANITIZE_THREAD=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS += -DGELATOWER_SANITIZE_THREAD=ON $(SANITIZER_FLAGS)
 else
 BUILD ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
@@ -20,9 +23,26 @@ FUZZ_BUILD ?= build-fuzz
 PHONE_BUILD ?= build-phone
 FUZZ_SECONDS ?= 60
 
+# What is kept between builds and between clones of the tree, per user: the web libraries and the fuzzers'
+# corpora. The compiler cache is ccache's own (~/.cache/ccache unless CCACHE_DIR names another).
+CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/gelatower
+# ccache, when installed, in front of every compiler: a second build, and the same build in another clone
+# of the tree, compile only what changed. Paths under the tree are hashed relative to it and the build
+# folder's own path is left out of the hash (it only names the folder in the debug information), so a
+# fresh clone anywhere finds the objects of the last one.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+LAUNCHER = -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+# Emscripten's compiler runs through it as well.
+export EM_COMPILER_WRAPPER ?= ccache
+endif
+CMAKE_FLAGS += $(LAUNCHER)
+
 WEB_BUILD ?= build-web
-# Libraries built once for the web build (scripts/web-libs.sh); kept between builds.
-WEB_CACHE ?= .web-cache
+# Libraries built once for the web build (scripts/web-libs.sh), outside the tree so that every clone shares
+# them; rebuilt when the installed Debian package's version changes.
+WEB_CACHE ?= $(CACHE)/web-libs
 # Emscripten's tools run under the machine's Node.js, which finds Debian's node modules only through this.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
@@ -58,16 +78,16 @@ icons: build
 	@./scripts/make-icons.py $(BUILD)/app/gelatower
 
 fuzz: deps
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGELATOWER_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DGELATOWER_FUZZ=ON $(SANITIZER_FLAGS) $(LAUNCHER) \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	@./scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	@./scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(CACHE)/fuzz-corpus
 
 # The phone library (libmain.so) as CI checks it: built without optimisation, which is quicker and checks
 # the same compiling and linking, then looked at for its entry point and for desktop-only code.
 phone: deps
 	@cmake -S . -B $(PHONE_BUILD) -G Ninja -DGELATOWER_PHONE_LIBRARY=ON -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
+	  -DCMAKE_CXX_FLAGS_DEBUG=-O0 $(LAUNCHER) >/dev/null
 	@cmake --build $(PHONE_BUILD) -j $(JOBS)
 	@./scripts/check-phone-library.sh $(PHONE_BUILD)/app/phone/libmain.so
 

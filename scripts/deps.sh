@@ -12,6 +12,7 @@ packages=(
   libgl1-mesa-dri libegl1-mesa-dev libgles2-mesa-dev
   openjdk-17-jdk-headless
   dpkg-dev desktop-file-utils
+  ccache
 )
 # `deps.sh web`: what the web build (make web, make web-test) needs on top: Debian's emscripten,
 # dpkg-dev for apt-get source, and Chromium with Python's websocket client for the browser test.

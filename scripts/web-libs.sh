@@ -5,16 +5,20 @@
 # CMake config files. Everything lands in a prefix inside the cache folder; each library is built once per
 # source version (a stamp file records it), so a second run takes a second.
 #
-#   scripts/web-libs.sh [CACHE]      CACHE defaults to $GELATOWER_WEB_CACHE, else .web-cache/ in the tree
+#   scripts/web-libs.sh [CACHE]      CACHE defaults to $GELATOWER_WEB_CACHE, else
+#                                    ${XDG_CACHE_HOME:-~/.cache}/gelatower/web-libs
 #
+# The cache lives outside the tree, per user, so that every clone and worktree on the machine shares it;
+# two builds at once take turns on it (a lock file in it).
 # The source entries apt-get source needs are those of the Debian archive this machine already uses: the
 # script writes them once to /etc/apt/sources.list.d/gelatower-deb-src.sources (as root). Nothing is
 # fetched from anywhere else.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-cache="${1:-${GELATOWER_WEB_CACHE:-$root/.web-cache}}"
+cache="${1:-${GELATOWER_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/gelatower/web-libs}}"
 mkdir -p "$cache"
 cache="$(cd "$cache" && pwd)"
+exec 9>"$cache/lock"
+flock 9
 prefix="$cache/prefix"
 jobs="${WEB_LIB_JOBS:-$(nproc)}"
 # Emscripten's tools run under the machine's Node.js, which finds Debian's node modules only through this.
