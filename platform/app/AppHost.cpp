@@ -58,6 +58,7 @@ struct Surface {
         Surface out;
         if (def.headless && def.screenshotFile.empty()) {
             out.device = std::make_unique<NullRenderDevice>(glm::ivec2(def.width, def.height));
+            out.device->setQuality(def.quality);
             return out;
         }
         // Headless screenshots need GL without a display server.
@@ -68,6 +69,7 @@ struct Surface {
         windowDef.height = def.height;
         windowDef.hidden = def.headless;
         windowDef.resizable = !def.headless;
+        windowDef.samples = def.quality == RenderQuality::High ? kHighQualitySamples : 0;
         WindowResult result = Window::create(windowDef);
         if (!result.window) {
             error = result.error;
@@ -75,6 +77,7 @@ struct Surface {
         }
         out.window = std::move(result.window);
         out.device = std::make_unique<GlRenderDevice>(*out.window, PersistentData::path() + "/program-cache");
+        out.device->setQuality(def.quality);
         if (!def.headless) out.input = std::make_unique<SdlInputSource>(out.window->size());
         return out;
     }
@@ -210,6 +213,8 @@ void AppHost::fail(const std::string& line) const {
 bool AppHost::openSurface() {
     std::string error;
     run_->surface = Surface::open(def_, error);
+    stats_.quality = def_.quality;
+    if (run_->surface && run_->surface->window) stats_.samples = run_->surface->window->samples();
 #ifdef __EMSCRIPTEN__
     // The page sizes its canvas to the browser window, whatever size was asked for.
     if (run_->surface && run_->surface->window) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/app/RunStats.h"
+#include "platform/render/RenderQuality.h"
 
 namespace platform {
 
@@ -56,6 +57,8 @@ struct AppHostDef {
     int height = 960;
     std::string bootScene;   // scene name, loaded single first
     std::string firstScene;  // scene name, loaded additive after the boot scene and made active; may be empty
+    // Shadows and multisampling (RenderQuality); the window asks for kHighQualitySamples at High.
+    RenderQuality quality = RenderQuality::High;
 };
 
 class AppHost {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/app/FrameTimes.h"
+#include "platform/render/RenderQuality.h"
 
 namespace platform {
 
@@ -47,6 +48,8 @@ struct RunStats {
     // Milliseconds from process start to the first presented frame; empty until one was presented.
     std::optional<double> startupMs;
     RenderTotals render;
+    RenderQuality quality = RenderQuality::High;  // the run's
+    int samples = 0;  // multisample anti-aliasing samples per pixel the window got; 0 for none
 };
 
 }  // namespace platform

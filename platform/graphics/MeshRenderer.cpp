@@ -18,6 +18,8 @@ GELATOWER_REFLECT(MeshRenderer, Component) {
         .field("lit", &MeshRenderer::lit)
         .field("transparent", &MeshRenderer::transparent)
         .field("sharedMaterial", &MeshRenderer::sharedMaterial)
+        .field("specular", &MeshRenderer::specular)
+        .field("shininess", &MeshRenderer::shininess)
         .field("blendWeight", &MeshRenderer::blendWeight);
 }
 

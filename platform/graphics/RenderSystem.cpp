@@ -1,10 +1,12 @@
 #include "platform/graphics/RenderSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/graphics/BlobShadow.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Light.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -16,6 +18,9 @@ namespace platform {
 
 namespace {
 RenderSystem* g_current = nullptr;
+
+// The shared-material key of the blob texture, beside the SurfaceTexture kinds.
+constexpr int kBlobTextureKind = 100;
 
 }  // namespace
 
@@ -34,8 +39,11 @@ RenderSystem* RenderSystem::current() {
 Texture RenderSystem::textureFor(int kind) {
     if (kind == 0) return {};
     Texture& slot = textures_[kind];
-    if (!device_.hasTexture(slot))
-        slot = device_.createTexture(kind == 1 ? ProceduralTexture::stripes() : ProceduralTexture::checks());
+    if (!device_.hasTexture(slot)) {
+        TextureData data = kind == 1 ? ProceduralTexture::stripes() : ProceduralTexture::checks();
+        data.mipmaps = true;
+        slot = device_.createTexture(data);
+    }
     return slot;
 }
 
@@ -63,7 +71,7 @@ Mesh RenderSystem::meshFor(MeshRenderer& r) {
 Material RenderSystem::sharedMaterial(const MaterialData& d, int textureKind) {
     MaterialKey key{d.colour.r,        d.colour.g,        d.colour.b,       d.colour.a,       textureKind,
                     d.textureOffset.x, d.textureOffset.y, d.textureScale.x, d.textureScale.y, d.lit,
-                    d.transparent};
+                    d.transparent,     d.specular,        d.shininess};
     auto it = materials_.find(key);
     if (it != materials_.end()) return it->second;
     Material m = device_.createMaterial(d);
@@ -80,6 +88,8 @@ Material RenderSystem::materialFor(MeshRenderer& r) {
     d.textureScale = r.textureScale;
     d.lit = r.lit;
     d.transparent = r.transparent || r.color.a < 0.999f;
+    d.specular = r.specular;
+    d.shininess = r.shininess;
     if (r.sharedMaterial && !r.materialAnimated_) {
         Material shared = sharedMaterial(d, kind);
         // A renderer whose shared material changes after its first draw is being animated: it moves to a
@@ -128,6 +138,23 @@ void RenderSystem::submitScene() {
     }
 }
 
+void RenderSystem::submitBlobShadows() {
+    const std::vector<BlobShadow*>& blobs = BlobShadow::all();
+    if (blobs.empty()) return;
+    if (!device_.hasMesh(blobMesh_)) blobMesh_ = device_.createMesh(Primitives::plane({{1.0f, 1.0f}, 1}));
+    if (!device_.hasTexture(blobTexture_)) blobTexture_ = device_.createTexture(ProceduralTexture::blob());
+    for (BlobShadow* blob : blobs) {
+        if (!blob) continue;
+        MaterialData d;
+        // Opacity in 1/16 steps: blobs share a few materials and draw as few batches.
+        d.colour = glm::vec4(0.0f, 0.0f, 0.0f, std::round(std::clamp(blob->opacity, 0.0f, 1.0f) * 16.0f) / 16.0f);
+        d.texture = blobTexture_;
+        d.lit = false;
+        d.transparent = true;
+        device_.submit(DrawItem{blobMesh_, sharedMaterial(d, kBlobTextureKind), blob->groundMatrix(), 0.0f});
+    }
+}
+
 void RenderSystem::render() {
     std::vector<Camera*>& cameras = cameras_;
     Camera::allCameras(cameras);
@@ -143,6 +170,7 @@ void RenderSystem::render() {
             camera.aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
         device_.beginFrame(camera.data(), light, settings);
         submitScene();
+        if (device_.quality() == RenderQuality::Low) submitBlobShadows();
         if (i == lastScreen && overlay) overlay(device_);
         device_.endFrame();
     }

@@ -2,7 +2,9 @@
 // RenderSystem: draws the scene through a RenderDevice once per frame, in the engine's render phase.
 // Every enabled camera draws, in depth order; the overlay (UI) goes over the last camera that draws to
 // the screen. Shapes, procedural textures and shared materials are created on the device once and reused,
-// so steady frames allocate nothing.
+// so steady frames allocate nothing. The patterned textures carry mipmaps (they cover the road and the
+// cones far into the view). At Low quality every BlobShadow adds its soft disc to the scene; at High the
+// device's shadow map does that work.
 
 #include <array>
 #include <functional>
@@ -35,9 +37,11 @@ class RenderSystem : public EngineSystem {
     void release(MeshRenderer& renderer);
 
   private:
-    using MaterialKey = std::tuple<float, float, float, float, int, float, float, float, float, bool, bool>;
+    using MaterialKey =
+        std::tuple<float, float, float, float, int, float, float, float, float, bool, bool, float, float>;
 
     void submitScene();
+    void submitBlobShadows();
     Mesh meshFor(MeshRenderer& renderer);
     Material materialFor(MeshRenderer& renderer);
     Material sharedMaterial(const MaterialData& data, int textureKind);
@@ -47,6 +51,8 @@ class RenderSystem : public EngineSystem {
     std::array<Mesh, 8> shapes_{};
     std::array<Texture, 3> textures_{};
     Mesh particleMesh_{};
+    Mesh blobMesh_{};
+    Texture blobTexture_{};
     std::map<MaterialKey, Material> materials_;
     std::vector<Camera*> cameras_;  // reused every frame
 };

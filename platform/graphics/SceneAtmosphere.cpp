@@ -14,7 +14,8 @@ GELATOWER_REFLECT(SceneAtmosphere, Component) {
         .field("fogColor", &SceneAtmosphere::fogColor)
         .field("fogStart", &SceneAtmosphere::fogStart)
         .field("fogEnd", &SceneAtmosphere::fogEnd)
-        .field("ambientLight", &SceneAtmosphere::ambientLight);
+        .field("ambientLight", &SceneAtmosphere::ambientLight)
+        .field("shadowDistance", &SceneAtmosphere::shadowDistance);
 }
 
 void SceneAtmosphere::onEnable() {
@@ -24,6 +25,7 @@ void SceneAtmosphere::onEnable() {
         RenderSettings::setSkyColor(skyColor);
     RenderSettings::setFog(fog, fogColor, fogStart, fogEnd);
     RenderSettings::ambientLight = ambientLight;
+    RenderSettings::settings.shadowDistance = shadowDistance;
 }
 
 }  // namespace platform

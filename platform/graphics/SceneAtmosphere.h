@@ -20,6 +20,7 @@ class SceneAtmosphere final : public Component {
     float fogStart = 20.0f;  // view depth in world units where fog begins
     float fogEnd = 120.0f;   // view depth where only the fog colour remains
     glm::vec4 ambientLight{0.45f, 0.45f, 0.5f, 1.0f};
+    float shadowDistance = 40.0f;  // view depth in world units that shadows reach (RenderSettingsData)
 
     void onEnable() override;
 };

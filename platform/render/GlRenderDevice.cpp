@@ -10,9 +10,12 @@
 #include "platform/render/GlRenderDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Log.h"
@@ -23,15 +26,23 @@ namespace platform {
 
 namespace {
 
+// World units the shadow map reaches beyond the view towards the light: a tall prop just outside it still
+// casts into it.
+constexpr float kShadowCasterReach = 30.0f;
+// Depth, in the map's 0..1 range, that a surface may lie behind the map and still count as lit.
+constexpr float kShadowBias = 0.0015f;
+
 // Vertex attribute locations. The model matrix takes four consecutive locations.
 constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorphNormal = 4, kModel = 5,
                  kInstanceExtra = 9;
 
-// Variants switch features off at compile time (TEXTURED, LIT, FOG, BLEND_SHAPE): a software rasteriser
-// pays for every instruction of every fragment, sampled white textures included. For the same reason the
-// diffuse light and the fog factor are worked out per vertex and interpolated: both are exact on flat faces
-// (the fog factor is linear in view depth and is clamped per fragment), and the light differs from a
-// per-fragment one only by a shade across the curved faces of low-poly shapes.
+// Variants switch features off at compile time (TEXTURED, LIT, FOG, BLEND_SHAPE, SHADOWS, SPECULAR): a
+// software rasteriser pays for every instruction of every fragment, sampled white textures included. For
+// the same reason the diffuse light and the fog factor are worked out per vertex and interpolated: both are
+// exact on flat faces (the fog factor is linear in view depth and is clamped per fragment), and the light
+// differs from a per-fragment one only by a shade across the curved faces of low-poly shapes. The shadow
+// map's look-up and the highlight of shiny materials are per fragment: a shadow edge or a highlight falls
+// inside a face.
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -47,9 +58,20 @@ uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform vec2 uFog;  // start, end
-out vec3 vLight;  // ambient plus diffuse light
+out vec3 vLight;  // ambient plus diffuse light; ambient alone with SHADOWS
 out vec2 vUv;
 out float vFog;   // 1 at the fog start and nearer, 0 at its end, unclamped
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world to shadow map: xy 0..1 across it, z the depth 0..1
+uniform vec2 uShadowFade;    // view depths where the shadow starts to fade and where it is gone
+out vec3 vDiffuse;           // the light the shadow map takes away where it is dark
+out vec4 vShadow;            // xyz: place in the shadow map; w: 1 near, 0 past the shadow distance
+#endif
+#ifdef SPECULAR
+uniform vec3 uEye;  // camera position, world space
+out vec3 vNormal;   // world space
+out vec3 vToEye;
+#endif
 void main() {
 #ifdef BLEND_SHAPE
     vec3 position = mix(aPosition, aMorphPosition, aExtra.x);
@@ -59,17 +81,29 @@ void main() {
     vec3 normal = aNormal;
 #endif
     vec4 world = aModel * vec4(position, 1.0);
+    float depth = (uView * world).z;
 #ifdef LIT
     // Cofactor matrix: transforms normals correctly under non-uniform scale without an inverse.
     mat3 m = mat3(aModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vec3 n = normalize(cofactor * normal * sign(dot(m[0], cross(m[1], m[2]))));
-    vLight = uAmbient + uLightColour * max(dot(n, uToLight), 0.0);
+    vec3 diffuse = uLightColour * max(dot(n, uToLight), 0.0);
+#ifdef SHADOWS
+    vLight = uAmbient;
+    vDiffuse = diffuse;
+    vShadow = vec4((uShadowMatrix * world).xyz, (uShadowFade.y - depth) / max(uShadowFade.y - uShadowFade.x, 1e-4));
+#else
+    vLight = uAmbient + diffuse;
+#endif
+#ifdef SPECULAR
+    vNormal = n;
+    vToEye = uEye - world.xyz;
+#endif
 #else
     vLight = vec3(1.0);
 #endif
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
-    vFog = (uFog.y - (uView * world).z) / max(uFog.y - uFog.x, 1e-4);
+    vFog = (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -82,6 +116,18 @@ uniform sampler2D uTexture;
 uniform vec4 uColour;
 uniform int uOpaque;
 uniform vec3 uFogColour;
+#ifdef SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+in vec3 vDiffuse;
+in vec4 vShadow;
+#endif
+#ifdef SPECULAR
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec2 uSpecular;  // strength 0..1, exponent
+in vec3 vNormal;
+in vec3 vToEye;
+#endif
 layout(location = 0) out vec4 fragColour;
 void main() {
 #ifdef TEXTURED
@@ -94,7 +140,18 @@ void main() {
     if (uOpaque > 1) colour.rg = vUv;
 #endif
 #ifdef LIT
+#ifdef SHADOWS
+    // The comparison filters the four nearest map texels, which softens the edge by a texel.
+    float light = mix(1.0, texture(uShadowMap, vShadow.xyz), clamp(vShadow.w, 0.0, 1.0));
+    colour.rgb *= vLight + vDiffuse * light;
+#else
+    float light = 1.0;
     colour.rgb *= vLight;
+#endif
+#ifdef SPECULAR
+    vec3 halfway = normalize(uToLight + normalize(vToEye));
+    colour.rgb += uLightColour * (uSpecular.x * light * pow(max(dot(normalize(vNormal), halfway), 0.0), uSpecular.y));
+#endif
 #endif
 #ifdef FOG
     colour.rgb = mix(uFogColour, colour.rgb, clamp(vFog, 0.0, 1.0));
@@ -102,6 +159,27 @@ void main() {
     if (uOpaque != 0) colour.a = 1.0;
     fragColour = colour;
 }
+)";
+
+// The shadow map's pass: depth only, from the light, with the scene's instanced batches.
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aMorphPosition;
+layout(location = 5) in mat4 aModel;
+layout(location = 9) in vec4 aExtra;
+uniform mat4 uViewProjection;  // the light's
+void main() {
+#ifdef BLEND_SHAPE
+    vec3 position = mix(aPosition, aMorphPosition, aExtra.x);
+#else
+    vec3 position = aPosition;
+#endif
+    gl_Position = uViewProjection * aModel * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* kDepthFragment = R"(
+void main() {}
 )";
 
 // Screen quads in pixels from the bottom-left corner: the UI, and the gradient sky (vertex colours, drawn
@@ -197,6 +275,8 @@ GlRenderDevice::~GlRenderDevice() {
         glDeleteBuffers(1, &m.indices);
     });
     textures_.forEach([](Texture, GlTexture& t) { glDeleteTextures(1, &t.id); });
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowMap_);
     glDeleteVertexArrays(1, &overlayVertexArray_);
     glDeleteVertexArrays(1, &skyVertexArray_);
     glDeleteBuffers(1, &instanceBuffer_);
@@ -274,7 +354,12 @@ Texture GlRenderDevice::createTexture(const TextureData& data) {
                  data.rgba.data());
     const GLint filter = data.smooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = data.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    GLint minFilter = filter;
+    if (data.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        minFilter = data.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -384,6 +469,11 @@ bool GlRenderDevice::bindTarget(RenderTexture target, glm::ivec2& size) {
 void GlRenderDevice::render(const Frame& frame, RenderStats& stats) {
     glm::ivec2 size(0);
     if (bindTarget(frame.camera.target, size)) {
+        if (!frame.queue.batches().empty()) uploadFrame(frame, size);
+        if (frameUniforms_.shadows) {
+            drawShadowMap(frame, stats);
+            bindTarget(frame.camera.target, size);
+        }
         glViewport(0, 0, size.x, size.y);
         clearTarget(frame);
         drawScene(frame, size, stats);
@@ -463,7 +553,6 @@ void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats&
     const std::span<const DrawQueue::Batch> batches = frame.queue.batches();
     const auto firstTransparent =
         std::find_if(batches.begin(), batches.end(), [](const DrawQueue::Batch& b) { return b.transparent; });
-    if (!batches.empty()) uploadFrame(frame, size);
     drawBatches({batches.begin(), firstTransparent}, stats);
     if (frame.camera.clear == CameraClear::Sky && frame.settings.sky == SkyMode::Gradient)
         drawGradientSky(frame, size, stats);
@@ -508,7 +597,119 @@ void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
     u.lightColour = light.colour * light.intensity;
     u.ambient = light.ambient;
     u.fog = frame.settings.fog;
+    u.eye = camera.position();
+    fitShadow(frame, static_cast<float>(size.x) / size.y);
     ++frameNumber_;
+}
+
+void GlRenderDevice::fitShadow(const Frame& frame, float aspect) {
+    FrameUniforms& u = frameUniforms_;
+    const CameraData& camera = frame.camera;
+    const float distance = std::min(frame.settings.shadowDistance, camera.farPlane);
+    u.shadows = quality() == RenderQuality::High && distance > camera.nearPlane &&
+                glm::dot(frame.light.direction, frame.light.direction) > 0.0f &&
+                frame.light.intensity > 0.0f;
+    if (!u.shadows) return;
+    // The corners of the view between the near plane and the shadow distance, in world space.
+    const glm::mat4 cameraToWorld = glm::inverse(u.view);
+    glm::vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const float depth = (i & 4) ? distance : camera.nearPlane;
+        const float halfHeight = camera.orthographic
+                                     ? camera.orthographicSize
+                                     : depth * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+        const glm::vec2 corner((i & 1 ? 1.0f : -1.0f) * halfHeight * aspect, (i & 2 ? 1.0f : -1.0f) * halfHeight);
+        corners[i] = glm::vec3(cameraToWorld * glm::vec4(corner, depth, 1.0f));
+    }
+    glm::vec3 centre(0.0f);
+    for (const glm::vec3& c : corners) centre += c * 0.125f;
+    const glm::vec3 along = -u.toLight;
+    const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::mat4 lightView = glm::lookAt(centre - along, centre, up);
+    glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec3& c : corners) {
+        const glm::vec3 p(lightView * glm::vec4(c, 1.0f));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    // Whole texels: the map's grid stays put in the world while the view slides, so edges do not crawl.
+    const float texel = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(kShadowMapSize);
+    low = glm::vec3(glm::floor(glm::vec2(low) / texel) * texel, low.z);
+    high = glm::vec3(glm::vec2(low) + texel * static_cast<float>(kShadowMapSize), high.z);
+    // Looking down -z: casters up to kShadowCasterReach towards the light still cast into the view.
+    const glm::mat4 projection =
+        glm::ortho(low.x, high.x, low.y, high.y, -high.z - kShadowCasterReach, -low.z);
+    u.lightViewProjection = projection * lightView;
+    // Clip space -1..1 to texture space 0..1, with a small depth bias against shadow acne.
+    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0.5f, 0.5f - kShadowBias)) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    u.shadowMatrix = toTexture * u.lightViewProjection;
+    u.shadowFade = {distance * 0.75f, distance};
+}
+
+void GlRenderDevice::drawShadowMap(const Frame& frame, RenderStats& stats) {
+    if (!shadowFramebuffer_) {
+        glGenTextures(1, &shadowMap_);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE)
+            throw std::logic_error("[GlRenderDevice::drawShadowMap] The shadow map's framebuffer is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (const DrawQueue::Batch& batch : frame.queue.batches()) {
+        if (batch.transparent) break;  // transparent batches come last and cast nothing
+        const GlMesh* mesh = meshes_.find(batch.mesh);
+        if (!mesh || !materials_.find(batch.material)) continue;
+        glUseProgram(depthProgram(mesh->blendShape).id());
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(mesh->vertexArray);
+        pointInstances(batch.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.count));
+        ++stats.shadowDrawCalls;
+        stats.shadowTriangles += static_cast<long>(mesh->indexCount / 3) * static_cast<long>(batch.count);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glCullFace(GL_BACK);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+const ShaderProgram& GlRenderDevice::depthProgram(bool blendShape) {
+    std::unique_ptr<ShaderProgram>& slot = depthPrograms_[blendShape ? 1 : 0];
+    if (!slot) {
+        slot = std::make_unique<ShaderProgram>(window_.api(), "shadow", kDepthVertex, kDepthFragment,
+                                               blendShape ? "#define BLEND_SHAPE\n" : "", &programCache_);
+        depthViewProjection_[blendShape ? 1 : 0] = slot->uniform("uViewProjection");
+    }
+    glUseProgram(slot->id());
+    glUniformMatrix4fv(depthViewProjection_[blendShape ? 1 : 0], 1, GL_FALSE,
+                       glm::value_ptr(frameUniforms_.lightViewProjection));
+    return *slot;
 }
 
 GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
@@ -520,6 +721,8 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         if (features & kLit) defines += "#define LIT\n";
         if (features & kFog) defines += "#define FOG\n";
         if (features & kBlendShape) defines += "#define BLEND_SHAPE\n";
+        if (features & kShadows) defines += "#define SHADOWS\n";
+        if (features & kSpecular) defines += "#define SPECULAR\n";
         slot = std::make_unique<SceneProgram>();
         slot->program = std::make_unique<ShaderProgram>(window_.api(), "scene", kSceneVertex, kSceneFragment,
                                                         defines, &programCache_);
@@ -534,8 +737,13 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         slot->ambient = p.uniform("uAmbient");
         slot->fogColour = p.uniform("uFogColour");
         slot->fog = p.uniform("uFog");
+        slot->shadowMatrix = p.uniform("uShadowMatrix");
+        slot->shadowFade = p.uniform("uShadowFade");
+        slot->eye = p.uniform("uEye");
+        slot->specular = p.uniform("uSpecular");
         glUseProgram(p.id());
         glUniform1i(p.uniform("uTexture"), 0);
+        glUniform1i(p.uniform("uShadowMap"), 1);
     }
     SceneProgram& program = *slot;
     glUseProgram(program.program->id());
@@ -549,6 +757,9 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         glUniform3fv(program.ambient, 1, glm::value_ptr(u.ambient));
         glUniform3fv(program.fogColour, 1, glm::value_ptr(glm::vec3(u.fog.colour)));
         glUniform2f(program.fog, u.fog.start, u.fog.end);
+        glUniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(u.shadowMatrix));
+        glUniform2fv(program.shadowFade, 1, glm::value_ptr(u.shadowFade));
+        glUniform3fv(program.eye, 1, glm::value_ptr(u.eye));
     }
     return program;
 }
@@ -567,10 +778,14 @@ void GlRenderDevice::drawBatches(std::span<const DrawQueue::Batch> batches, Rend
         const GlMesh* mesh = meshes_.find(batch.mesh);
         if (!material || !mesh) continue;
         const GlTexture* texture = textures_.find(material->texture);
-        const unsigned features = (texture ? kTextured : 0u) | (material->lit ? kLit : 0u) |
+        const bool lit = material->lit;
+        const bool specular = lit && material->specular > 0.0f;
+        const unsigned features = (texture ? kTextured : 0u) | (lit ? kLit : 0u) |
                                   (frameUniforms_.fog.enabled ? kFog : 0u) |
-                                  (mesh->blendShape ? kBlendShape : 0u);
+                                  (mesh->blendShape ? kBlendShape : 0u) |
+                                  (lit && frameUniforms_.shadows ? kShadows : 0u) | (specular ? kSpecular : 0u);
         const SceneProgram& program = sceneProgram(features);
+        if (specular) glUniform2f(program.specular, material->specular, material->shininess);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         glUniform4fv(program.colour, 1, glm::value_ptr(material->colour));
         glUniform4f(program.uvTransform, material->textureScale.x, material->textureScale.y,

@@ -4,9 +4,17 @@
 //
 // Each batch of the frame's DrawQueue is one instanced draw call: the model matrices and blend weights
 // of its items go to one instance buffer shared by the frame. Lit materials use a Lambert term of the
-// directional light plus ambient; fog is linear in view depth; the gradient sky is a full-screen
-// triangle at the far plane drawn after the opaque items, so it shades only the pixels they left. Back faces
-// are culled (front faces appear clockwise on screen, see MeshData).
+// directional light plus ambient, and a Blinn-Phong highlight when their specular is above 0; fog is linear
+// in view depth; the gradient sky is a full-screen quad at the far plane drawn after the opaque items, so it
+// shades only the pixels they left. Back faces are culled (front faces appear clockwise on screen, see
+// MeshData).
+//
+// At High quality a shadow pass comes first: the opaque batches are drawn again, depth only and with the
+// same instance buffer, into a kShadowMapSize square map seen from the light, which covers the part of the
+// camera's view nearer than the scene's shadow distance (RenderSettingsData). Lit materials then take the
+// light's diffuse share and highlight away where the map is nearer the light than they are, fading out
+// towards the shadow distance. Back faces cast (front faces are culled in that pass), so closed shapes do
+// not shadow themselves where they face the light; open sheets (the road, the ground) cast nothing.
 
 #include <memory>
 #include <vector>
@@ -49,6 +57,8 @@ class GlRenderDevice : public RenderDevice {
     Texture textTexture(const Font& font, std::string_view text, int size, glm::ivec2& pixelSize) override;
     const glm::vec4* meshBounds(Mesh mesh) const override;
 
+    static constexpr int kShadowMapSize = 1024;  // texels per side
+
   private:
     struct GlMesh {
         GLuint vertexArray = 0;
@@ -80,6 +90,8 @@ class GlRenderDevice : public RenderDevice {
 
     bool bindTarget(RenderTexture target, glm::ivec2& size);
     void clearTarget(const Frame& frame);
+    void fitShadow(const Frame& frame, float aspect);
+    void drawShadowMap(const Frame& frame, RenderStats& stats);
     void drawGradientSky(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void uploadFrame(const Frame& frame, glm::ivec2 size);
@@ -91,21 +103,39 @@ class GlRenderDevice : public RenderDevice {
     Window& window_;
     ProgramBinaryCache programCache_;
     // Scene shader variants by feature bits, compiled on first use.
-    enum Feature : unsigned { kTextured = 1, kLit = 2, kFog = 4, kBlendShape = 8 };
+    enum Feature : unsigned {
+        kTextured = 1,
+        kLit = 2,
+        kFog = 4,
+        kBlendShape = 8,
+        kShadows = 16,
+        kSpecular = 32,
+        kFeatureCombinations = 64
+    };
     struct SceneProgram {
         std::unique_ptr<ShaderProgram> program;
         GLint viewProjection, view, colour, uvTransform, opaque, toLight, lightColour, ambient, fogColour,
-            fog;
+            fog, shadowMatrix, shadowFade, eye, specular;
         uint64_t frame = 0;  // frame whose camera, light and fog uniforms it holds
     };
     struct FrameUniforms {
         glm::mat4 view{1.0f}, viewProjection{1.0f};
-        glm::vec3 toLight{0.0f}, lightColour{0.0f}, ambient{0.0f};
+        glm::vec3 toLight{0.0f}, lightColour{0.0f}, ambient{0.0f}, eye{0.0f};
         FogData fog;
+        bool shadows = false;                  // this frame samples the shadow map
+        glm::mat4 lightViewProjection{1.0f};   // world to the light's clip space
+        glm::mat4 shadowMatrix{1.0f};          // world to shadow map texture space
+        glm::vec2 shadowFade{0.0f};            // view depths: fade start, shadow distance
     };
     SceneProgram& sceneProgram(unsigned features);
+    // The depth-only program of the shadow pass, with or without the blend shape.
+    const ShaderProgram& depthProgram(bool blendShape);
 
-    std::unique_ptr<SceneProgram> scenePrograms_[16];
+    std::unique_ptr<SceneProgram> scenePrograms_[kFeatureCombinations];
+    std::unique_ptr<ShaderProgram> depthPrograms_[2];
+    GLint depthViewProjection_[2] = {-1, -1};
+    GLuint shadowMap_ = 0;          // depth texture, made at the first frame that casts shadows
+    GLuint shadowFramebuffer_ = 0;
     FrameUniforms frameUniforms_;
     uint64_t frameNumber_ = 0;
     std::unique_ptr<ShaderProgram> overlay_;  // screen quads: the UI and the gradient sky

@@ -16,6 +16,8 @@ struct MaterialData {
     glm::vec2 textureScale{1.0f, 1.0f};        // uv multiplier (texture repeats per mesh uv unit)
     bool lit = true;                           // false: colour x texture, no light, still fogged
     bool transparent = false;                  // alpha blended, drawn back to front after opaque items
+    float specular = 0.0f;   // 0..1: strength of the light's highlight (lit only; 0 for none, as on food)
+    float shininess = 32.0f;  // highlight exponent: larger is a smaller, sharper highlight (polished metal)
 };
 
 }  // namespace platform

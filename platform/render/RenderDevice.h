@@ -13,7 +13,8 @@
 // Calling the frame operations out of order throws std::logic_error "[RenderDevice::operation] ...".
 // A draw naming a destroyed mesh or material logs a warning and is left out. Draws whose bounding sphere
 // lies outside the camera's view are culled, and a mesh may have lower-detail stand-ins for items that
-// look small (setLods).
+// look small (setLods). The quality (RenderQuality, High unless set) says whether the light casts a
+// shadow map; back-ends without pixels only keep it.
 
 #include <span>
 #include <string_view>
@@ -30,6 +31,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/OverlayItem.h"
 #include "platform/render/PixelImage.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/RenderHandle.h"
 #include "platform/render/RenderSettingsData.h"
 #include "platform/render/ResourcePool.h"
@@ -53,8 +55,10 @@ struct RenderStats {
     int lowDetailDraws = 0;  // accepted DrawItems drawn with one of their mesh's lower-detail meshes
     int batches = 0;         // groups of items drawn together (one instanced draw call each)
     int overlayItems = 0;    // quads and texts
-    int drawCalls = 0;       // GL draw calls issued, sky and overlay included (0 for the null device)
+    int drawCalls = 0;       // GL draw calls of the camera's view, sky and overlay included (0 for the null device)
     long triangles = 0;  // triangles those draw calls drew, every instance counted (0 for the null device)
+    int shadowDrawCalls = 0;  // GL draw calls into the shadow map (0 at Low quality and for the null device)
+    long shadowTriangles = 0;  // triangles those drew
 };
 
 // A lower-detail stand-in: drawn instead of the full mesh when the item's bounding sphere covers less
@@ -96,6 +100,10 @@ class RenderDevice {
     // More than kMaxLodLevels levels, or fractions not strictly decreasing, throw std::logic_error
     // "[RenderDevice::setLods] ...". A level whose mesh is destroyed is passed over.
     void setLods(Mesh mesh, std::span<const LodLevel> levels);
+
+    // Takes effect at the next frame.
+    void setQuality(RenderQuality quality) { quality_ = quality; }
+    RenderQuality quality() const { return quality_; }
 
     // ---- Frames
     void beginFrame(const CameraData& camera, const LightData& light = {},
@@ -139,6 +147,7 @@ class RenderDevice {
     Mesh chooseDetail(Mesh mesh, float screenFraction) const;
 
     bool inFrame_ = false;
+    RenderQuality quality_ = RenderQuality::High;
     CameraData camera_;
     LightData light_;
     RenderSettingsData settings_;

@@ -1,5 +1,5 @@
 #pragma once
-// RenderSettingsData: the sky behind the scene and the linear fog over it.
+// RenderSettingsData: the sky behind the scene, the linear fog over it and how far shadows reach.
 
 #include <glm/vec4.hpp>
 
@@ -23,6 +23,9 @@ struct RenderSettingsData {
     glm::vec4 skyTop{0.3f, 0.55f, 0.95f, 1.0f};
     glm::vec4 skyBottom{0.85f, 0.92f, 1.0f, 1.0f};
     FogData fog;
+    // View depth in world units up to which the light casts a shadow map (High quality); shadows fade
+    // out over the last quarter. Larger spreads the map's texels thinner.
+    float shadowDistance = 40.0f;
 };
 
 }  // namespace platform

@@ -80,4 +80,18 @@ TextureData ProceduralTexture::disc(int size) {
     return texture;
 }
 
+TextureData ProceduralTexture::blob(int size) {
+    requirePositive("blob", "size", size);
+    const float radius = static_cast<float>(size) * 0.5f;
+    TextureData texture = fill(size, [&](int x, int y) {
+        const float t = std::clamp(
+            std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius) / radius,
+            0.0f, 1.0f);
+        const float edge = 1.0f - t * t;  // darkest in the middle, gone at the rim
+        return glm::vec4(1.0f, 1.0f, 1.0f, edge * edge);
+    });
+    texture.repeat = false;
+    return texture;
+}
+
 }  // namespace platform

@@ -15,6 +15,9 @@ struct TextureData {
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
     bool repeat = true;         // wrap uv outside 0..1 (false: clamp to the edge)
     bool smooth = true;         // bilinear filtering (false: nearest pixel)
+    // Smaller copies made on upload and blended between (trilinear filtering with smooth), for patterns
+    // seen from afar or at a slant: without them a fine pattern breaks into moire. A third more memory.
+    bool mipmaps = false;
 
     // Throws std::logic_error "[TextureData::validate] ..." when the size and pixel count disagree.
     void validate() const;
@@ -45,6 +48,9 @@ class ProceduralTexture {
     // A white disc filling the square, its edge smoothed over one pixel, transparent outside; clamped at
     // the edges. Its quarters draw the corners of rounded UI rectangles.
     static TextureData disc(int size = 64);
+    // A white disc whose alpha falls smoothly from 1 at the centre to 0 at the edge; clamped. A soft
+    // shadow laid on the ground.
+    static TextureData blob(int size = 64);
 };
 
 }  // namespace platform

@@ -40,11 +40,16 @@ WindowResult Window::create(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
 #endif
     const bool eglIsOurChoice = preferQuickX11Startup();
+    // Without multisampling when the driver offers no such framebuffer; then through GLX where EGL fails.
+    WindowDef single = def;
+    single.samples = 0;
     WindowResult result = open(def);
+    if (!result.window && def.samples > 0) result = open(single);
     if (!result.window && eglIsOurChoice) {
         // Some X servers and drivers offer GLX only.
         SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_DEFAULT);
         result = open(def);
+        if (!result.window && def.samples > 0) result = open(single);
     }
     return result;
 }
@@ -64,6 +69,10 @@ WindowResult Window::open(const WindowDef& def) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (def.samples > 0) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, def.samples);
+    }
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -91,7 +100,9 @@ WindowResult Window::open(const WindowDef& def) {
                 oneLine(std::string("Could not create the ") + apiName(def.api) + " context: " + failure)};
     }
     SDL_GL_SetSwapInterval(def.vsync ? 1 : 0);
-    return {std::unique_ptr<Window>(new Window(window, context, def.api)), {}};
+    GLint samples = 0;
+    if (def.samples > 0) glGetIntegerv(GL_SAMPLES, &samples);
+    return {std::unique_ptr<Window>(new Window(window, context, def.api, samples)), {}};
 }
 
 Window::~Window() {

@@ -33,6 +33,10 @@ struct WindowDef {
     bool resizable = true;
     bool hidden = false;  // for off-screen work under a real display server
     bool vsync = false;   // frame pacing is the engine's job
+    // Multisample anti-aliasing: samples per pixel asked of the default framebuffer, 0 for none. A
+    // context that cannot be made with them is made without, quietly (samples() tells what came). In the
+    // browser SDL turns the request into the WebGL context's antialias attribute.
+    int samples = 0;
     GraphicsApi api = kDefaultGraphicsApi;
 };
 
@@ -57,18 +61,21 @@ class Window {
     // Makes this window's GL context current again (after another window's was made current).
     void makeCurrent();
     GraphicsApi api() const { return api_; }
+    // Samples per pixel of the default framebuffer; 0 without multisampling.
+    int samples() const { return samples_; }
     // The SDL window, for event handling; valid while this Window lives.
     SDL_Window* sdlWindow() const { return window_; }
 
   private:
     // One attempt with the current SDL hints; create() may make a second.
     static WindowResult open(const WindowDef& def);
-    Window(SDL_Window* window, void* context, GraphicsApi api)
-        : window_(window), context_(context), api_(api) {}
+    Window(SDL_Window* window, void* context, GraphicsApi api, int samples)
+        : window_(window), context_(context), api_(api), samples_(samples) {}
 
     SDL_Window* window_;
     void* context_;  // SDL_GLContext
     GraphicsApi api_;
+    int samples_;
 };
 
 }  // namespace platform
