@@ -7,6 +7,7 @@
 #include "app/AssetsFolder.h"
 #include "app/PlayHook.h"
 #include "app/Product.h"
+#include "app/QualityChoice.h"
 #include "app/SceneNames.h"
 #include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
@@ -149,7 +150,9 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     platform::AudioSystem audio({.mute = options.mute,
                                  .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds,
                                  .timedByClock = options.headless});
-    platform::AppHost host(hostDef(options), stats);
+    platform::AppHostDef def = hostDef(options);
+    def.quality = chooseQuality(options);
+    platform::AppHost host(def, stats);
     host.addSystem(audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);

@@ -48,6 +48,7 @@ constexpr OptionHelp kOptions[] = {
     {"--mute", "play without sound (no sound output is opened)"},
     {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
     {"--press KEY@FRAME", "press a key (a name of the keys below) at that frame; repeatable"},
+    {"--quality LEVEL", "low (blob shadows, no anti-aliasing) or high (default; slow devices get low)"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
@@ -198,6 +199,9 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
                 return fail(std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
                             " and a frame of at least 0, such as F2@60, not '" + std::string(v) + "'");
             o.presses.push_back(press);
+        } else if (arg == "--quality") {
+            if (!value(v) || !(o.quality = platform::parseRenderQuality(v)))
+                return fail("--quality needs low or high, not '" + std::string(v) + "'");
         } else if (arg == "--device-name") {
             if (!value(v) || v.empty())
                 return fail(

@@ -3,7 +3,7 @@
 // or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay[=careless|=tester] --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
-//   --lang CODE --press KEY@FRAME --help --version
+//   --lang CODE --press KEY@FRAME --quality low|high --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
 // stand: what follows them is not read.
@@ -17,6 +17,7 @@
 
 #include "framework/ui/SafeArea.h"
 #include "platform/input/InputState.h"
+#include "platform/render/RenderQuality.h"
 
 namespace app {
 
@@ -58,6 +59,8 @@ struct Options {
     std::string language;
     // Keys the run presses by itself (--press), in the order given: for scripted runs and their screenshots.
     std::vector<KeyPress> presses;
+    // Shadows and multisampling (--quality); empty: the device decides (slow listed devices get Low).
+    std::optional<platform::RenderQuality> quality;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

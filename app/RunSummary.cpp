@@ -34,6 +34,8 @@ void RunSummary::finish(const platform::RunStats& stats) {
     peakRssMb = platform::ProcessStats::peakResidentMegabytes();
     device = platform::DeviceInfo::current();
     targetFps = platform::Application::targetFrameRate();
+    quality = stats.quality;
+    samples = stats.samples;
     errors = Log::errorCount();
     warnings = Log::warningCount();
 }
@@ -87,6 +89,8 @@ std::string RunSummary::toJson() const {
                          {"gl_version", device->graphicsVersion},
                          {"max_texture_size", device->maxTextureSize},
                          {"target_fps", targetFps}};
+    out["quality"] = platform::renderQualityName(quality);
+    out["msaa_samples"] = samples;
     out["log"] = {{"errors", errors}, {"warnings", warnings}};
     return out.dump() + "\n";
 }

@@ -26,6 +26,9 @@
 // "view" counts what spoilt the player's view in an autopilot run (ViewCheck.h: "frames", "hidden_runner",
 // "unfaded_props", "runner_under_ui", "buttons_off_screen", "texts_overflowing"); it is there only with
 // --autoplay.
+// "quality" is the run's render quality, "low" or "high" (--quality, else chosen by the device), and
+// "msaa_samples" the multisample anti-aliasing samples per pixel the window got (0 for none and headless
+// runs without a window).
 // "sounds" counts the effects the game played, by kind (every kind, 0 for one never played): those the
 // audio player handed to the audio manager while its sound switch was on, so muted and silent runs
 // count them too; it is there for every run that played (SoundTally).
@@ -84,6 +87,8 @@ struct RunSummary {
     // What finish() found; no "device" member before.
     std::optional<platform::DeviceInfo> device;
     int targetFps = -1;
+    platform::RenderQuality quality = platform::RenderQuality::High;
+    int samples = 0;
 
     // Takes the host's figures, the peak memory, the device and the log counts so far.
     void finish(const platform::RunStats& stats);

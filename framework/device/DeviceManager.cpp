@@ -72,24 +72,27 @@ void DeviceManager::debugDeviceInfo() {
     platform::Log::info(text);
 }
 
-void DeviceManager::setPerformanceAdaptation(std::string deviceModel, std::string deviceName) {
+std::optional<std::string> DeviceManager::listedEntry(const DeviceListSO& lists, std::string deviceModel,
+                                                     std::string deviceName) {
     deviceModel = lowerCase(std::move(deviceModel));
     deviceName = lowerCase(std::move(deviceName));
-    if (!_deviceListSO) return;
-    for (const std::vector<std::string>* list :
-         {&_deviceListSO->_halfTextureQualityDeviceList, &_deviceListSO->_quarterTextureQualityDeviceList,
-          &_deviceListSO->_eighthTextureQualityDeviceList})
+    for (const std::vector<std::string>* list : {&lists._halfTextureQualityDeviceList,
+                                                 &lists._quarterTextureQualityDeviceList,
+                                                 &lists._eighthTextureQualityDeviceList})
         for (const std::string& entry : *list) {
-            const std::string fragment = lowerCase(entry);
-            if (deviceModel.find(fragment) == std::string::npos &&
-                deviceName.find(fragment) == std::string::npos)
-                continue;
-            platform::Application::setTargetFrameRate(kReducedFrameRate);
-            _reduced = true;
-            platform::Log::info("[DeviceManager::setPerformanceAdaptation] 30 FPS Set. Device Model: " +
-                                deviceModel);
-            return;
+            std::string fragment = lowerCase(entry);
+            if (deviceModel.find(fragment) != std::string::npos || deviceName.find(fragment) != std::string::npos)
+                return fragment;
         }
+    return std::nullopt;
+}
+
+void DeviceManager::setPerformanceAdaptation(std::string deviceModel, std::string deviceName) {
+    if (!_deviceListSO || !listedEntry(*_deviceListSO, deviceModel, deviceName)) return;
+    platform::Application::setTargetFrameRate(kReducedFrameRate);
+    _reduced = true;
+    platform::Log::info("[DeviceManager::setPerformanceAdaptation] 30 FPS Set. Device Model: " +
+                        lowerCase(std::move(deviceModel)));
 }
 
 void DeviceManager::lateUpdate() {

@@ -8,6 +8,7 @@
 // manager) raised it.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/device/DeviceListSO.h"
@@ -30,6 +31,12 @@ class DeviceManager : public platform::Component {
     // 30 frames per second and one line at the first list entry the lower-cased model or name contains;
     // nothing otherwise.
     void setPerformanceAdaptation(std::string deviceModel, std::string deviceName);
+
+    // The first entry of `lists` (in the order setPerformanceAdaptation reads them) that the lower-cased
+    // model or name contains, lower-cased; nullopt when none does. The start-up's render quality asks the
+    // same question before any scene runs: a listed device is a slow one.
+    static std::optional<std::string> listedEntry(const DeviceListSO& lists, std::string deviceModel,
+                                                  std::string deviceName);
 
     const std::shared_ptr<DeviceListSO>& deviceList() const { return _deviceListSO; }
     // True once setPerformanceAdaptation found the device in a list.

@@ -126,6 +126,16 @@ DeviceInfo DeviceInfo::gather() {
     return info;
 }
 
+DeviceInfo DeviceInfo::identity() {
+    DeviceInfo info;
+    info.platform = SDL_GetPlatform();
+    if (!readAndroidIdentity(info)) readDesktopIdentity(info);
+    if (info.model.empty()) info.model = kUnknown;
+    if (info.name.empty()) info.name = kUnknown;
+    if (!state().nameOverride.empty()) info.name = state().nameOverride;
+    return info;
+}
+
 const DeviceInfo& DeviceInfo::current() {
     State& s = state();
     if (!s.gathered) s.gathered = gather();

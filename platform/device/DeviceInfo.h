@@ -45,6 +45,9 @@ struct DeviceInfo {
 
     // Gathers now, without caching.
     static DeviceInfo gather();
+    // Only the model and the name (the override applied), without caching and without touching GL: for
+    // choices made before the window opens.
+    static DeviceInfo identity();
 };
 
 }  // namespace platform

@@ -142,7 +142,9 @@ void main() {
 #ifdef LIT
 #ifdef SHADOWS
     // The comparison filters the four nearest map texels, which softens the edge by a texel.
-    float light = mix(1.0, texture(uShadowMap, vShadow.xyz), clamp(vShadow.w, 0.0, 1.0));
+    // Past the shadow distance (most of the ground towards the horizon) the map is not read at all.
+    float light = 1.0;
+    if (vShadow.w > 0.0) light = mix(1.0, texture(uShadowMap, vShadow.xyz), min(vShadow.w, 1.0));
     colour.rgb *= vLight + vDiffuse * light;
 #else
     float light = 1.0;
@@ -260,6 +262,7 @@ GlRenderDevice::GlRenderDevice(Window& window, std::string programCacheFolder)
     white.repeat = false;
     white_ = createTexture(white);
     instances_.reserve(1024);
+    shadowBatches_.reserve(256);
     overlayVertices_.reserve(256 * 6);
 }
 
@@ -471,7 +474,7 @@ void GlRenderDevice::render(const Frame& frame, RenderStats& stats) {
     if (bindTarget(frame.camera.target, size)) {
         if (!frame.queue.batches().empty()) uploadFrame(frame, size);
         if (frameUniforms_.shadows) {
-            drawShadowMap(frame, stats);
+            drawShadowMap(stats);
             bindTarget(frame.camera.target, size);
         }
         glViewport(0, 0, size.x, size.y);
@@ -567,26 +570,6 @@ void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats&
 }
 
 void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
-    // Every item of the frame goes into the instance buffer in draw order.
-    const std::span<const DrawItem> items = frame.queue.items();
-    instances_.clear();
-    for (const DrawQueue::Batch& batch : frame.queue.batches()) {
-        const GlMesh* mesh = meshes_.find(batch.mesh);
-        const bool blend = mesh && mesh->blendShape;
-        for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-            const float weight = blend ? std::clamp(items[i].blendWeight, 0.0f, 100.0f) / 100.0f : 0.0f;
-            instances_.push_back({items[i].world, glm::vec4(weight, 0.0f, 0.0f, 0.0f)});
-        }
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    if (instances_.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-                    instances_.data());
-
     const CameraData& camera = frame.camera;
     FrameUniforms& u = frameUniforms_;
     u.view = camera.view();
@@ -600,6 +583,51 @@ void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
     u.eye = camera.position();
     fitShadow(frame, static_cast<float>(size.x) / size.y);
     ++frameNumber_;
+
+    // Every item of the frame goes into the instance buffer in draw order; then, for the shadow pass, the
+    // opaque items whose bounding sphere reaches into the shadow map's box, batch by batch.
+    const std::span<const DrawItem> items = frame.queue.items();
+    instances_.clear();
+    shadowBatches_.clear();
+    for (const DrawQueue::Batch& batch : frame.queue.batches()) {
+        const GlMesh* mesh = meshes_.find(batch.mesh);
+        const bool blend = mesh && mesh->blendShape;
+        for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const float weight = blend ? std::clamp(items[i].blendWeight, 0.0f, 100.0f) / 100.0f : 0.0f;
+            instances_.push_back({items[i].world, glm::vec4(weight, 0.0f, 0.0f, 0.0f)});
+        }
+    }
+    if (u.shadows) {
+        for (const DrawQueue::Batch& batch : frame.queue.batches()) {
+            if (batch.transparent) break;  // transparent batches come last and cast nothing
+            const GlMesh* mesh = meshes_.find(batch.mesh);
+            if (!mesh) continue;
+            DrawQueue::Batch casting = batch;
+            casting.first = static_cast<uint32_t>(instances_.size());
+            for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+                const glm::mat4& world = items[i].world;
+                const glm::vec3 centre(u.lightView * (world * glm::vec4(glm::vec3(mesh->bounds), 1.0f)));
+                const float radius =
+                    mesh->bounds.w * std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                                               glm::length(glm::vec3(world[2]))});
+                if (glm::any(glm::lessThan(centre + radius, u.shadowLow)) ||
+                    glm::any(glm::greaterThan(centre - radius, u.shadowHigh)))
+                    continue;
+                const Instance caster = instances_[i];
+                instances_.push_back(caster);
+            }
+            casting.count = static_cast<uint32_t>(instances_.size()) - casting.first;
+            if (casting.count > 0) shadowBatches_.push_back(casting);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    if (instances_.size() > instanceCapacity_) {
+        instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(Instance)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                    instances_.data());
 }
 
 void GlRenderDevice::fitShadow(const Frame& frame, float aspect) {
@@ -639,6 +667,9 @@ void GlRenderDevice::fitShadow(const Frame& frame, float aspect) {
     // Looking down -z: casters up to kShadowCasterReach towards the light still cast into the view.
     const glm::mat4 projection =
         glm::ortho(low.x, high.x, low.y, high.y, -high.z - kShadowCasterReach, -low.z);
+    u.lightView = lightView;
+    u.shadowLow = low;
+    u.shadowHigh = glm::vec3(high.x, high.y, high.z + kShadowCasterReach);
     u.lightViewProjection = projection * lightView;
     // Clip space -1..1 to texture space 0..1, with a small depth bias against shadow acne.
     const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0.5f, 0.5f - kShadowBias)) *
@@ -647,7 +678,7 @@ void GlRenderDevice::fitShadow(const Frame& frame, float aspect) {
     u.shadowFade = {distance * 0.75f, distance};
 }
 
-void GlRenderDevice::drawShadowMap(const Frame& frame, RenderStats& stats) {
+void GlRenderDevice::drawShadowMap(RenderStats& stats) {
     if (!shadowFramebuffer_) {
         glGenTextures(1, &shadowMap_);
         glBindTexture(GL_TEXTURE_2D, shadowMap_);
@@ -679,8 +710,7 @@ void GlRenderDevice::drawShadowMap(const Frame& frame, RenderStats& stats) {
     glCullFace(GL_FRONT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (const DrawQueue::Batch& batch : frame.queue.batches()) {
-        if (batch.transparent) break;  // transparent batches come last and cast nothing
+    for (const DrawQueue::Batch& batch : shadowBatches_) {
         const GlMesh* mesh = meshes_.find(batch.mesh);
         if (!mesh || !materials_.find(batch.material)) continue;
         glUseProgram(depthProgram(mesh->blendShape).id());

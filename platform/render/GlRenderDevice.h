@@ -91,7 +91,7 @@ class GlRenderDevice : public RenderDevice {
     bool bindTarget(RenderTexture target, glm::ivec2& size);
     void clearTarget(const Frame& frame);
     void fitShadow(const Frame& frame, float aspect);
-    void drawShadowMap(const Frame& frame, RenderStats& stats);
+    void drawShadowMap(RenderStats& stats);
     void drawGradientSky(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void uploadFrame(const Frame& frame, glm::ivec2 size);
@@ -123,6 +123,8 @@ class GlRenderDevice : public RenderDevice {
         glm::vec3 toLight{0.0f}, lightColour{0.0f}, ambient{0.0f}, eye{0.0f};
         FogData fog;
         bool shadows = false;                  // this frame samples the shadow map
+        glm::mat4 lightView{1.0f};             // world to the light's view space (looking down -z)
+        glm::vec3 shadowLow{0.0f}, shadowHigh{0.0f};  // the shadow map's box in that space, casters included
         glm::mat4 lightViewProjection{1.0f};   // world to the light's clip space
         glm::mat4 shadowMatrix{1.0f};          // world to shadow map texture space
         glm::vec2 shadowFade{0.0f};            // view depths: fade start, shadow distance
@@ -156,6 +158,9 @@ class GlRenderDevice : public RenderDevice {
     TextTextureCache texts_;
 
     std::vector<Instance> instances_;
+    // The shadow pass's batches: the opaque ones cut down to the items that reach into the map, their
+    // instances after the frame's own in instances_.
+    std::vector<DrawQueue::Batch> shadowBatches_;
     std::vector<OverlayVertex> overlayVertices_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -31,6 +32,17 @@ bool preferQuickX11Startup() {
     return SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT) == SDL_TRUE;
 }
 
+// A GL that rasterises on the processor, by the renderer string of the current context.
+[[maybe_unused]] bool isSoftwareRasteriser() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    std::string name(renderer);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 WindowResult Window::create(const WindowDef& def) {
@@ -40,7 +52,22 @@ WindowResult Window::create(const WindowDef& def) {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
 #endif
     const bool eglIsOurChoice = preferQuickX11Startup();
-    // Without multisampling when the driver offers no such framebuffer; then through GLX where EGL fails.
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__) && !defined(__APPLE__)
+    if (def.samples > 0 && !def.multisampleSoftware) {
+        WindowDef probe = def;
+        probe.samples = 0;
+        probe.hidden = true;
+        WindowResult result = openWithFallbacks(probe, eglIsOurChoice);
+        if (!result.window || isSoftwareRasteriser()) {
+            if (result.window && !def.hidden) SDL_ShowWindow(result.window->sdlWindow());
+            return result;
+        }
+    }
+#endif
+    return openWithFallbacks(def, eglIsOurChoice);
+}
+
+WindowResult Window::openWithFallbacks(const WindowDef& def, bool eglIsOurChoice) {
     WindowDef single = def;
     single.samples = 0;
     WindowResult result = open(def);

@@ -35,8 +35,13 @@ struct WindowDef {
     bool vsync = false;   // frame pacing is the engine's job
     // Multisample anti-aliasing: samples per pixel asked of the default framebuffer, 0 for none. A
     // context that cannot be made with them is made without, quietly (samples() tells what came). In the
-    // browser SDL turns the request into the WebGL context's antialias attribute.
+    // browser SDL turns the request into the WebGL context's antialias attribute. On desktops the window
+    // first opens without them and keeps that when its GL turns out to be a software rasteriser (Mesa's
+    // llvmpipe under Xvfb or in a virtual machine), where 4 samples cost more than the rest of the frame
+    // (2.5 times the frame time, 75 ms more to the first frame, 20 MB more memory); only on real GPUs is
+    // it opened again with them.
     int samples = 0;
+    bool multisampleSoftware = false;  // ask for samples on a software rasteriser too (tests)
     GraphicsApi api = kDefaultGraphicsApi;
 };
 
@@ -69,6 +74,8 @@ class Window {
   private:
     // One attempt with the current SDL hints; create() may make a second.
     static WindowResult open(const WindowDef& def);
+    // open(), then once more without multisampling and through GLX where that fails.
+    static WindowResult openWithFallbacks(const WindowDef& def, bool eglIsOurChoice);
     Window(SDL_Window* window, void* context, GraphicsApi api, int samples)
         : window_(window), context_(context), api_(api), samples_(samples) {}
 
