@@ -7,6 +7,7 @@ namespace platform {
 
 GELATOWER_REFLECT(SceneAtmosphere, Component) {
     type.field("skyGradient", &SceneAtmosphere::skyGradient)
+        .field("skyByHeight", &SceneAtmosphere::skyByHeight)
         .field("skyColor", &SceneAtmosphere::skyColor)
         .field("skyTop", &SceneAtmosphere::skyTop)
         .field("skyBottom", &SceneAtmosphere::skyBottom)
@@ -26,6 +27,7 @@ void SceneAtmosphere::onEnable() {
     RenderSettings::setFog(fog, fogColor, fogStart, fogEnd);
     RenderSettings::ambientLight = ambientLight;
     RenderSettings::settings.shadowDistance = shadowDistance;
+    RenderSettings::settings.gradientByHeight = skyByHeight;
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@ namespace platform {
 class SceneAtmosphere final : public Component {
   public:
     bool skyGradient = false;  // false: skyColor everywhere
+    bool skyByHeight = false;  // with skyGradient: skyBottom at the horizon, skyTop overhead (gradientByHeight)
     glm::vec4 skyColor{0.45f, 0.7f, 0.95f, 1.0f};
     glm::vec4 skyTop{0.3f, 0.55f, 0.95f, 1.0f};     // gradient: top of the view
     glm::vec4 skyBottom{0.85f, 0.92f, 1.0f, 1.0f};  // gradient: bottom of the view

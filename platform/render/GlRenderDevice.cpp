@@ -251,7 +251,7 @@ GlRenderDevice::GlRenderDevice(Window& window, std::string programCacheFolder)
         vertexAttribute(2, 4, sizeof(OverlayVertex), offsetof(OverlayVertex, colour));
     }
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, 6 * sizeof(OverlayVertex), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, kSkyBands * 6 * sizeof(OverlayVertex), nullptr, GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
@@ -514,16 +514,34 @@ void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, Render
     const RenderSettingsData& settings = frame.settings;
     const glm::vec2 top(size.x, size.y);
     const glm::vec2 uv(0.5f);  // the white texture
-    const OverlayVertex corners[4] = {
-        {{0.0f, 0.0f}, uv, settings.skyBottom},
-        {{top.x, 0.0f}, uv, settings.skyBottom},
-        {{0.0f, top.y}, uv, settings.skyTop},
-        {top, uv, settings.skyTop},
+    // Gradient: one band from the bottom colour to the top one. By height: bands whose edges take the
+    // colour of the height of the view ray through them (the sine of its elevation, eased so that the
+    // blue gathers quickly above the horizon).
+    const CameraData& camera = frame.camera;
+    const glm::mat3 rotation = glm::inverse(glm::mat3(camera.view()));
+    const float halfHeight = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    auto colourAt = [&](float fraction) {
+        if (!settings.gradientByHeight) return glm::mix(settings.skyBottom, settings.skyTop, fraction);
+        const glm::vec3 ray = camera.orthographic ? glm::vec3(0.0f, 0.0f, 1.0f)
+                                                  : glm::vec3(0.0f, (2.0f * fraction - 1.0f) * halfHeight, 1.0f);
+        const float height = glm::normalize(rotation * ray).y;
+        return glm::mix(settings.skyBottom, settings.skyTop, std::sqrt(std::clamp(height, 0.0f, 1.0f)));
     };
-    OverlayVertex quad[6];
-    for (int i = 0; i < 6; ++i) quad[i] = corners[kQuadCorners[i]];
+    const int bands = settings.gradientByHeight ? kSkyBands : 1;
+    OverlayVertex quads[kSkyBands * 6];
+    for (int band = 0; band < bands; ++band) {
+        const float low = static_cast<float>(band) / bands, high = static_cast<float>(band + 1) / bands;
+        const glm::vec4 lowColour = colourAt(low), highColour = colourAt(high);
+        const OverlayVertex corners[4] = {
+            {{0.0f, low * top.y}, uv, lowColour},
+            {{top.x, low * top.y}, uv, lowColour},
+            {{0.0f, high * top.y}, uv, highColour},
+            {{top.x, high * top.y}, uv, highColour},
+        };
+        for (int i = 0; i < 6; ++i) quads[band * 6 + i] = corners[kQuadCorners[i]];
+    }
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(quad), quad);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bands * 6 * sizeof(OverlayVertex)), quads);
 
     // At the far plane with depth testing: only pixels no opaque item covered are shaded.
     glEnable(GL_DEPTH_TEST);
@@ -537,10 +555,10 @@ void GlRenderDevice::drawGradientSky(const Frame& frame, glm::ivec2 size, Render
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(white_));
     glBindVertexArray(skyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDrawArrays(GL_TRIANGLES, 0, bands * 6);
     glDepthMask(GL_TRUE);
     ++stats.drawCalls;
-    stats.triangles += 2;
+    stats.triangles += 2 * bands;
 }
 
 void GlRenderDevice::pointInstances(uint32_t first) {
@@ -557,7 +575,7 @@ void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats&
     const auto firstTransparent =
         std::find_if(batches.begin(), batches.end(), [](const DrawQueue::Batch& b) { return b.transparent; });
     drawBatches({batches.begin(), firstTransparent}, stats);
-    if (frame.camera.clear == CameraClear::Sky && frame.settings.sky == SkyMode::Gradient)
+    if (frame.camera.clear == CameraClear::Sky && frame.settings.sky != SkyMode::Colour)
         drawGradientSky(frame, size, stats);
     if (firstTransparent != batches.end()) {
         enableBlending();

@@ -149,7 +149,8 @@ class GlRenderDevice : public RenderDevice {
     GLuint overlayBuffer_ = 0;
     size_t overlayCapacity_ = 0;  // vertices
     GLuint skyVertexArray_ = 0;
-    GLuint skyBuffer_ = 0;  // room for the sky's six vertices, rewritten each frame it is drawn
+    static constexpr int kSkyBands = 12;  // horizontal bands of the horizon sky, each its own colours
+    GLuint skyBuffer_ = 0;  // room for the sky's bands, six vertices each, rewritten each frame it is drawn
     Texture white_;
 
     ResourcePool<Mesh, GlMesh> meshes_;

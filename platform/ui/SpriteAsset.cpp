@@ -1,6 +1,9 @@
 #include "platform/ui/SpriteAsset.h"
 
 #include "platform/assets/ContentCheck.h"
+#include "platform/core/Log.h"
+#include "platform/render/PngReader.h"
+#include "platform/storage/Resources.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/render/RenderDevice.h"
@@ -10,9 +13,27 @@ namespace platform {
 
 namespace {
 
+// False, with a warning, when the picture cannot be read or is not textureSize pixels square.
+bool readPicture(const SpriteAsset& asset, TextureData& texture) {
+    const std::string_view extensions[] = {".png"};
+    const std::optional<std::string> file = Resources::find(asset.picture, extensions);
+    std::string error = "no such resource";
+    if (file && PngReader::read(*file, texture, error)) {
+        if (texture.width == asset.textureSize && texture.height == asset.textureSize) return true;
+        error = "it is " + std::to_string(texture.width) + " x " + std::to_string(texture.height) + " pixels, not " +
+                std::to_string(asset.textureSize) + " square";
+    }
+    Log::warning("[SpriteAsset::sprite] Picture '{0}' not drawn: {1}", asset.picture, error);
+    return false;
+}
+
 TextureData makeTexture(const SpriteAsset& asset) {
     TextureData texture;
     switch (asset.pattern) {
+        case SpritePattern::Picture:
+            if (!readPicture(asset, texture)) texture = ProceduralTexture::solid(asset.first, asset.textureSize);
+            texture.mipmaps = true;  // drawn smaller than its pixels on small screens
+            break;
         case SpritePattern::Solid:
             texture = ProceduralTexture::solid(asset.first, asset.textureSize);
             break;
@@ -59,6 +80,7 @@ float SpriteAsset::aspectRatio() const {
 
 std::optional<std::string> SpriteAsset::problem() const {
     if (textureSize < 1) return "textureSize: a texture size of at least 1 pixel";
+    if (pattern == SpritePattern::Picture && picture.empty()) return "picture: the resource path of a PNG";
     if (count < 1) return "count: at least 1";
     if (aspectRatio() <= 0.0f) return "rect: a rectangle with a width and a height above 0 (aspect ratio 0)";
     const float size = static_cast<float>(textureSize);
@@ -89,7 +111,8 @@ GELATOWER_REFLECT(SpriteAsset, DataAsset) {
         .field("first", &SpriteAsset::first)
         .field("second", &SpriteAsset::second)
         .field("count", &SpriteAsset::count)
-        .field("rect", &SpriteAsset::rect);
+        .field("rect", &SpriteAsset::rect)
+        .field("picture", &SpriteAsset::picture);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // SpriteAsset: an authored sprite, a rectangle of a texture the engine draws from a procedural pattern
-// (plain colour, a disc, checks or stripes), so that content can name images without shipping pictures:
+// (plain colour, a disc, checks or stripes), so that content can name images without shipping pictures;
+// or, for the few pictures content does ship (the game's icon), of a square PNG resource ("pattern":
+// "Picture", "picture": "Images/Icon" for resources/Images/Icon.png, textureSize its side in pixels; a
+// picture that cannot be read, or of another size, logs a warning and the image is drawn plain):
 //
 //   {"type": "SpriteAsset", "fields": {"pattern": "Disc", "textureSize": 64, "first": [1, 1, 1, 0.5],
 //    "rect": [0, 0, 64, 64]}}
@@ -25,9 +28,10 @@ namespace platform {
 
 class RenderDevice;
 
-enum class SpritePattern { Solid, Disc, Checks, Stripes };
+enum class SpritePattern { Solid, Disc, Checks, Stripes, Picture };
 GELATOWER_ENUM_NAMES(SpritePattern, {SpritePattern::Solid, "Solid"}, {SpritePattern::Disc, "Disc"},
-                     {SpritePattern::Checks, "Checks"}, {SpritePattern::Stripes, "Stripes"})
+                     {SpritePattern::Checks, "Checks"}, {SpritePattern::Stripes, "Stripes"},
+                     {SpritePattern::Picture, "Picture"})
 
 class SpriteAsset final : public DataAsset {
   public:
@@ -41,6 +45,8 @@ class SpriteAsset final : public DataAsset {
     int32_t count = 4;
     // x, y, width, height in texture pixels. Default: the whole default texture.
     glm::vec4 rect{0.0f, 0.0f, 64.0f, 64.0f};
+    // Picture: the PNG's resource path without extension.
+    std::string picture;
 
     ~SpriteAsset() override;
 
