@@ -151,6 +151,7 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
                            : option == "--sim-device" ? "iPhoneX"
                            : option == "--lang"       ? "de"
                            : option == "--press"      ? "F2@1"
+                           : option == "--quality"    ? "low"
                                                       : "1");
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
@@ -158,7 +159,7 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
               (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
                                         "--screenshot", "--data-dir", "--assets", "--validate",
                                         "--level-file", "--seed", "--size", "--sim-device", "--device-name",
-                                        "--mute", "--lang", "--press", "--help", "--version"}));
+                                        "--mute", "--lang", "--press", "--quality", "--help", "--version"}));
     // Then, after one blank line, what a player presses: the pointer, the keys and the gesture.
     ASSERT_LT(i + 1, lines.size());
     EXPECT_EQ(lines[i + 1], "keys and gestures:");

@@ -45,7 +45,7 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
         R"({"frames":120,"levels":[],"paused_frames":45,"frame_ms":{"median":1.25,"p99":3.5,"max":16.0},)"
         R"("startup_ms":42.123,"peak_rss_mb":17.8,)"
         R"("render":{"fps":20.0,"draw_calls":{"mean":11.5,"max":13},"triangles":{"mean":1100.5,"max":1201}},)"
-        R"("presses":{"next":3,"retry":1,"reset":1},"sounds":{"ConePicked":7,"Cut":0},"log":{"errors":1,"warnings":2}})"
+        R"("presses":{"next":3,"retry":1,"reset":1},"sounds":{"ConePicked":7,"Cut":0},"quality":"high","msaa_samples":0,"log":{"errors":1,"warnings":2}})"
         "\n");
 
     // A run that presented no frame has no start-up time.
@@ -54,7 +54,7 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
         empty.toJson(),
         R"({"frames":0,"levels":[],"paused_frames":0,"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},)"
         R"("startup_ms":null,"peak_rss_mb":0.0,)"
-        R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
+        R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"quality":"high","msaa_samples":0,"log":{"errors":0,"warnings":0}})"
         "\n");
 }
 
@@ -68,7 +68,7 @@ TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
         R"("score":156,"stars":2,"frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,)"
         R"("multiplier":1,"score":0,"stars":0,"frames":950}],)"
         R"("paused_frames":0,"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
-        R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"log":{"errors":0,"warnings":0}})"
+        R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"quality":"high","msaa_samples":0,"log":{"errors":0,"warnings":0}})"
         "\n");
 }
 

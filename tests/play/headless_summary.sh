@@ -17,7 +17,8 @@ warnings = sum(1 for line in open(sys.argv[2]) if line.startswith("[Warning]"))
 def check(ok, what):
     if not ok:
         sys.exit(f"headless_summary: {what}: {json.dumps(s)}")
-check(list(s) == ["frames", "levels", "paused_frames", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "log"],
+check(list(s) == ["frames", "levels", "paused_frames", "frame_ms", "startup_ms", "peak_rss_mb", "render", "sounds", "device", "quality",
+                "msaa_samples", "log"],
       "fields or their order")
 check(all(count == 0 for count in s["sounds"].values()) and "ConePicked" in s["sounds"], "sounds")
 drawn = {key: value for key, value in s["render"].items() if key != "fps"}

@@ -24,7 +24,7 @@ done
 for control in drag "Left, Right, A, D" Escape "M, V, R, Q" F1 "three fingers" F2; do
     [[ $(grep -c -- "^  $control  " "$work/out.txt") == 1 ]] || fail "'$control' is not listed once"
 done
-[[ $(wc -l <"$work/out.txt") == 29 ]] || fail "expected 29 lines, got $(wc -l <"$work/out.txt")"
+[[ $(wc -l <"$work/out.txt") == 30 ]] || fail "expected 30 lines, got $(wc -l <"$work/out.txt")"
 
 version=$("$game" --version) || fail "--version exited with status $?"
 [[ $version =~ ^gelatower\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"

@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/graphics/BlobShadow.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -126,6 +127,32 @@ TEST_F(RenderSystemTest, ParticlesBurstAgeAndDie) {
     frames(40);
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_FALSE(ps.isPlaying());
+}
+
+// At Low quality a BlobShadow adds one soft disc to the frame, flat on the ground under its object; at
+// High the shadow map does that work and no disc is drawn.
+TEST_F(RenderSystemTest, BlobShadowsAreDrawnAtLowQualityOnly) {
+    SceneObject::create("Camera").addComponent<Camera>();
+    SceneObject& runner = SceneObject::create("Runner");
+    runner.transform().setPosition({1, 2, 5});
+    BlobShadow& blob = runner.addComponent<BlobShadow>();
+    blob.radius = 0.75f;
+    blob.drop = 2.0f;
+    device.setQuality(RenderQuality::High);
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 0);
+    device.setQuality(RenderQuality::Low);
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 1);
+    EXPECT_EQ(device.stats().batches, 1);
+    const glm::mat4 ground = blob.groundMatrix();
+    EXPECT_NEAR(ground[3].x, 1.0f, 1e-5f);
+    EXPECT_NEAR(ground[3].y, 0.02f, 1e-5f);  // on the ground the drop names, lifted a hair
+    EXPECT_NEAR(ground[3].z, 5.0f, 1e-5f);
+    EXPECT_NEAR(ground[0].x, 1.5f, 1e-5f);  // the plane is 1 x 1: scaled to the diameter
+    runner.setActive(false);
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/render/GlRenderDevice.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -398,6 +399,79 @@ TEST_F(GlRenderDeviceTest, BrokenShaderSourceIsAProgrammingError) {
         EXPECT_EQ(std::string(error.what()).rfind("[ShaderProgram::ShaderProgram] broken fragment: ", 0), 0u)
             << error.what();
     }
+}
+
+// Seen from straight above, a lit floor with a box held over it; the light falls slanting (along +x and
+// down), so the box's shadow lies beside it on the floor, 2 units off its centre, and the floor is
+// sampled there and as far the other side.
+TEST_F(GlRenderDeviceTest, AtHighQualityABoxCastsItsShadowOnTheFloorAndAtLowNone) {
+    const Material grey = material({0.8f, 0.8f, 0.8f, 1}, true);
+    const Mesh floor = mesh(Primitives::box({{20, 0.2f, 20}}));
+    light_.direction = {1, -1, 0};
+    light_.intensity = 0.8f;
+    CameraData camera;
+    camera.world = CameraData::lookAt({0, 10, 0}, {0, 0, 0}, {0, 0, 1});
+    auto floorAt = [&](RenderQuality quality, bool withBox) {
+        device_->setQuality(quality);
+        const PixelImage image = draw(
+            [&](RenderDevice& d) {
+                d.submit({floor, grey, at({0, -0.1f, 0})});
+                if (withBox) d.submit({box_, grey, at({0, 2, 0}, glm::vec3(0.5f))});
+            },
+            camera);
+        // World x = +-2 on the floor, 10 below the camera: 2 / (10 tan 30) of the half width off centre.
+        return std::pair<int, int>{image.at(32 - 11, 32).r, image.at(32 + 11, 32).r};
+    };
+    const auto [bareLeft, bareRight] = floorAt(RenderQuality::High, false);
+    EXPECT_NEAR(bareLeft, bareRight, 2);  // an even floor without a caster
+    EXPECT_GT(device_->stats().shadowDrawCalls, 0);
+    const auto [left, right] = floorAt(RenderQuality::High, true);
+    // One side is as lit as the bare floor, the other has lost the light's diffuse share.
+    EXPECT_NEAR(std::max(left, right), bareLeft, 2);
+    EXPECT_LT(std::min(left, right), bareLeft * 0.6);
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 2);  // floor and box (the open-sided test casts nothing else)
+    const auto [lowLeft, lowRight] = floorAt(RenderQuality::Low, true);
+    EXPECT_NEAR(lowLeft, lowRight, 2);
+    EXPECT_NEAR(lowLeft, bareLeft, 2);
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 0);
+    device_->setQuality(RenderQuality::High);
+}
+
+TEST_F(GlRenderDeviceTest, ShinyMaterialsShowTheLightsHighlight) {
+    MaterialData matt;
+    matt.colour = {0.3f, 0.3f, 0.3f, 1};
+    MaterialData shiny = matt;
+    shiny.specular = 1.0f;
+    shiny.shininess = 8.0f;
+    const Material mattMaterial = material(matt), shinyMaterial = material(shiny);
+    // The light travels away from the camera into the face: the halfway vector is the face's normal.
+    const PixelImage dull = draw([&](RenderDevice& d) { d.submit({box_, mattMaterial, at({0, 0, 5})}); });
+    const PixelImage bright = draw([&](RenderDevice& d) { d.submit({box_, shinyMaterial, at({0, 0, 5})}); });
+    EXPECT_TRUE(near(dull.at(32, 32), 46, 46, 46, 3));  // 0.3 x (0.1 + 0.5)
+    EXPECT_GT(bright.at(32, 32).r, dull.at(32, 32).r + 80);
+}
+
+TEST_F(GlRenderDeviceTest, MipmappedTexturesTurnAFinePatternGreyFarAway) {
+    // One-pixel checks repeated 16 times across a box face that covers the view: every screen pixel spans
+    // many texels. With mipmaps they average to grey; without, each pixel picks a black or white texel.
+    CheckTextureDef fine{64, 64, glm::vec4(1.0f), kBlack};
+    TextureData plain = ProceduralTexture::checks(fine);
+    TextureData mipmapped = plain;
+    mipmapped.mipmaps = true;
+    auto row = [&](const TextureData& data) {
+        MaterialData m;
+        m.texture = texture(data);
+        m.lit = false;
+        m.textureScale = {16, 16};
+        const Material mat = material(m);
+        const PixelImage image = draw([&](RenderDevice& d) { d.submit({box_, mat, at({0, 0, 2})}); });
+        std::vector<int> values;
+        for (int x = 4; x < 60; ++x) values.push_back(image.at(x, 32).r);
+        return values;
+    };
+    for (int value : row(mipmapped)) EXPECT_NEAR(value, 128, 40);
+    const std::vector<int> aliased = row(plain);
+    EXPECT_TRUE(std::any_of(aliased.begin(), aliased.end(), [](int v) { return v < 60 || v > 196; }));
 }
 
 TEST(GlRenderDeviceEsTest, OpenGlEs30ContextDrawsWithTheSameShaders) {

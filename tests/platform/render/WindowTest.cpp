@@ -4,6 +4,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -35,6 +36,51 @@ TEST(WindowTest, OpensAPortraitWindowWithAGlContext) {
     EXPECT_NE(SDL_GetWindowFlags(window.sdlWindow()) & SDL_WINDOW_RESIZABLE, 0u);
     EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
     window.swap();
+}
+
+// Multisampling the driver cannot give (no framebuffer has 64 samples) is dropped quietly: the window
+// opens without it and draws. Where 4 samples are offered, asked for on any rasteriser, they come.
+TEST(WindowTest, MultisamplingFallsBackToNoneWhenTheContextCannotHaveIt) {
+    WindowDef def;
+    def.width = 32;
+    def.height = 32;
+    def.hidden = true;
+    def.multisampleSoftware = true;
+    def.samples = 64;
+    WindowResult refused = Window::create(def);
+    if (!refused.window) GTEST_SKIP() << "no GL context can be created here: " << refused.error;
+    EXPECT_TRUE(refused.error.empty());
+    EXPECT_EQ(refused.window->samples(), 0);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    unsigned char pixel[4] = {};
+    glReadPixels(16, 16, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    EXPECT_EQ(pixel[2], 255);
+    refused.window.reset();
+
+    def.samples = 4;
+    WindowResult granted = Window::create(def);
+    ASSERT_TRUE(granted.window) << granted.error;
+    GLint offered = 0;
+    glGetIntegerv(GL_SAMPLES, &offered);
+    EXPECT_EQ(granted.window->samples(), offered);
+    EXPECT_TRUE(offered == 0 || offered >= 4) << offered;
+}
+
+// A desktop window that would multisample a software rasteriser opens without samples there.
+TEST(WindowTest, ASoftwareRasteriserGetsNoMultisampling) {
+    WindowDef def;
+    def.width = 32;
+    def.height = 32;
+    def.hidden = true;
+    def.samples = 4;
+    WindowResult result = Window::create(def);
+    if (!result.window) GTEST_SKIP() << "no GL context can be created here: " << result.error;
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.find("llvmpipe") == std::string::npos && renderer.find("softpipe") == std::string::npos)
+        GTEST_SKIP() << "a hardware renderer: " << renderer;
+    EXPECT_EQ(result.window->samples(), 0);
+    EXPECT_FALSE(SDL_GetWindowFlags(result.window->sdlWindow()) & SDL_WINDOW_SHOWN);  // hidden as asked
 }
 
 TEST(WindowTest, AnUnusableVideoDriverIsReportedAsAWindowFailureOnOneLine) {

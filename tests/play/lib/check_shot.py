@@ -1,5 +1,5 @@
-"""Checks a 540 x 960 PNG of the game at the start of the first level: opaque, several colours, a blue sky
-at the top, green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
+"""Checks a 540 x 960 PNG of the game at the start of the first level: opaque, several colours, the first level's
+sky at the top (on its way from the horizon colour, which is its fog colour, to the blue overhead), green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
 middle; the road across the lower part of the picture is even, with no line across it (such as the kerb seen
 through a step where the road starts). Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
 import os, sys
@@ -21,8 +21,10 @@ if channels == 4 and any(p[3] != 255 for p in samples.values()):
 if len({p[:3] for p in samples.values()}) < 4:
     sys.exit(f"{label}: too few colours: {samples}")
 sky, road, runner, grass = samples["sky"], samples["road"], samples["runner"], samples["grass"]
-if not sky[2] > sky[0]:
-    sys.exit(f"{label}: the sky is not blue at the top: {sky}")
+horizon, overhead = (242, 219, 242), (107, 168, 245)
+if min(max(abs(c - (h + (o - h) * t / 20)) for c, h, o in zip(sky[:3], horizon, overhead))
+       for t in range(21)) > 12:
+    sys.exit(f"{label}: the sky at the top is not between the horizon's colour and the blue above: {sky}")
 if not (grass[1] > grass[0] and grass[1] > grass[2]):
     sys.exit(f"{label}: no green ground at the left: {grass}")
 if not (road[0] > 180 and road[0] > road[1]):
