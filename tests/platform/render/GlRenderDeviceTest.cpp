@@ -492,5 +492,38 @@ TEST(GlRenderDeviceEsTest, OpenGlEs30ContextDrawsWithTheSameShaders) {
     es.close();
 }
 
+// Every shader variant the game draws with (lit, shadowed, shiny, textured with mipmaps, blended, fogged,
+// the shadow pass and the sky by height) compiles and draws on OpenGL ES 3.0, as the phones and the
+// browser run it.
+TEST(GlRenderDeviceEsTest, ShadowsHighlightsAndMipmapsDrawOnOpenGlEs30) {
+    GlTestWindow es = GlTestWindow::open(32, 32, GraphicsApi::Gles30);
+    if (!es.device) GTEST_SKIP() << "no OpenGL ES 3.0 context can be created here: " << es.error;
+    RenderDevice& device = *es.device;
+    const Mesh box = device.createMesh(Primitives::box({{2, 2, 2}}));
+    TextureData checks = ProceduralTexture::checks();
+    checks.mipmaps = true;
+    const Texture pattern = device.createTexture(checks);
+    const Material shiny =
+        device.createMaterial(MaterialData{.colour = kRed, .texture = pattern, .specular = 1.0f});
+    const Material glass = device.createMaterial(MaterialData{.colour = {0, 0, 1, 0.5f}, .transparent = true});
+    RenderSettingsData settings;
+    settings.sky = SkyMode::Gradient;
+    settings.gradientByHeight = true;
+    settings.fog.enabled = true;
+    LightData light;
+    light.direction = {0.3f, -0.3f, 1};
+    device.beginFrame({}, light, settings);
+    device.submit({box, shiny, at({0, 0, 5})});
+    device.submit({box, shiny, at({0, 0, 9}, glm::vec3(3))});
+    device.submit({box, glass, at({2, 0, 4})});
+    device.endFrame();
+    EXPECT_GT(device.stats().shadowDrawCalls, 0);
+    PixelImage image;
+    ASSERT_TRUE(device.readPixels({}, image));
+    EXPECT_GT(image.at(16, 16).r, 100);
+    EXPECT_GT(image.at(16, 16).r, image.at(16, 16).g + 40);  // red, whitened by the highlight
+    es.close();
+}
+
 }  // namespace
 }  // namespace platform
