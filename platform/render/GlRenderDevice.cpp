@@ -31,6 +31,8 @@ namespace {
 constexpr float kShadowCasterReach = 30.0f;
 // Depth, in the map's 0..1 range, that a surface may lie behind the map and still count as lit.
 constexpr float kShadowBias = 0.0015f;
+// glPolygonOffset of the shadow pass: depth slope factor and units.
+constexpr float kShadowSlopeOffset = 2.5f, kShadowUnitsOffset = 4.0f;
 
 // Vertex attribute locations. The model matrix takes four consecutive locations.
 constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorphNormal = 4, kModel = 5,
@@ -727,6 +729,11 @@ void GlRenderDevice::drawShadowMap(RenderStats& stats) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Depth pushed away from the light by the slope of each face and a few steps: where shapes overlap
+    // (a head's hair sunk into its face) the inner faces sit just under the outer surface and would speckle
+    // it with shadow.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawQueue::Batch& batch : shadowBatches_) {
         const GlMesh* mesh = meshes_.find(batch.mesh);
@@ -740,6 +747,7 @@ void GlRenderDevice::drawShadowMap(RenderStats& stats) {
         ++stats.shadowDrawCalls;
         stats.shadowTriangles += static_cast<long>(mesh->indexCount / 3) * static_cast<long>(batch.count);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE1);
