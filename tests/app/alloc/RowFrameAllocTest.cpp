@@ -93,7 +93,10 @@ struct CountRowFrames final : platform::FrameHook {
 // OpenAL's property containers made on the game's thread over a whole run: one a frame is a fault.
 constexpr long kOpenAlContainersMade = 16;
 
-TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
+// At both render qualities: Low also draws the row's blob shadows.
+class RowFrames : public ::testing::TestWithParam<platform::RenderQuality> {};
+
+TEST_P(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
     storage_test::TempDir data;
     platform::PersistentData::setPath(data.path());
     app::Options options;
@@ -105,7 +108,9 @@ TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
     platform::RunStats stats;
     app::RunSummary summary;
     platform::AudioSystem audio({.timedByClock = true});
-    platform::AppHost host(app::hostDef(options), stats);
+    platform::AppHostDef def = app::hostDef(options);
+    def.quality = GetParam();
+    platform::AppHost host(def, stats);
     host.addSystem(audio);
     app::PlayHook play(summary, level, options.levels, options.autoplay);
     host.setInputSource(&play.input());
@@ -129,5 +134,9 @@ TEST(RowFrames, SteadyFramesOfTheRealGameWithARunningRowAllocateNothing) {
     EXPECT_LE(testing_support::leftOutAllocations(), kOpenAlContainersMade)
         << "allocations inside OpenAL over the run's counted frames";
 }
+
+INSTANTIATE_TEST_SUITE_P(Qualities, RowFrames,
+                         ::testing::Values(platform::RenderQuality::High, platform::RenderQuality::Low),
+                         [](const auto& info) { return std::string(platform::renderQualityName(info.param)); });
 
 }  // namespace
