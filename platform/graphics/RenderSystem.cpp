@@ -139,8 +139,10 @@ void RenderSystem::submitScene() {
 }
 
 void RenderSystem::submitBlobShadows() {
+    // Read at every quality: reading closes the holes that disabled blobs leave, so the list does not grow
+    // with every node the row ever had while High draws none of them.
     const std::vector<BlobShadow*>& blobs = BlobShadow::all();
-    if (blobs.empty()) return;
+    if (blobs.empty() || device_.quality() != RenderQuality::Low) return;
     if (!device_.hasMesh(blobMesh_)) blobMesh_ = device_.createMesh(Primitives::plane({{1.0f, 1.0f}, 1}));
     if (!device_.hasTexture(blobTexture_)) blobTexture_ = device_.createTexture(ProceduralTexture::blob());
     for (BlobShadow* blob : blobs) {
@@ -170,7 +172,7 @@ void RenderSystem::render() {
             camera.aspect_ = static_cast<float>(size.x) / static_cast<float>(size.y);
         device_.beginFrame(camera.data(), light, settings);
         submitScene();
-        if (device_.quality() == RenderQuality::Low) submitBlobShadows();
+        submitBlobShadows();
         if (i == lastScreen && overlay) overlay(device_);
         device_.endFrame();
     }
