@@ -31,8 +31,9 @@ TextureData makeTexture(const SpriteAsset& asset) {
     TextureData texture;
     switch (asset.pattern) {
         case SpritePattern::Picture:
+            // Without mipmaps: the UI's one sampler state lets a software rasteriser build one fragment
+            // routine for the loading screen (a trilinear one cost 100 ms more to the first frame).
             if (!readPicture(asset, texture)) texture = ProceduralTexture::solid(asset.first, asset.textureSize);
-            texture.mipmaps = true;  // drawn smaller than its pixels on small screens
             break;
         case SpritePattern::Solid:
             texture = ProceduralTexture::solid(asset.first, asset.textureSize);

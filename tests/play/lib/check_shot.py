@@ -1,5 +1,6 @@
 """Checks a 540 x 960 PNG of the game at the start of the first level: opaque, several colours, the first level's
-sky at the top (on its way from the horizon colour, which is its fog colour, to the blue overhead), green ground at the left, the pale pink road at the bottom and the runner's blue shirt in the
+sky at the top (on its way from the horizon colour, which is its fog colour, to the blue overhead), green ground at the left, the pale pink road at the bottom (right of the runner, clear of
+the shadow he casts to his left) and the runner's blue shirt in the
 middle; the road across the lower part of the picture is even, with no line across it (such as the kerb seen
 through a step where the road starts). Usage: check_shot.py <png> <label>; exits non-zero with the reason."""
 import os, sys
@@ -15,7 +16,7 @@ if (width, height) != (540, 960):
 def pixel(x, y):  # y from the top
     return tuple(rows[y][x * channels:x * channels + channels])
 samples = {name: pixel(x, y) for name, (x, y) in
-           {"sky": (10, 10), "road": (270, 780), "runner": (270, 730), "grass": (10, 400)}.items()}
+           {"sky": (10, 10), "road": (400, 780), "runner": (270, 730), "grass": (10, 400)}.items()}
 if channels == 4 and any(p[3] != 255 for p in samples.values()):
     sys.exit(f"{label}: not opaque: {samples}")
 if len({p[:3] for p in samples.values()}) < 4:
