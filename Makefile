@@ -1,4 +1,7 @@
 # Thin wrapper over CMake. `make play` plays, `make test` runs every test.
+# `make play` installs the packages playing needs (scripts/deps.sh play) and builds the game alone; a fresh
+# build folder is configured without the tests, and one that `make test` configured keeps them but builds
+# only the game. `make test` installs the test packages as well and builds and runs everything.
 # SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
 # SANITIZE=thread with ThreadSanitizer in build-tsan/. Sanitizer builds compile at -O1 with line tables
 # only (-g1): what the sanitizers need for their reports, in about half the compile time of -O2 -g.
@@ -46,22 +49,34 @@ WEB_CACHE ?= $(CACHE)/web-libs
 # Emscripten's tools run under the machine's Node.js, which finds Debian's node modules only through this.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: deps build test play install uninstall package icons fuzz bench format phone web web-test
+# The game and what its install puts beside it (manual page, changelog): all that playing builds.
+GAME_TARGETS = gelatower gelatower_install_files
+# A new build folder made for playing has no tests; an existing one keeps what it was configured with.
+PLAY_FLAGS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DGELATOWER_TESTS=OFF)
+
+.PHONY: deps play-deps game build test play install uninstall package icons fuzz bench format phone web web-test
 
 deps:
 	@./scripts/deps.sh
 
+play-deps:
+	@./scripts/deps.sh play
+
+game: play-deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) $(PLAY_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(GAME_TARGETS)
+
 build: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DGELATOWER_TESTS=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-play: build
+play: game
 	@$(BUILD)/app/gelatower --assets assets
 
-install: build
+install: game
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # What the install rules (app/CMakeLists.txt) put in the prefix.

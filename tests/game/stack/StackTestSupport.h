@@ -94,7 +94,11 @@ class StackTest : public testing_support::EngineTest {
     }
     // Adds `count` nodes, named "N0", "N1", ..., and lets their pick-up pulses run out.
     std::vector<StackNode*> addRow(int count) {
-        for (int i = 0; i < count; ++i) add().setName("N" + std::to_string(i));
+        for (int i = 0; i < count; ++i) {
+            std::string name = "N";
+            name += std::to_string(i);
+            add().setName(name);
+        }
         step(30);
         return row();
     }

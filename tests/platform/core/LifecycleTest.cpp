@@ -294,7 +294,9 @@ TEST_F(Lifecycle, EachPerFrameHookRunsInActivationOrderOnTheComponentsThatHaveIt
 TEST_F(Lifecycle, ARowSwitchedOffAndDestroyedAtOnceLeavesTheRestInOrder) {
     std::vector<SceneObject*> row;
     for (int i = 0; i < 3000; ++i) {
-        SceneObject& o = SceneObject::create("n" + std::to_string(i));
+        std::string name = "n";
+        name += std::to_string(i);
+        SceneObject& o = SceneObject::create(name);
         o.addComponent<UpdateOnly>(std::to_string(i));
         o.addComponent<NoHooks>();
         row.push_back(&o);

@@ -21,9 +21,11 @@ TEST(JsonParse, NestingIsLimitedAndStringsDoNotCount) {
     // Objects count like arrays; siblings do not add up.
     std::string objects;
     for (int i = 0; i < kMaxJsonDepth; ++i) objects += "{\"a\":";
-    objects += "1" + std::string(kMaxJsonDepth, '}');
+    objects += '1';
+    objects.append(kMaxJsonDepth, '}');
     EXPECT_EQ(jsonNestingFault(objects), "");
-    EXPECT_EQ(jsonNestingFault("[" + nested(kMaxJsonDepth - 1) + "," + nested(kMaxJsonDepth - 1) + "]"), "");
+    const std::string sibling = nested(kMaxJsonDepth - 1);
+    EXPECT_EQ(jsonNestingFault("[" + sibling + "," + sibling + "]"), "");
     // Brackets in strings are text, an escaped quote does not end the string, an escaped backslash does.
     EXPECT_EQ(jsonNestingFault("[\"" + std::string(1000, '[') + "\\\"[[[\"]"), "");
     EXPECT_NE(jsonNestingFault("[\"\\\\\"" + nested(kMaxJsonDepth) + "]"), "");
