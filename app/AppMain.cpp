@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -30,6 +31,13 @@ namespace {
 
 // Seconds the sound fades out over when the player quits a windowed run.
 constexpr float kQuitFadeSeconds = 0.4f;
+
+// Information lines reach the terminal with --verbose or GELATOWER_VERBOSE set (to anything but "" or "0");
+// warnings and errors always do.
+bool verbose(const Options& options) {
+    const char* variable = std::getenv("GELATOWER_VERBOSE");
+    return options.verbose || (variable && *variable && std::string_view(variable) != "0");
+}
 
 // The level data asset --level-file names, loaded from the assets folder; null, with one line printed, when
 // the file lies outside that folder or is not a level.
@@ -106,6 +114,7 @@ std::vector<std::string> requiredFiles(const Options& options) {
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
+    platform::Log::setConsoleLevel(verbose(options) ? platform::LogLevel::Info : platform::LogLevel::Warning);
     if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
     if (options.seed) platform::Random::seed(*options.seed);
     Morv::SafeArea::Sim = options.simDevice;

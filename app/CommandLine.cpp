@@ -49,6 +49,7 @@ constexpr OptionHelp kOptions[] = {
     {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
     {"--press KEY@FRAME", "press a key (a name of the keys below) at that frame; repeatable"},
     {"--quality LEVEL", "low (blob shadows, no anti-aliasing) or high (default; slow devices get low)"},
+    {"--verbose", "print information lines too, not only warnings and errors (or GELATOWER_VERBOSE=1)"},
     {"--help", "print this list and exit"},
     {"--version", "print the version and exit"},
 };
@@ -161,6 +162,8 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             o.validate = true;
         } else if (arg == "--mute") {
             o.mute = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--frames" || arg == "--levels") {
             int n = 0;
             if (!value(v)) return fail(std::string(arg) + " needs a number");

@@ -3,7 +3,7 @@
 // or not this build acts on it yet; helpText() lists them, one line each:
 //   --headless --frames N --autoplay[=careless|=tester] --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
-//   --lang CODE --press KEY@FRAME --quality low|high --help --version
+//   --lang CODE --press KEY@FRAME --quality low|high --verbose --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
 // line naming it; the executable then exits with status 2. --help and --version end the parse where they
 // stand: what follows them is not read.
@@ -61,6 +61,8 @@ struct Options {
     std::vector<KeyPress> presses;
     // Shadows and multisampling (--quality); empty: the device decides (slow listed devices get Low).
     std::optional<platform::RenderQuality> quality;
+    // Print information lines on standard error too, not only warnings and errors.
+    bool verbose = false;
     bool help = false;     // print helpText() and exit 0
     bool version = false;  // print the version and exit 0
 };

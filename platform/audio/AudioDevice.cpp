@@ -5,10 +5,13 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
+#include "platform/core/StandardErrorCapture.h"
 
 namespace platform {
 
@@ -56,11 +59,21 @@ AudioDevice* AudioDevice::current() {
 std::unique_ptr<AudioDevice> AudioDevice::openDefault(std::string& error) {
     checkNoneOpen();
     std::unique_ptr<AudioDevice> device(new AudioDevice());
+    // Looking for a device, OpenAL and the system's sound libraries below it (ALSA's) print their own
+    // errors, about ten lines on a machine without a sound card. When no device opens, the caller's one
+    // warning says what matters: those lines go to the log as information lines, off the terminal unless
+    // asked for. When one opens, whatever they said is passed on to standard error as it was.
+    StandardErrorCapture probe;
     device->device_ = alcOpenDevice(nullptr);
+    const std::string said = probe.finish();
     if (!device->device_) {
+        std::istringstream lines(said);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) Log::info("[AudioDevice::openDefault] {0}", line);
         error = "OpenAL could not open an output device";
         return nullptr;
     }
+    std::fputs(said.c_str(), stderr);
     // OpenAL Soft's output limiter: where sounds add up past full scale the mix is turned down smoothly
     // instead of clipping.
     const int attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};

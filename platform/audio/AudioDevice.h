@@ -4,7 +4,8 @@
 // accept every call and play nothing.
 //
 // Two kinds:
-//   openDefault()   the system's default output, mixed and played by OpenAL's own thread;
+//   openDefault()   the system's default output, mixed and played by OpenAL's own thread; what the sound
+//                   libraries print while it looks for one is logged as information lines when none opens;
 //   openLoopback()  ALC_SOFT_loopback: no sound card; the mix is rendered into memory when render() is
 //                   called, as stereo 32-bit float frames, so that tests can assert on samples.
 //

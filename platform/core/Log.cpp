@@ -11,6 +11,7 @@ std::vector<LogCapture*>& captures() {
     return list;
 }
 bool g_console = true;
+LogLevel g_consoleLevel = LogLevel::Info;
 int g_errors = 0;
 int g_warnings = 0;
 }  // namespace
@@ -55,6 +56,12 @@ std::string Log::fill(std::string_view format, const std::string* args, size_t c
 void Log::setConsoleEnabled(bool enabled) {
     g_console = enabled;
 }
+void Log::setConsoleLevel(LogLevel least) {
+    g_consoleLevel = least;
+}
+LogLevel Log::consoleLevel() {
+    return g_consoleLevel;
+}
 int Log::errorCount() {
     return g_errors;
 }
@@ -69,7 +76,7 @@ void Log::resetCounts() {
 void Log::emit(LogLevel level, std::string_view text) {
     if (level == LogLevel::Error) ++g_errors;
     if (level == LogLevel::Warning) ++g_warnings;
-    if (g_console)
+    if (g_console && level >= g_consoleLevel)
         std::fprintf(stderr, "[%s] %.*s\n", toString(level), static_cast<int>(text.size()), text.data());
     for (LogCapture* capture : captures()) capture->entries_.push_back({level, std::string(text)});
 }

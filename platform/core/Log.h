@@ -1,6 +1,7 @@
 #pragma once
 // Logging at three levels. Messages go to standard error as "[Info] text", "[Warning] text" or
-// "[Error] text", and to every attached LogCapture, which tests read to assert messages exactly.
+// "[Error] text", and to every attached LogCapture, which tests read to assert messages exactly. Standard
+// error may be limited to warnings and errors (setConsoleLevel); captures always record every message.
 //
 // Framework and game messages start with "[Class::operation]". Placeholders {0}, {1}, ... are replaced by
 // the arguments in order; an index without an argument stays as written.
@@ -52,6 +53,10 @@ class Log {
 
     // Standard error output can be silenced (benchmarks, fuzzers); captures still record. Default: on.
     static void setConsoleEnabled(bool enabled);
+    // The least level written to standard error: Warning keeps information lines off the terminal (the
+    // game's default; --verbose brings them back). Captures still record every level. Default: Info.
+    static void setConsoleLevel(LogLevel least);
+    static LogLevel consoleLevel();
 
     // Totals since start-up, for run summaries.
     static int errorCount();

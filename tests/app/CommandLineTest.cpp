@@ -25,7 +25,8 @@ TEST(CommandLine, ReadsEveryOption) {
                                  "1080x1920",    "--sim-device",
                                  "Pixel3XL_LSR", "--device-name",
                                  "SM-J200F",     "--mute",
-                                 "--lang",       "pt_BR"});
+                                 "--lang",       "pt_BR",
+                                 "--verbose"});
     ASSERT_EQ(r.error, "");
     const Options& o = r.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.validate);
@@ -45,11 +46,12 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.height, 1920);
     EXPECT_EQ(o.simDevice, Morv::SimDevice::Pixel3XL_LSR);
     EXPECT_EQ(o.deviceName, "SM-J200F");
-    EXPECT_TRUE(o.mute);
+    EXPECT_TRUE(o.mute && o.verbose);
     EXPECT_EQ(o.language, "pt_BR");
 
     Options defaults = parse({}).options;
-    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed || defaults.mute);
+    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed || defaults.mute ||
+                 defaults.verbose);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);

@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib/common.sh"
 run() {
     local name=$1
     shift
-    "$game" --headless --frames 10 --assets "$assets" --data-dir "$work/data-$name" --summary "$work/$name.json" \
+    "$game" --verbose --headless --frames 10 --assets "$assets" --data-dir "$work/data-$name" --summary "$work/$name.json" \
         "$@" 2>"$work/$name.log" || { echo "device $name: exit status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
 }
 

@@ -34,7 +34,7 @@ best='{"levels":[]}'
 
 # Sixty frames: past the boot scene, into the game scene and its first level.
 run() {
-    "$game" --headless --frames 60 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
+    "$game" --verbose --headless --frames 60 --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
         fail "gelatower exited with status $? (log: $(cat "$work/log.txt"))"
 }
 

@@ -17,7 +17,7 @@ fail() {
 [[ ! -s $work/err.txt ]] || fail "--help wrote to standard error: $(cat "$work/err.txt")"
 head -1 "$work/out.txt" | grep -q '^usage: gelatower' || fail "no usage line: $(head -1 "$work/out.txt")"
 for option in --headless --frames --autoplay --levels --summary --screenshot --data-dir --assets --validate \
-    --level-file --seed --size --sim-device --device-name --mute --lang --press --help --version; do
+    --level-file --seed --size --sim-device --device-name --mute --lang --press --verbose --help --version; do
     [[ $(grep -c -- "^  $option\b" "$work/out.txt") == 1 ]] || fail "$option is not listed once"
 done
 # Then a blank line and what a player presses: the pointer, the keys and the gesture, one line each.

@@ -22,7 +22,7 @@ run() {
     done
     shift
     env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ALSOFT_DRIVERS=null "${variables[@]}" \
-        "$game" --headless --frames 10 --data-dir "$work/data-$name" --assets "$dir" --summary "$work/$name.json" \
+        "$game" --verbose --headless --frames 10 --data-dir "$work/data-$name" --assets "$dir" --summary "$work/$name.json" \
         "$@" 2>"$work/$name.log" || fail "$name: gelatower exited with status $?: $(tail -5 "$work/$name.log")"
 }
 

@@ -15,7 +15,7 @@ for level in "${levels[@]}"; do
     name=$(basename "$level" .json)
     data="$work/$name"
     for run in first second; do
-        "$game" --headless --autoplay --levels 1 --level-file "$level" --summary "$work/$name.$run.json" \
+        "$game" --verbose --headless --autoplay --levels 1 --level-file "$level" --summary "$work/$name.$run.json" \
             --data-dir "$data" --assets "$assets" 2>"$work/$name.$run.log" ||
             fail "$name ($run run): gelatower exited with status $? (log: $(tail -5 "$work/$name.$run.log"))"
         saved="$data/savedata/DataSO_0.sdata"

@@ -18,7 +18,7 @@ source "$(dirname "$0")/lib/common.sh"
 run() {
     local name=$1
     shift
-    "$game" --headless --autoplay --summary "$work/$name.json" --data-dir "$work/$name.data" "$@" \
+    "$game" --verbose --headless --autoplay --summary "$work/$name.json" --data-dir "$work/$name.data" "$@" \
         2>"$work/$name.log" || fail "$name: gelatower exited with status $? (log: $(tail -5 "$work/$name.log"))"
 }
 

@@ -11,7 +11,7 @@ set -euo pipefail
 
 source "$(dirname "$0")/lib/common.sh"
 
-"$game" --headless --autoplay=careless --levels 1 --level-file "$assets/data/levels/TrackTour.json" \
+"$game" --verbose --headless --autoplay=careless --levels 1 --level-file "$assets/data/levels/TrackTour.json" \
     --summary "$work/summary.json" --data-dir "$work/data" --assets "$assets" 2>"$work/log.txt" ||
     { echo "track_tour: gelatower exited with status $?: $(tail -5 "$work/log.txt")" >&2; exit 1; }
 

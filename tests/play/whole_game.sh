@@ -18,7 +18,7 @@ source "$(dirname "$0")/lib/common.sh"
 run() {
     local name=$1
     shift
-    "$game" --headless "$@" --summary "$work/$name.json" --data-dir "$work/$name" --assets "$assets" \
+    "$game" --verbose --headless "$@" --summary "$work/$name.json" --data-dir "$work/$name" --assets "$assets" \
         2>"$work/$name.log" ||
         { echo "whole_game ($name): gelatower exited with status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
 }

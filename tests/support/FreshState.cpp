@@ -49,6 +49,7 @@ void resetProcessState() {
     Morv::SafeArea::Sim = Morv::SimDevice::None;
     Random::seed(5489);
     Log::resetCounts();
+    Log::setConsoleLevel(LogLevel::Info);
 }
 
 namespace {
