@@ -140,8 +140,11 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     }
     const std::vector<std::string> required = requiredFiles(options);
     if (options.validate) {
-        std::vector<std::string> problems = platform::validateContent(Resources::assetsRoot(), required);
+        platform::ContentChecked checked;
+        std::vector<std::string> problems =
+            platform::validateContent(Resources::assetsRoot(), required, &checked);
         for (const std::string& line : problems) std::cout << line << '\n';
+        std::cout << platform::describeCheck(checked, problems.size()) << '\n';
         return problems.empty() ? 0 : 1;
     }
     if (const std::vector<std::string> missing =

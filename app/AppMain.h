@@ -1,7 +1,8 @@
 #pragma once
 // appMain: what the gelatower executable does with its parsed options. Returns the exit status.
 //
-//   --validate      checks the assets folder (validateContent); prints one line per problem; 1 if any, else 0
+//   --validate      checks the assets folder (validateContent); prints one line per problem and a closing line
+//                   of what it checked (describeCheck); 1 if any problem, else 0
 //   otherwise       plays through a platform::AppHost: in a window, or with --headless at fixed 1/60 s
 //                   frames, the boot scene, which brings in the first scene (SceneNames.h)
 // --assets, --data-dir and --seed apply to both. Without --assets the folder is looked for (AssetsFolder):

@@ -3,7 +3,8 @@
 
     scripts/web-test.py [BUILD-WEB] [--screenshot FILE]
 
-Serves BUILD-WEB (default build-web) on 127.0.0.1 and checks, each in a fresh browser profile unless said:
+Serves BUILD-WEB (default build-web) on 127.0.0.1 and checks (verbose=1 where the check reads the game's
+information lines on the console), each in a fresh browser profile unless said:
   1. ?autoplay=1&levels=2: the run's JSON summary line arrives on the console with two level results and
      frames run; a screenshot taken mid-level shows the game (many colours, not a blank canvas);
   2. a reload without autoplay (same profile) starts at the level the run reached, from the save in the
@@ -96,7 +97,7 @@ class WebTest:
         page = self.phone()
         try:
             started = time.monotonic()
-            page.navigate(url + "?autoplay=1&levels=2")
+            page.navigate(url + "?autoplay=1&levels=2&verbose=1")
             loaded = page.wait_for_console(lambda t: LEVEL_LOADED.search(t), 120)
             if self.check(loaded is not None, "the first level loads"):
                 time.sleep(8)  # mid-level: the runner is on the road with cones behind
@@ -127,7 +128,7 @@ class WebTest:
             deadline = time.monotonic() + 10
             while page.evaluate("!!Module.gelatowerPersisting") and time.monotonic() < deadline:
                 time.sleep(0.1)
-            page.navigate(url + "?mute=1")
+            page.navigate(url + "?mute=1&verbose=1")
             loaded = page.wait_for_console(lambda t: LEVEL_LOADED.search(t), 120)
             number = int(LEVEL_LOADED.search(loaded).group(1)) if loaded else None
             self.check(number == expected and number > 1, "after a reload the saved level is kept",

@@ -20,7 +20,11 @@ constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
 }  // namespace
 
 std::vector<std::string> validateContent(const std::string& assetsDir,
-                                         const std::vector<std::string>& requiredFiles) {
+                                         const std::vector<std::string>& requiredFiles,
+                                         ContentChecked* checked) {
+    ContentChecked looked;
+    if (!checked) checked = &looked;
+    *checked = {};
     std::vector<std::string> problems;
     auto report = [&](std::string line) {
         // A nested template's fault shows up again in each file that nests it; list it once.
@@ -52,7 +56,16 @@ std::vector<std::string> validateContent(const std::string& assetsDir,
     auto reportAll = [&](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) report(line);
     };
-    for (const std::string& path : assets.list("data"))
+    const std::vector<std::string> dataAssets = assets.list("data");
+    const std::vector<std::string> templates = assets.list("templates");
+    const std::vector<std::string> scenes = assets.list("scenes");
+    const std::vector<std::string> animators = assets.list("animators");
+    *checked = {.scenes = scenes.size(),
+                .templates = templates.size(),
+                .dataAssets = dataAssets.size(),
+                .animatorControllers = animators.size(),
+                .physicsSettings = assets.exists(kPhysicsSettingsPath)};
+    for (const std::string& path : dataAssets)
         attempt(path,
                 [&] { reportAll(ContentCheck::checkAsset(path, *assets.loadDataAsset(path), assets)); });
     auto checkBuilt = [&](const std::string& path) {
@@ -60,9 +73,9 @@ std::vector<std::string> validateContent(const std::string& assetsDir,
             reportAll(ContentCheck::checkObjects(path, roots));
         };
     };
-    for (const std::string& path : assets.list("templates"))
+    for (const std::string& path : templates)
         attempt(path, [&] { Instantiator::check(*assets.loadTemplate(path), assets, checkBuilt(path)); });
-    for (const std::string& path : assets.list("scenes"))
+    for (const std::string& path : scenes)
         attempt(path, [&] { Instantiator::check(*assets.parseScene(path), assets, checkBuilt(path)); });
     // These readers name the file by the path they are given: give the full path, report the asset path.
     const std::string prefix = assets.fullPath("");
@@ -71,11 +84,24 @@ std::vector<std::string> validateContent(const std::string& assetsDir,
             report(line.starts_with(prefix) ? line.substr(prefix.size()) : line);
     };
     // Without a settings file the physics layers keep their defaults.
-    if (assets.exists(kPhysicsSettingsPath))
+    if (checked->physicsSettings)
         reportFileProblems(validatePhysicsSettingsFile(assets.fullPath(kPhysicsSettingsPath)));
-    for (const std::string& path : assets.list("animators"))
+    for (const std::string& path : animators)
         reportFileProblems(validateAnimatorControllerFile(assets.fullPath(path)));
     return problems;
+}
+
+std::string describeCheck(const ContentChecked& checked, size_t problems) {
+    auto count = [](size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string line = count(checked.scenes, "scene", "scenes") + ", " +
+                       count(checked.templates, "template", "templates") + ", " +
+                       count(checked.dataAssets, "data asset", "data assets") +
+                       (checked.physicsSettings ? ", " : " and ") +
+                       count(checked.animatorControllers, "animator controller", "animator controllers");
+    if (checked.physicsSettings) line += " and the physics settings";
+    return line + ": " + (problems == 0 ? "no problems" : count(problems, "problem", "problems"));
 }
 
 }  // namespace platform

@@ -12,12 +12,28 @@
 // Nothing outside is changed: no file is written, and the scene graph is as before (a scratch engine is
 // made when none exists).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+// What validateContent looked at: the files it read of each kind.
+struct ContentChecked {
+    size_t scenes = 0;
+    size_t templates = 0;
+    size_t dataAssets = 0;
+    size_t animatorControllers = 0;
+    bool physicsSettings = false;
+};
+
+// `checked`, when given, is filled with what was looked at.
 std::vector<std::string> validateContent(const std::string& assetsDir,
-                                         const std::vector<std::string>& requiredFiles = {});
+                                         const std::vector<std::string>& requiredFiles = {},
+                                         ContentChecked* checked = nullptr);
+
+// The closing line of a check: "5 scenes, 12 templates, 40 data assets, 1 animator controller and the
+// physics settings: no problems" ("1 problem", "3 problems" when there are some).
+std::string describeCheck(const ContentChecked& checked, size_t problems);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The page's side of the web build, run before the module starts (emscripten --pre-js).
 //
 // Options: the query string gives the program the command-line options that make sense on a page, and
-// only those: ?autoplay=1&levels=2&seed=7&lang=de&mute=1. A flag is on for 1, true or an empty value and
+// only those: ?autoplay=1&levels=2&seed=7&lang=de&mute=1&verbose=1 (verbose: information lines on the
+// console too, not only warnings and errors). A flag is on for 1, true or an empty value and
 // off for 0 or false; anything else is passed on for the program to check (a bad value ends the run
 // with the program's own one-line error). Other names are ignored with one console warning.
 // Files: the content is packed at /assets, the save folder lives under /data, which is the browser's
@@ -9,7 +10,7 @@
 // Summary: a run with `levels` writes its JSON summary to the console as one line when it ends.
 // Status: document.body gets data-run="running", then "ended" with data-status set to the exit status.
 
-var pageFlags = { autoplay: "--autoplay", mute: "--mute" };
+var pageFlags = { autoplay: "--autoplay", mute: "--mute", verbose: "--verbose" };
 var pageValues = { levels: "--levels", seed: "--seed", lang: "--lang" };
 var summaryFile = "/run-summary.json";
 

@@ -50,8 +50,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.language, "pt_BR");
 
     Options defaults = parse({}).options;
-    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed || defaults.mute ||
-                 defaults.verbose);
+    EXPECT_FALSE(defaults.headless || defaults.validate || defaults.frames || defaults.seed ||
+                 defaults.mute || defaults.verbose);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
     EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);
@@ -161,7 +161,8 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
               (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
                                         "--screenshot", "--data-dir", "--assets", "--validate",
                                         "--level-file", "--seed", "--size", "--sim-device", "--device-name",
-                                        "--mute", "--lang", "--press", "--quality", "--help", "--version"}));
+                                        "--mute", "--lang", "--press", "--quality", "--verbose",
+                                        "--help", "--version"}));
     // Then, after one blank line, what a player presses: the pointer, the keys and the gesture.
     ASSERT_LT(i + 1, lines.size());
     EXPECT_EQ(lines[i + 1], "keys and gestures:");

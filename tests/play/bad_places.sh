@@ -96,8 +96,11 @@ rm "$work/assets/scenes/Game.json"
 python3 -c "print('{\"children\": [' * 100000 + '{}' + ']}' * 100000)" >"$work/assets/templates/Deep.json"
 status=0
 timeout 60 "$game" --validate --assets "$work/assets" >"$work/out.txt" 2>"$work/err.txt" || status=$?
+count() { find "$work/assets/$1" -name '*.json' | wc -l; }
 expected="scenes/Game.json: (document): an existing, readable file
-templates/Deep.json: (document): JSON nested at most 512 deep (level 513 opens at byte 3584)"
+templates/Deep.json: (document): JSON nested at most 512 deep (level 513 opens at byte 3584)
+$(count scenes) scenes, $(count templates) templates, $(count data) data assets, $(count animators) animator \
+controllers and the physics settings: 2 problems"
 [[ $status -eq 1 && $(cat "$work/out.txt") == "$expected" ]] ||
     fail "--validate: status $status, output: $(cat "$work/out.txt") $(cat "$work/err.txt")"
 exit $failed

@@ -6,7 +6,8 @@
 #   - by default standard error holds the one warning that the game runs silent, and nothing else: no line
 #     of ALSA's or OpenAL's own, no information line;
 #   - --verbose, or GELATOWER_VERBOSE=1, brings the information lines back, the sound libraries' lines among
-#     them; GELATOWER_VERBOSE=0 does not.
+#     them; GELATOWER_VERBOSE=0 does not;
+#   - --validate of the shipped content ends with one line counting what it checked: "no problems".
 # A sanitizer build checks the terminal with its own executable and leaves the fresh build to the plain one.
 # Usage: quiet_start.sh <gelatower> <assets dir>
 set -euo pipefail
@@ -55,4 +56,9 @@ for name in option variable; do
     grep -q '^\[Info\] \[AudioDevice::openDefault\] ALSA lib ' "$err" || fail "$name: the sound library's lines are lost"
     ! grep -q '^ALSA lib\|^AL lib' "$err" || fail "$name: the sound library printed on its own: $(grep -m3 'lib' "$err")"
 done
+# --validate on good content says what it checked, counted, in one line, and exits 0.
+"$game" --validate --assets "$assets" >"$work/validate.txt" 2>"$work/validate.err" ||
+    fail "--validate of the shipped assets: status $?: $(cat "$work/validate.txt")"
+[[ $(cat "$work/validate.txt") == "$(checked_files "$assets"): no problems" && ! -s $work/validate.err ]] ||
+    fail "--validate said: $(cat "$work/validate.txt" "$work/validate.err")"
 echo "quiet_start: ok"

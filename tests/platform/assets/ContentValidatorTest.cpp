@@ -115,4 +115,39 @@ TEST(ContentValidator, EveryLayerNameMustBeOneThePhysicsSettingsDefine) {
     EXPECT_TRUE(log.texts().empty());
 }
 
+// The closing line counts the files read of each kind, problems or not, in words that fit the numbers.
+TEST(ContentValidator, SaysWhatItChecked) {
+    AssetsFolder folder;
+    folder.put("data/Good.json", R"({"type":"ProgressRecord","fields":{"level":2}})");
+    folder.put("data/Typo.json", R"({"type":"ProgressRecord","fields":{"levle":2}})");
+    folder.put("templates/Good.json", R"({"components":[{"type":"Mover"}]})");
+    folder.put("scenes/A.json", R"({"objects":[{"template":"templates/Good.json"}]})");
+    folder.put("scenes/B.json", R"({"objects":[]})");
+    folder.put("README.md", "not content");
+    ContentChecked checked;
+    EXPECT_EQ(validateContent(folder.path(), {}, &checked).size(), 1u);
+    EXPECT_EQ(checked.scenes, 2u);
+    EXPECT_EQ(checked.templates, 1u);
+    EXPECT_EQ(checked.dataAssets, 2u);
+    EXPECT_EQ(checked.animatorControllers, 0u);
+    EXPECT_FALSE(checked.physicsSettings);
+    EXPECT_EQ(describeCheck(checked, 1),
+              "2 scenes, 1 template, 2 data assets and 0 animator controllers: 1 problem");
+
+    const struct {
+        ContentChecked checked;
+        size_t problems;
+        const char* line;
+    } cases[] = {
+        {{1, 0, 1, 1, true},
+         0,
+         "1 scene, 0 templates, 1 data asset, 1 animator controller and the physics settings: no problems"},
+        {{3, 40, 25, 2, false},
+         7,
+         "3 scenes, 40 templates, 25 data assets and 2 animator controllers: 7 problems"},
+        {{}, 1, "0 scenes, 0 templates, 0 data assets and 0 animator controllers: 1 problem"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describeCheck(c.checked, c.problems), c.line);
+}
+
 }  // namespace

@@ -23,8 +23,16 @@ sanitizer_of() {
     fi
 }
 
+# checked_files FOLDER: what --validate's closing line says it checked in the assets in FOLDER, counted
+# from the files there, before the ": no problems" or ": N problems".
+checked_files() {
+    count() { find "$1/$2" -name '*.json' | wc -l; }
+    echo "$(count "$1" scenes) scenes, $(count "$1" templates) templates, $(count "$1" data) data assets," \
+        "$(count "$1" animators) animator controllers and the physics settings"
+}
+
 # expect_validate FOLDER LINE...: --validate on the assets in FOLDER exits with status 1 and reports each
-# LINE exactly, in any order, and nothing else.
+# LINE exactly, in any order, and nothing else but its closing line, which counts them.
 expect_validate() {
     local folder=$1 status=0 line
     shift
@@ -33,5 +41,9 @@ expect_validate() {
     for line in "$@"; do
         grep -qxF "$line" "$work/validate.txt" || fail "--validate did not report '$line': $(cat "$work/validate.txt")"
     done
-    [[ $(wc -l <"$work/validate.txt") -eq $# ]] || fail "--validate reported more: $(cat "$work/validate.txt")"
+    [[ $(wc -l <"$work/validate.txt") -eq $(($# + 1)) ]] || fail "--validate reported more: $(cat "$work/validate.txt")"
+    local problems="$# problems"
+    [[ $# -eq 1 ]] && problems="1 problem"
+    [[ $(tail -1 "$work/validate.txt") == *": $problems" ]] ||
+        fail "--validate does not end with '$problems': $(tail -1 "$work/validate.txt")"
 }
