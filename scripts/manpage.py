@@ -61,6 +61,10 @@ The assets folder, when \\fB\\-\\-assets\\fR does not name one.
 Without either, the game uses the data folder installed with it,
 \\fI../share/gelatower/assets\\fR relative to the folder of the executable.
 .TP
+.B GELATOWER_VERBOSE
+Set to 1, the game prints its information lines on standard error too, as \\fB\\-\\-verbose\\fR does;
+warnings and errors are always printed.
+.TP
 .B XDG_DATA_HOME
 The progress and the stored preferences are kept in \\fI$XDG_DATA_HOME/gelatower\\fR,
 else in \\fI~/.local/share/gelatower\\fR.

@@ -65,6 +65,10 @@ for icon in icons:
         sys.exit(f"install: {icon} is {width} x {height}, depth {depth}, colour type {colour}")
 PY
 [[ -s $prefix/share/man/man6/gelatower.6.gz ]] || fail "no manual page"
+# The page lists the keys and gestures: among them F1, F2 and the debug panel's three fingers, each an entry.
+for control in Escape F1 F2 'three fingers'; do
+    zcat "$prefix/share/man/man6/gelatower.6.gz" | grep -qx "\.B $control" || fail "the manual page lacks $control"
+done
 
 # A file of the installed data folder missing: one line naming it.
 data=$prefix/share/gelatower/assets
