@@ -112,18 +112,20 @@ void BaseDatabase::loadGame() {
 void BaseDatabase::saveGame() {
     for (size_t i = 0; i < _saveData.size(); ++i) {
         if (!_saveData[i]) continue;
-        // A failed write is a warning naming the file; the next asset is saved all the same, and the asset
-        // in memory keeps its values.
+        // A failed write is a warning naming the file, and counted; the next asset is saved all the same,
+        // and the asset in memory keeps its values.
         const std::string path = SaveFile::path(_saveData[i]->className(), static_cast<int>(i));
         std::string error;
         if (!platform::PersistentData::ensureDirectory(SaveFile::folder(), &error)) {
             Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, error);
+            ++_failedSaves;
             continue;
         }
         try {
             SaveFile::writeText(path, _saveData[i]->toJson());
         } catch (const std::exception& e) {
             Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, e.what());
+            ++_failedSaves;
         }
     }
 }

@@ -36,9 +36,12 @@ class BaseDatabase : public SingletonDontDestroy<BaseDatabase> {
 
     // Resets every save asset in list order, then saveGame().
     void reset();
-    // Writes every save asset to its file, creating the folder when needed. A failure for one asset is
-    // dropped without a log line and the next asset is saved.
+    // Writes every save asset to its file, creating the folder when needed. A failure for one asset is a
+    // warning naming the file, counted in failedSaves(), and the next asset is saved.
     void saveGame();
+    // The asset saves that failed since the database was made: what tells the player (SaveFailedNotice)
+    // that progress is not being kept.
+    int failedSaves() const { return _failedSaves; }
     // Reads every existing file into its asset and counts them; resets everything when none was read. A
     // file that cannot be read, decoded or applied stops the load with an error line naming it: assets
     // loaded before keep their loaded values, the rest keep theirs, nothing is reset. Since the next save
@@ -73,6 +76,7 @@ class BaseDatabase : public SingletonDontDestroy<BaseDatabase> {
     bool _resetGameAtLaunch = false;
     bool _disableDBLoad = false;
     platform::Ref<DBMigrationManager> _migrationManager;
+    int _failedSaves = 0;
 };
 
 }  // namespace Morv

@@ -414,6 +414,7 @@ TEST_F(DatabaseStartUp, SavesReplaceFilesWholeAndWarnOfEachFailedWrite) {
                                 "Cannot create the folder '" +
                                 blocked.path() + "/savedata/': File exists";
     EXPECT_EQ(log->texts(LogLevel::Warning), (std::vector<std::string>{unsaved, unsaved}));
+    EXPECT_EQ(database.failedSaves(), 2);
     EXPECT_EQ(dataSO(database).level, 1);
 }
 
