@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib/common.sh"
 run() {
     local name=$1
     shift
-    "$game" --headless --seed 5 --assets "$assets" --data-dir "$work/data" --summary "$work/$name.json" \
+    "$game" --verbose --headless --seed 5 --assets "$assets" --data-dir "$work/data" --summary "$work/$name.json" \
         "$@" 2>"$work/$name.log" || fail "$name: exit status $?: $(tail -5 "$work/$name.log")"
 }
 saved() {
