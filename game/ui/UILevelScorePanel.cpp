@@ -83,7 +83,9 @@ void UILevelScorePanel::showProgress(float progress) {
         return static_cast<int>(std::lround(static_cast<double>(total) * eased));
     };
     setText(_conesText, Morv::Localization::localized("Cones {0}", {std::to_string(part(_score->cones))}));
-    setText(_multiplierText, "x" + std::to_string(progress > 0.0f ? _score->multiplier : 1));
+    std::string multiplier = "x";  // appended, not "x" + a temporary: GCC 12 warns falsely on that form
+    multiplier += std::to_string(progress > 0.0f ? _score->multiplier : 1);
+    setText(_multiplierText, multiplier);
     setText(_scoreText, Morv::Localization::localized("Score {0}", {std::to_string(part(_score->score))}));
     // A third of the count-up per star: the last lights as the count ends.
     light(std::min(_score->stars, static_cast<int>(std::floor(progress * 3.0f + 1e-4f))));

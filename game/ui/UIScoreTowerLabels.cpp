@@ -72,7 +72,9 @@ void UIScoreTowerLabels::onEndOfLevel(platform::SceneObject*, LevelEndEvent&) {
         if (!text) continue;
         if (_baseFontSize == 0) _baseFontSize = text->fontSize();
         const bool premium = block->type() == ScoreBlockType::Premium;
-        text->setText("x" + std::to_string(block->multiplier()));
+        std::string label = "x";  // appended, not "x" + a temporary: GCC 12 warns falsely on that form
+        label += std::to_string(block->multiplier());
+        text->setText(label);
         text->setFontSize(premium ? static_cast<int>(std::lround(_baseFontSize * _premiumScale))
                                   : _baseFontSize);
         text->setColor(premium ? _premiumColor : _normalColor);

@@ -79,7 +79,8 @@ TEST_F(UIScoreTowerLabelsTest, EveryBlockShowsItsOwnMultiplierFromTheLevelsEnd) 
     for (size_t i = 0; i < shown.size(); ++i) {
         const ScoreBlock* block = stage.blocks()[i].get();
         ASSERT_EQ(shown[i].block.get(), block);
-        EXPECT_EQ(shown[i].text, "x" + std::to_string(block->multiplier())) << "block " << i;
+        const std::string multiplier = std::to_string(block->multiplier());
+        EXPECT_EQ(shown[i].text, "x" + multiplier) << "block " << i;
         const platform::Text& text = labelOf(i);
         const bool premium = block->type() == ScoreBlockType::Premium;
         EXPECT_EQ(text.fontSize(), premium ? 78 : 56) << "block " << i;
