@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/localization/Localization.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -26,7 +27,7 @@ float SaveFailedNotice::alpha() const {
 void SaveFailedNotice::show() {
     _phase = Phase::Showing;
     _elapsed = 0.0f;
-    if (platform::Text* text = _text.get()) text->setText(_message);
+    if (platform::Text* text = _text.get()) text->setText(Morv::Localization::localized(_message));
     if (platform::CanvasGroup* group = _group.get()) group->setAlpha(1.0f);
     if (platform::Canvas* canvas = _canvas.get()) canvas->setEnabled(true);
     platform::Log::info("[SaveFailedNotice] {0}", _message);

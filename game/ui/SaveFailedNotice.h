@@ -1,7 +1,7 @@
 #pragma once
 // SaveFailedNotice: tells the player, once in a run, that progress is not being kept. When the save
 // database first counts a failed save (BaseDatabase::failedSaves; the log has the warning naming the file),
-// its canvas shows _message ("Progress could not be saved") for _holdSeconds of real time (default 3), then
+// its canvas shows _message ("Progress could not be saved", in the player's language) for _holdSeconds of real time (default 3), then
 // fades it out over _fadeSeconds (default 0.6) and stays hidden for the rest of the run, however many saves
 // fail after it. It logs "[SaveFailedNotice] " + _message when it shows.
 //
