@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 
@@ -30,13 +31,36 @@ std::string currentExceptionType() {
 constexpr size_t kReserveBytes = 64 * 1024;
 char* g_reserve = nullptr;
 
+// The same line as reportUncaughtException writes, put together without allocating: for when even the
+// reserve was not enough (another thread's allocations may come from an arena the reserve does not refill).
+void writeWithoutAllocating(const std::exception_ptr& original) {
+    std::fputs("[Error] [main] Stopped by an uncaught ", stderr);
+    try {
+        std::rethrow_exception(original);
+    } catch (const std::bad_alloc& e) {
+        std::fputs("std::bad_alloc: ", stderr);
+        std::fputs(e.what(), stderr);
+    } catch (const std::exception& e) {
+        std::fputs("exception: ", stderr);
+        std::fputs(e.what(), stderr);
+    } catch (...) {
+        std::fputs("exception", stderr);
+    }
+    std::fputc('\n', stderr);
+}
+
 [[noreturn]] void onTerminate() {
     delete[] g_reserve;
     g_reserve = nullptr;
-    if (std::current_exception())
-        reportUncaughtException();
-    else
-        platform::Log::error("[main] Stopped without an exception to name");
+    const std::exception_ptr original = std::current_exception();
+    try {
+        if (original)
+            reportUncaughtException();
+        else
+            platform::Log::error("[main] Stopped without an exception to name");
+    } catch (...) {
+        if (original) writeWithoutAllocating(original);
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -29,7 +29,7 @@ from png_read import read_png
 work = sys.argv[1]
 def sample(name):
     width, height, channels, rows = read_png(f"{work}/{name}.png")
-    return [tuple(rows[180][x * channels:x * channels + 3]) for x in (80, 460)]
+    return [tuple(rows[275][x * channels:x * channels + 3]) for x in (80, 460)]
 def dark(pixel):
     return max(pixel) < 120
 shown, gone, saved = sample("shown"), sample("gone"), sample("saved")
