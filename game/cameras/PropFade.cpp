@@ -38,7 +38,8 @@ ScreenBox PropFade::runnerBox(ScreenView& view) {
         if (!shared.runner) shared.runner = platform::SceneObject::findObjectOfType<Character>();
         const platform::Camera* camera = ScreenView::screenCamera();
         if (camera && shared.runner) {
-            shared.view = ScreenView::of(*camera, {float(platform::Screen::width()), float(platform::Screen::height())});
+            shared.view = ScreenView::of(
+                *camera, {float(platform::Screen::width()), float(platform::Screen::height())});
             shared.box = ScreenBox::of(shared.view, shared.runner->sceneObject());
         }
     }
@@ -83,23 +84,42 @@ void PropFade::takeRenderers() {
         parts.push_back(Part{renderer, alpha, localBounds(*renderer)});
     }
     parts_ = std::move(parts);
+    const glm::vec3 origin = transform().position();
+    float reach = 0.0f;
+    for (const Part& part : parts_) {
+        const glm::mat4 world = part.renderer->transform().localToWorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 local{corner & 1 ? part.bounds.max.x : part.bounds.min.x,
+                                  corner & 2 ? part.bounds.max.y : part.bounds.min.y,
+                                  corner & 4 ? part.bounds.max.z : part.bounds.min.z};
+            reach = std::max(reach, glm::length(glm::vec3(world * glm::vec4(local, 1.0f)) - origin));
+        }
+    }
+    reach_ = 2.0f * reach + 1.0f;
+}
+
+bool PropFade::mayBeInTheWay(const ScreenView& view, const ScreenBox& runner) const {
+    const float depth = glm::dot(transform().position() - view.position, view.forward);
+    return depth - reach_ < runner.farDepth;
 }
 
 void PropFade::lateUpdate() {
-    if (countRenderers(sceneObject()) != static_cast<int>(parts_.size())) {
-        takeRenderers();
-        apply();
-    }
     ScreenView view;
     const ScreenBox runner = runnerBox(view);
     bool inTheWay = false;
-    if (!runner.empty) {
+    if (!runner.empty && mayBeInTheWay(view, runner)) {
+        if (countRenderers(sceneObject()) != static_cast<int>(parts_.size())) {
+            takeRenderers();
+            apply();
+        }
         const ScreenBox prop = screenBox(view);
-        inTheWay = prop.overlaps(runner.grown(_lookAhead * view.screen.y)) && prop.nearDepth < runner.farDepth;
+        inTheWay =
+            prop.overlaps(runner.grown(_lookAhead * view.screen.y)) && prop.nearDepth < runner.farDepth;
     }
     const float faded = std::clamp(_seeThroughAlpha, 0.0f, 1.0f);
     const float target = inTheWay ? faded : 1.0f;
-    const float step = _fadeTime > 0.0f ? platform::Time::unscaledDeltaTime() / _fadeTime * (1.0f - faded) : 1.0f;
+    const float step =
+        _fadeTime > 0.0f ? platform::Time::unscaledDeltaTime() / _fadeTime * (1.0f - faded) : 1.0f;
     const float before = fade_;
     fade_ = fade_ < target ? std::min(target, fade_ + step) : std::max(target, fade_ - step);
     if (fade_ != before) apply();

@@ -9,7 +9,10 @@
 // alpha moves towards _seeThroughAlpha times its authored alpha; out of it, back to the authored alpha,
 // each way in _fadeTime seconds of real time (a pause does not freeze a half-faded prop). The renderers are
 // taken when the prop starts, and again when their number under the prop changes (a sell gate carries the
-// cones it took); their boxes are kept, so a steady frame allocates nothing.
+// cones it took); their boxes are kept, so a steady frame allocates nothing. A prop whose reach (the
+// farthest corner of its renderers from its own position when they were taken, doubled for the parts that
+// swing) keeps it wholly beyond the runner is out of the way without being boxed: most props of a level,
+// most of the time.
 
 #include <vector>
 
@@ -52,7 +55,10 @@ class PropFade : public platform::Component {
     };
     void apply();
     void takeRenderers();
+    // False when the prop cannot reach nearer the camera than the runner's far end along the view.
+    bool mayBeInTheWay(const ScreenView& view, const ScreenBox& runner) const;
 
     std::vector<Part> parts_;
+    float reach_ = 0.0f;  // world units, from the prop's own position
     float fade_ = 1.0f;
 };
