@@ -176,6 +176,8 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     if (options.autoplay || !options.presses.empty()) host.setInputSource(&play.input());
     play.autopilot().setCareless(options.careless);
     play.autopilot().setTester(options.tester);
+    play.autopilot().setStartDelay(options.startDelay);
+    if (options.human) play.autopilot().setHuman(options.skill, options.seed.value_or(1));
     int status = host.run();
     // A scene that failed to load stopped the run: a failure, though the loop itself ended well.
     if (play.failed()) status = 1;

@@ -33,7 +33,11 @@ constexpr OptionHelp kOptions[] = {
     {"--autoplay",
      "an autopilot plays through pointer input only and presses Next or Retry;"
      " --autoplay=careless steers straight ahead and hits what comes;"
-     " --autoplay=tester also opens the debug panel once and resets the save"},
+     " --autoplay=tester also opens the debug panel once and resets the save;"
+     " --autoplay=human plays as a person would, with a reaction time, a finger that overshoots and lifts,"
+     " and a misread far road (seeded by --seed)"},
+    {"--skill S", "with --autoplay=human: the person's skill, 0 to 1 (default 0.5)"},
+    {"--start-delay N", "with --autoplay: each level's first press comes N frames later"},
     {"--levels N", "with --autoplay: stop after N level results"},
     {"--summary FILE", "write a JSON summary of the run"},
     {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
@@ -152,12 +156,27 @@ CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
             return result;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--autoplay" || arg == "--autoplay=careless" || arg == "--autoplay=tester") {
+        } else if (arg == "--autoplay" || arg == "--autoplay=careless" || arg == "--autoplay=tester" ||
+                   arg == "--autoplay=human") {
             o.autoplay = true;
             o.careless = arg == "--autoplay=careless";
             o.tester = arg == "--autoplay=tester";
+            o.human = arg == "--autoplay=human";
         } else if (arg.starts_with("--autoplay=")) {
-            return fail("--autoplay takes no value, '=careless' or '=tester', not '" + std::string(arg) + "'");
+            return fail("--autoplay takes no value, '=careless', '=tester' or '=human', not '" +
+                        std::string(arg) + "'");
+        } else if (arg == "--skill") {
+            if (!value(v)) return fail("--skill needs a number");
+            double skill = 0.0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), skill);
+            if (ec != std::errc() || end != v.data() + v.size() || !(skill >= 0.0 && skill <= 1.0))
+                return fail("--skill needs a number from 0 to 1, such as 0.5, not '" + std::string(v) + "'");
+            o.skill = static_cast<float>(skill);
+        } else if (arg == "--start-delay") {
+            if (!value(v)) return fail("--start-delay needs a number");
+            if (!parseInteger(v, o.startDelay, 0, 1 << 20))
+                return fail("--start-delay needs a whole number of frames from 0 to 1048576, not '" +
+                            std::string(v) + "'");
         } else if (arg == "--validate") {
             o.validate = true;
         } else if (arg == "--mute") {

@@ -1,7 +1,7 @@
 #pragma once
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
 // or not this build acts on it yet; helpText() lists them, one line each:
-//   --headless --frames N --autoplay[=careless|=tester] --levels N --summary FILE --screenshot FILE --data-dir DIR
+//   --headless --frames N --autoplay[=careless|=tester|=human] --skill S --start-delay N --levels N --summary FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
 //   --lang CODE --press KEY@FRAME --quality low|high --verbose --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one
@@ -36,6 +36,12 @@ struct Options {
     bool careless = false;
     // --autoplay=tester: the decent autopilot, which also tries the debug panel's reset once (Autopilot.h).
     bool tester = false;
+    // --autoplay=human: the decent autopilot's plan played with a person's limits (PlayerModel.h), of
+    // this skill (--skill, 0 to 1).
+    bool human = false;
+    float skill = 0.5f;
+    // --start-delay N: with --autoplay, each level's first press comes N frames later.
+    int startDelay = 0;
     std::optional<int> levels;
     std::string summaryFile;
     std::string screenshotFile;

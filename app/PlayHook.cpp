@@ -4,6 +4,7 @@
 #include "game/flow/CharacterBuilder.h"
 #include "game/flow/Events.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSO.h"
 #include "game/flow/end/ScoreKeeper.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 
 namespace app {
 
@@ -151,8 +153,24 @@ void PlayHook::onLevelResult(bool completed) {
             result.stars = score->stars;
         }
     result.frames = levelFrames_;
+    if (!completed) result.killedBy = killer();
     summary_.levels.push_back(result);
     if (levels_ && static_cast<int>(summary_.levels.size()) >= *levels_) stop_ = true;
+}
+
+std::string PlayHook::killer() const {
+    GameManager* game = GameManager::instance();
+    Character* character = game && game->characterBuilder() ? game->characterBuilder()->character() : nullptr;
+    std::string path;
+    // From the obstacle's object up to the level's object group (Track, below the level's root).
+    for (const platform::SceneObject* object = character ? character->killedBy() : nullptr; object;) {
+        const platform::Transform* parent = object->transform().parent();
+        const platform::Transform* above = parent ? parent->parent() : nullptr;
+        path = path.empty() ? object->name() : object->name() + "/" + path;
+        if (!above || above->sceneObject().getComponent<Level>()) break;
+        object = &parent->sceneObject();
+    }
+    return path;
 }
 
 int PlayHook::nodeCount() const {

@@ -8,9 +8,10 @@
 //     LEVEL_FAILED ("failed") after a level loaded is that level's result; a later one for the same level
 //     is not a second result. The entry has the saved level number, the level's index in the list, the
 //     stack's node count when the level ended (at its first END_OF_LEVEL, before the head eats the row;
-//     at the result for a level without one, a death), its multiplier, score and stars (ScoreKeeper) and
-//     the frames from the load to the result. A frame of a running level that ends with the game's time
-//     scale at 0 (the level paused) counts as one of the summary's paused frames instead.
+//     at the result for a level without one, a death), its multiplier, score and stars (ScoreKeeper), the
+//     frames from the load to the result and, for a runner an obstacle killed, that obstacle. A frame of a
+//     running level that ends with the game's time scale at 0 (the level paused) counts as one of the
+//     summary's paused frames instead.
 //   - The effects played, by kind, go into the summary when the run ends (SoundTally).
 //   - With --autoplay the ViewCheck watches every frame (the summary's "view").
 //   - With --autoplay the Autopilot plays through the scripted input source; it stops steering at the
@@ -24,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/Autopilot.h"
+#include "app/autoplay/Autopilot.h"
 #include "app/RunSummary.h"
 #include "app/SoundTally.h"
 #include "app/ViewCheck.h"
@@ -67,6 +68,8 @@ class PlayHook : public platform::FrameHook {
     void onEndOfLevel();
     void onLevelResult(bool completed);
     int nodeCount() const;
+    // What killed the runner (LevelResult::killedBy).
+    std::string killer() const;
 
     RunSummary& summary_;
     std::shared_ptr<LevelSO> levelFile_;

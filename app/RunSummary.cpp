@@ -44,7 +44,7 @@ std::string RunSummary::toJson() const {
     nlohmann::ordered_json out;
     out["frames"] = frames;
     out["levels"] = nlohmann::ordered_json::array();
-    for (const LevelResult& level : levels)
+    for (const LevelResult& level : levels) {
         out["levels"].push_back({{"number", level.number},
                                  {"index", level.index},
                                  {"result", resultName(level.result)},
@@ -53,6 +53,8 @@ std::string RunSummary::toJson() const {
                                  {"score", level.score},
                                  {"stars", level.stars},
                                  {"frames", level.frames}});
+        if (!level.killedBy.empty()) out["levels"].back()["killed_by"] = level.killedBy;
+    }
     out["paused_frames"] = pausedFrames;
     out["frame_ms"] = {
         {"median", rounded(frameMs.median)}, {"p99", rounded(frameMs.p99)}, {"max", rounded(frameMs.max)}};

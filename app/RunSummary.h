@@ -13,7 +13,7 @@
 // per level result, in the order they came: the level number shown to the player, its index in the level
 // list, "completed" or "failed", the stack's node count when the level ended, the multiplier its score
 // tower gave, its score and stars as the player was shown them (0 and 0 for a failure), and the frames
-// it took.
+// it took; a level failed by a runner that an obstacle killed has "killed_by", the obstacle ("Spikes02").
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run), and
 // "fps" is how many frames were presented per second of wall time after the first one: paced by the display
 // in a windowed run, as fast as the machine goes in a headless one (with --screenshot, through GL).
@@ -40,7 +40,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ButtonPresses.h"
+#include "app/autoplay/ButtonPresses.h"
 #include "platform/app/FrameTimes.h"
 #include "platform/app/RunStats.h"
 #include "platform/device/DeviceInfo.h"
@@ -58,6 +58,9 @@ struct LevelResult {
     int multiplier = 1;
     int score = 0;
     int stars = 0;
+    // What killed the runner of a failed level: the obstacle's path below the level's object group
+    // ("Guillotine03/Pendulum"); empty when it was not an obstacle (the row reached the end empty).
+    std::string killedBy;
 };
 
 // What ViewCheck counted; see its header.

@@ -64,6 +64,7 @@ void Character::initialize(std::shared_ptr<CharacterSO> characterSO,
     if (!characterSO)
         throw std::invalid_argument("[Character::initialize] The character settings are missing!");
     _characterSO = std::move(characterSO);
+    _killedBy = {};
     if (auto* cameras = CameraManager::instance())
         cameras->switchCamera(CameraType::Main, 0.0f, platform::Ease::Linear, {});
 
@@ -121,7 +122,9 @@ void Character::onEndRoad() {
     Morv::MorvExtensions::dispatchEvent(*this, LevelEndEvent(Events::END_OF_LEVEL, std::any(this)));
 }
 
-void Character::onObstacleInteract(IObstacle&) {
+void Character::onObstacleInteract(IObstacle& obstacle) {
+    if (auto* component = dynamic_cast<platform::Component*>(&obstacle))
+        _killedBy = platform::Ref<platform::SceneObject>(&component->sceneObject());
     if (Morv::AI::FSM* machine = _fsm.get()) machine->switchState(static_cast<int>(CharacterAI::Dead));
 }
 

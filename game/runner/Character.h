@@ -54,6 +54,8 @@ class Character : public platform::Component,
 
     // ObstacleDelegate: an obstacle touched the runner; the Dead state.
     void onObstacleInteract(IObstacle& obstacle) override;
+    // The object of the obstacle that last touched the runner since initialize; null for none.
+    platform::SceneObject* killedBy() const { return _killedBy.get(); }
     // CollectableDelegate: a collectable touched the runner; a new stack node of its kind.
     void onItemCollect(ICollectable& collectable) override;
 
@@ -81,4 +83,5 @@ class Character : public platform::Component,
     // Authored: the world rotation given to the character when the light is attached.
     glm::quat _characterRotation{1.0f, 0.0f, 0.0f, 0.0f};
     LightInfo _lightInfo;
+    platform::Ref<platform::SceneObject> _killedBy;
 };

@@ -3,7 +3,7 @@
 // frame, then once a frame) load nothing more: LEVEL_LOADED comes once per load and the saved level number
 // moves once.
 
-#include "app/Autopilot.h"
+#include "app/autoplay/Autopilot.h"
 
 #include <gtest/gtest.h>
 

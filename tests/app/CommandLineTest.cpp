@@ -75,7 +75,7 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
         {{"--summary"}, "gelatower: --summary needs a path"},
         {{"--autoplay=reckless"},
-         "gelatower: --autoplay takes no value, '=careless' or '=tester', not '--autoplay=reckless'"},
+         "gelatower: --autoplay takes no value, '=careless', '=tester' or '=human', not '--autoplay=reckless'"},
         {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
         {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
         {{"--sim-device", "iphonex"},

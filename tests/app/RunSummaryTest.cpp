@@ -60,13 +60,15 @@ TEST(RunSummary, WritesEveryFieldInOrder) {
 
 TEST(RunSummary, ListsLevelResultsInTheOrderTheyCame) {
     RunSummary s;
-    s.levels.push_back({1, 0, LevelOutcome::Completed, 12, 1800, 13, 156, 2});
-    s.levels.push_back({2, 1, LevelOutcome::Failed, 0, 950});
+    s.levels.push_back({1, 0, LevelOutcome::Completed, 12, 1800, 13, 156, 2, ""});
+    s.levels.push_back({2, 1, LevelOutcome::Failed, 0, 950, 1, 0, 0, ""});
+    s.levels.push_back({3, 2, LevelOutcome::Failed, 4, 420, 1, 0, 0, "Guillotine02/Pendulum"});
     EXPECT_EQ(
         s.toJson(),
         R"({"frames":0,"levels":[{"number":1,"index":0,"result":"completed","nodes":12,"multiplier":13,)"
         R"("score":156,"stars":2,"frames":1800},{"number":2,"index":1,"result":"failed","nodes":0,)"
-        R"("multiplier":1,"score":0,"stars":0,"frames":950}],)"
+        R"("multiplier":1,"score":0,"stars":0,"frames":950},{"number":3,"index":2,"result":"failed",)"
+        R"("nodes":4,"multiplier":1,"score":0,"stars":0,"frames":420,"killed_by":"Guillotine02/Pendulum"}],)"
         R"("paused_frames":0,"frame_ms":{"median":0.0,"p99":0.0,"max":0.0},"startup_ms":null,"peak_rss_mb":0.0,)"
         R"("render":{"fps":0.0,"draw_calls":{"mean":0.0,"max":0},"triangles":{"mean":0.0,"max":0}},"quality":"high","msaa_samples":0,"log":{"errors":0,"warnings":0}})"
         "\n");

@@ -1,4 +1,4 @@
-#include "app/Autopilot.h"
+#include "app/autoplay/Autopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +75,21 @@ const platform::RectTransform* resetButton(const ControlPanelController& control
 
 }  // namespace
 
+void Autopilot::setHuman(float skill, uint32_t seed) {
+    human_ = true;
+    person_.reset(skill, seed);
+}
+
 void Autopilot::levelLoaded() {
-    if (phase_ == Phase::Steering) input_.release(input_.nextFrame(), pointer_);
+    if (phase_ == Phase::Steering && liftWait_ == 0) input_.release(input_.nextFrame(), pointer_);
     if (phase_ == Phase::Gesture) fingers(input_.nextFrame(), false);
     phase_ = Phase::Waiting;
-    wait_ = kPressDelayFrames;
+    wait_ = kPressDelayFrames + startDelay_;
+    liftWait_ = 0;
+    if (human_) {
+        person_.levelLoaded();
+        wait_ += person_.startDelayFrames();
+    }
     targetCross_ = 0.0f;
     track_.clear();
     sincePlan_ = 0;
@@ -87,7 +97,8 @@ void Autopilot::levelLoaded() {
 }
 
 void Autopilot::levelEnded() {
-    if (phase_ == Phase::Steering) input_.release(input_.nextFrame(), pointer_);
+    if (phase_ == Phase::Steering && liftWait_ == 0) input_.release(input_.nextFrame(), pointer_);
+    liftWait_ = 0;
     if (phase_ != Phase::Tapped) phase_ = Phase::Ended;
 }
 
@@ -221,6 +232,11 @@ void Autopilot::replan() {
     state.blurPerNode = 2.0f * unitsPerFrame * std::sqrt(1.0f - t) / t;
     state.speed = settings.speed;
     state.time = platform::Time::time();
+    if (human_) {
+        state.horizon = person_.limits().horizon;
+        state.misread = person_.limits().misread;
+        state.misreadSeed = person_.seed();
+    }
 
     pickups_.clear();
     for (const auto& thrown : stack->thrownNodes())
@@ -228,10 +244,11 @@ void Autopilot::replan() {
     plan_.plan(track_, state, pickups_);
 }
 
-bool Autopilot::wantedLateral(float& lateral) {
+bool Autopilot::wantedLateral(int frame, float& lateral) {
     if (sincePlan_-- <= 0 || !plan_.planned()) {
         replan();
         sincePlan_ = kReplanFrames - 1;
+        if (human_ && plan_.planned()) person_.keep(plan_, frame);
     }
     if (!plan_.planned()) return false;
     Character* character = runner();
@@ -239,8 +256,9 @@ bool Autopilot::wantedLateral(float& lateral) {
     const auto* controller =
         character ? character->sceneObject().getComponent<SplineRoadController>() : nullptr;
     if (!controller || !roads) return false;
-    lateral =
-        plan_.lateralAt(track_.trackDistance(roads->roadIndex(), controller->currentDistance()) + kAimAhead);
+    const float aim = track_.trackDistance(roads->roadIndex(), controller->currentDistance()) + kAimAhead;
+    if (human_) return person_.lateralAt(frame, aim, lateral);
+    lateral = plan_.lateralAt(aim);
     return true;
 }
 
@@ -248,15 +266,29 @@ void Autopilot::steer(int frame) {
     Character* character = runner();
     if (!character || !character->characterSO()) return;
     const CharacterSO& settings = *character->characterSO();
+    if (human_ && liftWait_ > 0) {
+        // The person's finger is up; it comes down again in the middle of the screen.
+        if (--liftWait_ == 0) {
+            pointer_ = pressPoint();
+            input_.press(frame, pointer_);
+        }
+        return;
+    }
     float lateral = 0.0f;
-    if (settings.hMovementDistance <= 0.0f || !wantedLateral(lateral)) return;
+    if (settings.hMovementDistance <= 0.0f || !wantedLateral(frame, lateral)) return;
     // Pixels to steering fraction: the controller's drag factor.
     const float perPixel =
         SplineRoadController::DRAG_FACTOR * settings.hSpeed * AppUtility::MOVEMENT_FACTOR();
     if (perPixel <= 0.0f) return;
     const float wanted = std::clamp(lateral / settings.hMovementDistance, -SplineRoadController::MAX_CROSS,
                                     SplineRoadController::MAX_CROSS);
-    const float pixels = std::clamp((wanted - targetCross_) / perPixel, -kMaxDragPixels, kMaxDragPixels);
+    const float step = human_ ? person_.fingerStep(wanted, targetCross_) : wanted - targetCross_;
+    const float pixels = std::clamp(step / perPixel, -kMaxDragPixels, kMaxDragPixels);
+    if (human_ && (liftWait_ = person_.liftFrames()) > 0) {
+        input_.release(frame, pointer_);
+        person_.fingerLifted();
+        return;
+    }
     if (std::abs(pixels) < 0.5f) return;
     const float x = pointer_.x + pixels;
     if (x < kEdgePixels || x > platform::Screen::width() - kEdgePixels) {

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "app/TrackSurvey.h"
+#include "app/autoplay/TrackSurvey.h"
 
 namespace app {
 
@@ -40,7 +40,17 @@ class SteeringPlan {
         float blurPerNode = 0.0f;  // growth of that lag's spread, world units per sqrt(node)
         float speed = 12.0f;       // forward speed, world units per second
         float time = 0.0f;         // game time now, seconds
+        // How far ahead the plan looks, world units of track distance (a person reads less of the road).
+        float horizon = kHorizon;
+        // A person's misreading of the far road: each track object is seen up to this far sideways from
+        // its place when it is kMisreadFar or more ahead, the error shrinking to none kMisreadNear ahead;
+        // world units. Each object's error is its own, drawn from `misreadSeed`.
+        float misread = 0.0f;
+        unsigned misreadSeed = 0;
     };
+
+    static constexpr float kMisreadNear = 8.0f;  // world units ahead
+    static constexpr float kMisreadFar = 40.0f;  // world units ahead
 
     // A place the runner should pick up: a thrown node lying on the road.
     struct Pickup {
@@ -51,12 +61,17 @@ class SteeringPlan {
     bool planned() const { return rows_ > 0; }
     // The planned offset at track distance `s` (the nearest row; the last one beyond the plan).
     float lateralAt(float s) const;
+    // The track distance of the plan's first row and its offsets, one per kRowStep (for keeping a plan).
+    float start() const { return s0_; }
+    const std::vector<float>& path() const { return path_; }
 
   private:
     // Cost helpers: add `cost` to the lanes whose runner world x lies in [x0, x1] on row `row`.
     void addWorldSpan(int row, float x0, float x1, float cost);
     void addRows(float s0, float s1, float x0, float x1, float cost);
-    void addItem(const TrackSurvey::Item& item);
+    void addItem(const TrackSurvey::Item& item, unsigned index);
+    // The sideways error, world x, with which the item number `index` whose near edge is at world z is read.
+    float misreadAt(unsigned index, float z) const;
     // The item's box while the runner passes track distance `s` (a swinging blade's moves with time).
     void boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max) const;
     void addCone(const glm::vec3& min, const glm::vec3& max, float reward);

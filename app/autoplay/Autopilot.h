@@ -9,6 +9,11 @@
 //   - every frame it drags sideways toward the plan's offset a little ahead of the runner, keeping its
 //     own account of the steering its drags asked for (the road controller's target), and lifts and
 //     presses again in the middle of the screen when a drag would leave the screen.
+// As a person (--autoplay=human, PlayerModel) it plays the same plan with a person's limits: it answers
+// late, its finger overshoots and lifts now and then, it misreads the far road and starts the runner at
+// some moment of its own.
+// With a start delay (--start-delay N) each level's first press comes N frames later still, so that the
+// same level can be tried at every moment of the swinging blades.
 // Careless (--autoplay=careless), it presses once and never drags: the runner goes straight ahead and
 // hits what comes.
 // As a tester (--autoplay=tester) it plays as the decent player and, once in the run, in the first level
@@ -25,9 +30,10 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "app/ButtonPresses.h"
-#include "app/SteeringPlan.h"
-#include "app/TrackSurvey.h"
+#include "app/autoplay/ButtonPresses.h"
+#include "app/autoplay/PlayerModel.h"
+#include "app/autoplay/SteeringPlan.h"
+#include "app/autoplay/TrackSurvey.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
@@ -67,6 +73,11 @@ class Autopilot {
     bool careless() const { return careless_; }
     void setTester(bool tester) { tester_ = tester; }
     bool tester() const { return tester_; }
+    // Plays as a person of this skill (0..1), the model's draws seeded by `seed`.
+    void setHuman(float skill, uint32_t seed);
+    bool human() const { return human_; }
+    // Frames each level's first press waits beyond kPressDelayFrames (and the person's own wait).
+    void setStartDelay(int frames) { startDelay_ = frames; }
     // The result buttons tapped so far.
     const Presses& presses() const { return presses_; }
 
@@ -82,7 +93,7 @@ class Autopilot {
 
     void steer(int frame);
     // The target offset the plan gives for now.
-    bool wantedLateral(float& lateral);
+    bool wantedLateral(int frame, float& lateral);
     void replan();
     // Waits for a result button and taps it.
     void watchButtons(int frame);
@@ -96,6 +107,10 @@ class Autopilot {
     platform::ScriptedInput& input_;
     bool careless_ = false;
     bool tester_ = false;
+    bool human_ = false;
+    int startDelay_ = 0;
+    PlayerModel person_;
+    int liftWait_ = 0;  // frames the person's finger stays up
     bool panelTried_ = false;
     int phaseFrames_ = 0;  // frames spent in the tester's current phase
     Phase phase_ = Phase::Idle;

@@ -1,4 +1,4 @@
-#include "app/TrackSurvey.h"
+#include "app/autoplay/TrackSurvey.h"
 
 #include <algorithm>
 #include <cmath>

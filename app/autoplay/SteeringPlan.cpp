@@ -1,4 +1,4 @@
-#include "app/SteeringPlan.h"
+#include "app/autoplay/SteeringPlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,8 @@ void SteeringPlan::plan(const TrackSurvey& track, const Runner& runner, const st
     track_ = &track;
     runner_ = runner;
     s0_ = runner.s;
-    rows_ = std::max(1, static_cast<int>(std::min(kHorizon, track.length() - runner.s) / kRowStep) + 1);
+    const float horizon = std::clamp(runner.horizon, kRowStep, kHorizon);
+    rows_ = std::max(1, static_cast<int>(std::min(horizon, track.length() - runner.s) / kRowStep) + 1);
     lanes_ = 2 * static_cast<int>(std::floor(runner.halfRange / kLaneStep)) + 1;
     const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(lanes_);
     // Sized for the longest horizon once, so that later plans reuse the storage.
@@ -60,8 +61,9 @@ void SteeringPlan::plan(const TrackSurvey& track, const Runner& runner, const st
     step_.assign(cells, 0);
     path_.assign(static_cast<size_t>(rows_), 0.0f);
 
+    unsigned index = 0;
     for (const TrackSurvey::Item& item : track.items())
-        if (item.object) addItem(item);
+        if (++index, item.object) addItem(item, index);
     for (const Pickup& pickup : pickups) addCone(pickup.position, pickup.position, kPickupReward);
 
     const float half = static_cast<float>(lanes_ / 2);
@@ -121,13 +123,25 @@ void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& mi
     }
 }
 
-void SteeringPlan::addItem(const TrackSurvey::Item& item) {
+float SteeringPlan::misreadAt(unsigned index, float z) const {
+    if (runner_.misread <= 0.0f) return 0.0f;
+    const float ahead = z - track_->at(s0_).centre.z;
+    const float far = std::clamp((ahead - kMisreadNear) / (kMisreadFar - kMisreadNear), 0.0f, 1.0f);
+    // A hash of the seed and the item's number, spread evenly over [-1, 1].
+    unsigned h = (index + 1u) * 0x9E3779B1u ^ runner_.misreadSeed * 0x85EBCA77u;
+    h ^= h >> 15, h *= 0x2C1B3C6Du, h ^= h >> 12;
+    const float unit = static_cast<float>(h & 0xFFFFu) / 32767.5f - 1.0f;
+    return unit * runner_.misread * far;
+}
+
+void SteeringPlan::addItem(const TrackSurvey::Item& item, unsigned index) {
     using Kind = TrackSurvey::Kind;
     const float runnerZ = track_->at(s0_).centre.z;
     // Everything wholly behind the runner is past.
     if (item.max.z < runnerZ - kNodeDepth) return;
+    const glm::vec3 shift(misreadAt(index, item.min.z), 0.0f, 0.0f);
     if (item.kind == Kind::Cone) {
-        addCone(item.min, item.max, kConeReward);
+        addCone(item.min + shift, item.max + shift, kConeReward);
         return;
     }
     glm::vec3 min, max;
@@ -135,6 +149,7 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         const float s0 = track_->distanceAtZ(item.min.z - kRunnerReach);
         const float s1 = track_->distanceAtZ(item.max.z + kRunnerReach);
         boxWhen(item, (s0 + s1) * 0.5f, min, max);
+        min += shift, max += shift;
         if (min.y < kRunnerTop)
             addRows(s0, s1 + kRunnerLead, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
     }
@@ -151,6 +166,7 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item) {
         const float s0 = meet0 - lag - blur, s1 = meet1 - lag + blur;
         if (meet1 < s0_) break;  // this node and the ones after it passed already
         boxWhen(item, (meet0 + meet1) * 0.5f, min, max);
+        min += shift, max += shift;
         if (item.kind == Kind::Obstacle && min.y >= kNodeTop) continue;
         const float weight = j < runner_.nodes ? 1.0f : 0.25f;
         switch (item.kind) {
