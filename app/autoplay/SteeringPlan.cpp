@@ -18,6 +18,14 @@ constexpr float kNodeReach = 0.5f + 0.35f;
 // runner starts back into its lanes that much early, so they stay closed to it that much longer, world
 // units of track distance.
 constexpr float kRunnerLead = 1.5f;
+// The blade as it will be met: the runner's capsule (0.4) and a little more across; along the track,
+// the rows of contact less the margin kRunnerReach adds beyond the capsule, world units.
+constexpr float kBladeCoreReach = 0.4f + 0.1f;
+constexpr float kBladeCoreDepth = kRunnerReach - 0.4f - 0.1f;
+// Under a blade the plan is read row by row: the runner at a row stands where the plan has it within
+// this much track distance before or after the row (the steering aims 1.5 units ahead, and the controller
+// trails its aim by about 0.1 s, 1.2 units), world units.
+constexpr float kBladeSlack = 0.5f;
 // Half the depth along z of a node's box, plus a margin, world units.
 constexpr float kNodeDepth = 0.5f + 0.3f;
 // Heights: what starts above a node (1.6 tall) misses the row, above the runner (2.2) misses it too.
@@ -31,12 +39,19 @@ constexpr float kConeReach = 1.0f;
 constexpr float kConeReward = 12.0f;
 constexpr float kPickupReward = 10.0f;
 constexpr float kDeathCost = 1.0e5f;  // the runner dies
+constexpr float kMarginCost = 2.0e3f;  // the runner passes within the margins of a swinging blade
 constexpr float kCutCost = 40.0f;     // a node cut, per node and row
 constexpr float kThrowCost = 6.0f;    // each node ahead of a cut one, thrown forward
 constexpr float kSoldCost = 25.0f;    // a node sold, per node and row
 constexpr float kPassReward = 2.0f;   // a node through a machine or an evolve gate, per row
 // A pass under a blade: the blade's sweep over this long around the moment of the pass counts, seconds.
 constexpr float kPassSeconds = 0.2f;
+// The runner under a blade, row by row: the blade's sweep over this long around the moment the runner
+// passes the row counts (a frame and a half either side, for the steering's timing), seconds.
+constexpr float kRowPassSeconds = 0.05f;
+// Between two of the blade's poses sampled for a row: it moves less than a tenth of a unit in that time
+// (at most about 12 units per second), seconds.
+constexpr float kRowSampleSeconds = 0.008f;
 // Nodes beyond the row's present count that the plan expects to gain (and weighs at a quarter).
 constexpr int kExpectedNodes = 3;
 
@@ -106,20 +121,49 @@ void SteeringPlan::addCone(const glm::vec3& min, const glm::vec3& max, float rew
     addWorldSpan(row, x - kConeReach, x + kConeReach, -reward);
 }
 
-void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max) const {
+void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max,
+                           float s1, float seconds, float step) const {
     if (item.swing < 0) {
         min = item.min, max = item.max;
         return;
     }
-    // The blade over the moment of the pass: the time to reach s, give or take kPassSeconds.
-    const float when = runner_.time + (s - s0_) / std::max(runner_.speed, 0.1f);
+    // The blade over the moments the runner passes s to s1, give or take half of `seconds`.
+    const float speed = std::max(runner_.speed, 0.1f);
+    const float from = runner_.time + (s - s0_) / speed - seconds * 0.5f;
+    const float to = runner_.time + (std::max(s1, s) - s0_) / speed + seconds * 0.5f;
+    const int samples = std::clamp(static_cast<int>(std::ceil((to - from) / step - 1e-3f)) + 1, 2, 64);
     min = glm::vec3(std::numeric_limits<float>::max());
     max = -min;
-    for (int k = -2; k <= 2; ++k) {
+    for (int k = 0; k < samples; ++k) {
         glm::vec3 lo, hi;
-        track_->boxAt(item, when + kPassSeconds * 0.5f * static_cast<float>(k), lo, hi);
+        track_->boxAt(item, from + (to - from) * static_cast<float>(k) / static_cast<float>(samples - 1), lo, hi);
         min = glm::min(min, lo);
         max = glm::max(max, hi);
+    }
+}
+
+void SteeringPlan::addBladeRows(const TrackSurvey::Item& item, float s0, float s1, const glm::vec3& shift) {
+    // Row by row: the blade where it is while the runner passes that row, not its whole sweep over the
+    // pass, so that a runner can pass beside it as it swings away. Two layers: the blade as it will be
+    // met (the runner's own reach, the row's own moment) kills; the blade with the margins for the
+    // steering's errors (a row standing for the runner anywhere within kBladeSlack of it, the moment
+    // give or take kRowPassSeconds / 2, kRunnerReach across) costs kMarginCost, so that where every way
+    // past enters the margins the plan still takes the way that keeps furthest from the blade.
+    const int first = std::max(static_cast<int>(std::floor((s0 - kBladeSlack - s0_) / kRowStep)), 0);
+    const int last = std::min(static_cast<int>(std::ceil((s1 + kBladeSlack - s0_) / kRowStep)), rows_ - 1);
+    for (int row = first; row <= last; ++row) {
+        const float s = s0_ + static_cast<float>(row) * kRowStep;
+        glm::vec3 min, max;
+        boxWhen(item, std::clamp(s - kBladeSlack, s0, s1), min, max, std::clamp(s + kBladeSlack, s0, s1),
+                kRowPassSeconds, kRowSampleSeconds);
+        min += shift, max += shift;
+        if (min.y < kRunnerTop) addWorldSpan(row, min.x - kRunnerReach, max.x + kRunnerReach, kMarginCost);
+        if (s < s0 + kBladeCoreDepth || s > s1 - kBladeCoreDepth) continue;
+        boxWhen(item, s - kRowStep * 0.5f, min, max, s + kRowStep * 0.5f, kRowSampleSeconds * 2.0f,
+                kRowSampleSeconds);
+        min += shift, max += shift;
+        if (min.y < kRunnerTop)
+            addWorldSpan(row, min.x - kBladeCoreReach, max.x + kBladeCoreReach, kDeathCost - kMarginCost);
     }
 }
 
@@ -148,10 +192,15 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item, unsigned index) {
     if (item.kind == Kind::Obstacle) {
         const float s0 = track_->distanceAtZ(item.min.z - kRunnerReach);
         const float s1 = track_->distanceAtZ(item.max.z + kRunnerReach);
-        boxWhen(item, (s0 + s1) * 0.5f, min, max);
-        min += shift, max += shift;
-        if (min.y < kRunnerTop)
-            addRows(s0, s1 + kRunnerLead, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
+        if (item.swing >= 0) {
+            addBladeRows(item, s0, s1, shift);
+        } else {
+            const float mid = (s0 + s1) * 0.5f;
+            boxWhen(item, mid, min, max, mid, kPassSeconds, kPassSeconds / 4.0f);
+            min += shift, max += shift;
+            if (min.y < kRunnerTop)
+                addRows(s0, s1 + kRunnerLead, min.x - kRunnerReach, max.x + kRunnerReach, kDeathCost);
+        }
     }
 
     // The nodes meet it one after the other, front first; for each, the rows where the root stood when
@@ -165,7 +214,8 @@ void SteeringPlan::addItem(const TrackSurvey::Item& item, unsigned index) {
         const float meet1 = track_->distanceAtZ(item.max.z + kNodeDepth - ahead);
         const float s0 = meet0 - lag - blur, s1 = meet1 - lag + blur;
         if (meet1 < s0_) break;  // this node and the ones after it passed already
-        boxWhen(item, (meet0 + meet1) * 0.5f, min, max);
+        const float meet = (meet0 + meet1) * 0.5f;
+        boxWhen(item, meet, min, max, meet, kPassSeconds, kPassSeconds / 4.0f);
         min += shift, max += shift;
         if (item.kind == Kind::Obstacle && min.y >= kNodeTop) continue;
         const float weight = j < runner_.nodes ? 1.0f : 0.25f;

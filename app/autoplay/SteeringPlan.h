@@ -25,7 +25,7 @@ class SteeringPlan {
     static constexpr float kRowStep = 0.5f;         // world units of track distance
     static constexpr float kLaneStep = 0.25f;       // world units across the road
     static constexpr float kHorizon = 150.0f;       // world units ahead
-    static constexpr int kMaxLaneChange = 2;        // lanes per row
+    static constexpr int kMaxLaneChange = 1;        // lanes per row
     static constexpr float kLaneChangeCost = 0.3f;  // per lane changed
 
     // The runner and its row as the plan needs them.
@@ -72,8 +72,13 @@ class SteeringPlan {
     void addItem(const TrackSurvey::Item& item, unsigned index);
     // The sideways error, world x, with which the item number `index` whose near edge is at world z is read.
     float misreadAt(unsigned index, float z) const;
-    // The item's box while the runner passes track distance `s` (a swinging blade's moves with time).
-    void boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max) const;
+    // The item's box while the runner passes track distance `s` to `s1`, give or take half of `seconds`,
+    // its poses sampled every `step` seconds (a swinging blade's moves with time; any other's is its
+    // surveyed box).
+    void boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max, float s1,
+                 float seconds, float step) const;
+    // The runner's death cost of a swinging blade whose rows of contact run from s0 to s1.
+    void addBladeRows(const TrackSurvey::Item& item, float s0, float s1, const glm::vec3& shift);
     void addCone(const glm::vec3& min, const glm::vec3& max, float reward);
     void solve(int startLane);
 
