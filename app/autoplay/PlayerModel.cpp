@@ -24,10 +24,10 @@ PlayerModel::Limits PlayerModel::limitsFor(float skill) {
     Limits limits;
     limits.reactionSeconds = 0.45f - 0.4f * s;
     limits.damping = 0.3f + 0.6f * s;
-    limits.dragNoise = 0.003f * (1.0f - s);
-    limits.liftsPerSecond = 0.3f * (1.0f - s);
+    limits.dragNoise = 0.012f * (1.0f - s);
+    limits.liftsPerSecond = 0.4f * (1.0f - s);
     limits.horizon = 25.0f + 50.0f * s;
-    limits.misread = 1.6f * (1.0f - s);
+    limits.misread = 1.0f * (1.0f - s);
     return limits;
 }
 

@@ -15,7 +15,9 @@ Distances `s` run along the whole track from the first road's start (the runner 
 offset to the right, the road reaching 3.5 either side. See track.py.
 """
 
+import math
 import os
+import random
 
 from track import ASSETS, LevelBuilder
 
@@ -276,6 +278,189 @@ def level8():
     return dress(lvl, 8)
 
 
+# --- Levels 9 to 40: designs made of patterns, each level a difficulty on a saw-tooth curve ---------------
+#
+# From level 9 on a level is a rhythm of patterns along its roads: runs of cones in lane patterns, machines
+# and gates, and hazards: a wall of spikes or saws across the road with a gap to pass through, a slalom of
+# such walls whose gaps change side, a swinging guillotine. A level's difficulty d (0 easy .. 1 hard) sets
+# the gaps' width, the room between patterns, the slaloms' pace and the bends. Each stretch of eight
+# levels starts with the pattern it brings taught alone on an easy level, then combines it with the
+# earlier ones; the difficulty climbs over the forty levels in a saw-tooth (a harder level, then an
+# easier one), and no two hard levels follow each other.
+
+# The road reaches 3.5 either side; the runner's centre too, its body 0.4 beyond.
+ROAD_HALF = 3.5
+BODY = 0.4
+# A spike plate's trigger width across the road, and a saw blade's as it turns (its 2 x 2 square's
+# diagonal), world units.
+PIECE = {"spikes": 2.0, "saws": 2.83}
+SKIES = [
+    ((0.42, 0.66, 0.96, 1), (0.95, 0.86, 0.95, 1)), ((0.55, 0.5, 0.92, 1), (0.99, 0.82, 0.78, 1)),
+    ((0.36, 0.72, 0.9, 1), (0.93, 0.95, 0.84, 1)), ((0.86, 0.52, 0.7, 1), (0.99, 0.88, 0.72, 1)),
+    ((0.3, 0.56, 0.86, 1), (0.86, 0.92, 0.98, 1)), ((0.98, 0.6, 0.48, 1), (0.99, 0.9, 0.7, 1)),
+    ((0.28, 0.42, 0.78, 1), (0.94, 0.76, 0.86, 1)), ((0.5, 0.35, 0.8, 1), (0.99, 0.8, 0.66, 1)),
+]
+
+
+def wall(level, s, gap, width, kind):
+    """Hazard pieces across the whole road but a gap `width` wide centred at offset `gap`."""
+    place, piece = (spikes if kind == "spikes" else saw), PIECE[kind]
+    edge = gap - width / 2
+    while edge > -ROAD_HALF - BODY:
+        place(level, s, round(edge - piece / 2, 3))
+        edge -= piece
+    edge = gap + width / 2
+    while edge < ROAD_HALF + BODY:
+        place(level, s, round(edge + piece / 2, 3))
+        edge += piece
+
+
+class Rhythm:
+    """A level written pattern by pattern from the start of the road; `d` is its difficulty."""
+
+    def __init__(self, number, d, length, seed):
+        self.d = d
+        self.rng = random.Random(seed)
+        bend = 2.0 + 3.0 * d
+        mid = [(0, 60), (0, 90)]
+        z = 90
+        side = self.rng.choice((-1, 1))
+        # Bends every 50 to 70 units, the last one at least 30 before the straight end.
+        while True:
+            z += 50 + self.rng.randrange(0, 20)
+            if z > length - 90:
+                break
+            mid.append((round(side * bend * self.rng.uniform(0.6, 1.0), 1), z))
+            side = -side
+        mid += [(0, length - 60), (0, length - 40)]
+        top, bottom = SKIES[number % len(SKIES)]
+        self.level = LevelBuilder(f"Level{number}", [[(0, 0), (0, 60)], mid, [(0, length - 40), (0, length)]],
+                                  sky_top=top, sky_bottom=bottom, fog=bottom)
+        self.s = 12.0
+        self.end = self.level.length - 16.0
+        self.lane = 0.0
+
+    def room(self, easy, hard):
+        return easy + (hard - easy) * self.d
+
+    def fits(self, length):
+        return self.s + length < self.end
+
+    def cones(self, length, lat1=None, step=2.5):
+        lat1 = self.lane if lat1 is None else lat1
+        self.level.cone_line(self.s, self.s + length, self.lane, lat1, step=step)
+        self.lane = lat1
+        self.s += length + 4.0
+
+    def gap_wall(self, kind, gap=None):
+        width = self.room(3.4, 2.1)
+        gap = self.rng.choice((-2.0, -1.2, 1.2, 2.0)) if gap is None else gap
+        # Cones lead into the gap, and a few wait beyond it.
+        lead = self.room(14, 7)
+        self.level.cone_line(self.s, self.s + lead, self.lane, gap, step=2.5)
+        wall(self.level, self.s + lead + 4, gap, width, kind)
+        self.level.cone_line(self.s + lead + 8, self.s + lead + 14, gap, step=3.0)
+        self.lane = gap
+        self.s += lead + 18 + self.room(8, 2)
+
+    def slalom(self, kind, walls):
+        width = self.room(3.6, 2.3)
+        spacing = self.room(16, 10)
+        side = self.rng.choice((-1, 1))
+        for i in range(walls):
+            gap = side * self.room(1.4, 2.0)
+            wall(self.level, self.s + spacing * (i + 1), gap, width, kind)
+            # Cones on the way through the gap: what the row loses to the walls it gains back there.
+            self.level.cone_line(self.s + spacing * (i + 1) - 6, self.s + spacing * (i + 1) - 2, gap, step=2.0)
+            self.level.cone_line(self.s + spacing * (i + 1) + 2, self.s + spacing * (i + 1) + 4, gap, step=2.0)
+            side = -side
+        self.lane = -side * self.room(1.4, 2.0)
+        self.s += spacing * (walls + 1) + 4
+
+    def blade(self):
+        # Room before and after: the runner may go either side as the blade swings.
+        self.level.cone_line(self.s, self.s + 8, self.lane, 0.0, step=2.5)
+        guillotine(self.level, self.s + 20)
+        self.lane = self.rng.choice((-2.0, 2.0))
+        self.level.cone_line(self.s + 28, self.s + 38, self.lane, step=2.5)
+        self.s += 44
+
+    def middle_spike(self):
+        """A spike in the middle: a runner going straight ahead meets it."""
+        # On the side the runner is already on, so that no late change of side crosses the spike.
+        self.lane = 2.2 if self.lane > 0 else -2.2
+        self.level.cone_line(self.s, self.s + 10, self.lane, step=2.5)
+        spikes(self.level, self.s + 6, 0.0)
+        self.s += 16
+
+    def machine(self):
+        machine(self.level, self.rng.choice(("Cream", "Chocolate", "Particle")), self.s + 4)
+        self.s += 12
+
+    def gates(self):
+        gate_pair(self.level, self.s + 4, sell_side=self.rng.choice((-1, 1)))
+        self.s += 12
+
+    def evolve(self):
+        self.level.add("Track", EVOLVE_GATE, "EvolveGate", self.s + 4)
+        self.s += 12
+
+    def done(self, seed):
+        return dress(self.level, seed)
+
+
+# Each stretch of eight levels brings one pattern: taught alone on its first (easy) level, then mixed in.
+STRETCHES = [
+    ("spike walls", ["spikes"]),
+    ("saw walls", ["spikes", "saws"]),
+    ("slaloms", ["spikes", "saws", "slalom"]),
+    ("guillotines", ["spikes", "saws", "slalom", "blade"]),
+]
+# The saw-tooth over one stretch of eight: added to the stretch's climbing base.
+TOOTH = [-0.35, 0.0, 0.25, -0.1, 0.3, -0.05, 0.35, -0.2]
+
+
+def difficulty(number):
+    """Level 9 .. 40: a base climbing from 0.2 to 0.6 with the stretch's saw-tooth on it, kept in 0..0.75
+    (beyond that the gaps and the slaloms' pace leave a middling player little chance)."""
+    base = 0.2 + 0.4 * (number - 9) / 31
+    return min(max(base + TOOTH[(number - 9) % 8], 0.0), 0.75)
+
+
+def designed(number):
+    d = difficulty(number)
+    stretch = (number - 9) // 8
+    name, kinds = STRETCHES[stretch]
+    first = (number - 9) % 8 == 0
+    rng = random.Random(number * 7919)
+    length = 300 + rng.randrange(0, 60)
+    r = Rhythm(number, d, length, number * 104729)
+    r.cones(14, r.rng.choice((-2.2, 2.2)))
+    r.middle_spike()
+    kinds = [kinds[-1]] if first else kinds
+    extras = ["machine", "gates", "evolve"]
+    k = 0
+    while r.fits(50):
+        kind = kinds[k % len(kinds)] if k % 2 == 0 or len(kinds) == 1 else r.rng.choice(kinds)
+        if kind in ("spikes", "saws"):
+            r.gap_wall(kind)
+        elif kind == "slalom":
+            r.slalom(r.rng.choice(("spikes", "saws")), 3 if d < 0.5 else 4)
+        elif kind == "blade" and r.fits(60):
+            r.blade()
+        if r.fits(30):
+            extra = extras[k % len(extras)]
+            if extra != "gates" or number % 2 == 0:
+                getattr(r, extra)()
+        if r.fits(30):
+            r.cones(r.room(18, 10), r.rng.choice((-2.2, -1.0, 1.0, 2.2)))
+        k += 1
+    return r.done(number)
+
+
+LEVEL_COUNT = 40
+
+
 def stress():
     """Out of the level list: 2,000 cones in the middle of one long straight road, one every 1.8 units, so
     the row's front picks them up as fast as the physics steps come; then road enough for a steady run of
@@ -290,7 +475,21 @@ def stress():
     return lvl.write(template_dir="templates/levels/stress", data_dir="data/levels/stress")
 
 
+def write_list():
+    """The level manager's list in the game scene: every level, in play order."""
+    path = os.path.join(ASSETS, "scenes", "Game.json")
+    text = open(path).read()
+    start = text.index('"_levels": [')
+    end = text.index("]", start)
+    names = ", ".join(f'"data/levels/Level{n}.json"' for n in range(1, LEVEL_COUNT + 1))
+    with open(path, "w") as out:
+        out.write(text[:start] + '"_levels": [' + names + text[end:])
+
+
 if __name__ == "__main__":
-    for make in (level1, level2, level3, level4, level5, level6, level7, level8, stress):
+    makers = [level1, level2, level3, level4, level5, level6, level7, level8]
+    makers += [lambda n=n: designed(n) for n in range(9, LEVEL_COUNT + 1)]
+    for make in makers + [stress]:
         level = make()
         print(f"{level.name}: {level.length:.1f} units, {level.counts}")
+    write_list()
