@@ -1,7 +1,8 @@
 #pragma once
 // The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
 // or not this build acts on it yet; helpText() lists them, one line each:
-//   --headless --frames N --autoplay[=careless|=tester|=human] --skill S --start-delay N --levels N --summary FILE --screenshot FILE --data-dir DIR
+//   --headless --frames N --autoplay[=careless|=tester|=human] --skill S --start-delay N --levels N --summary
+//   FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
 //   --lang CODE --press KEY@FRAME --quality low|high --verbose --help --version
 // A bad option (unknown, missing or malformed value, a missing --assets folder or --level-file) gives one

@@ -80,7 +80,8 @@ bool PlayerModel::lateralAt(int frame, float s, float& lateral) const {
         if (kept.frame < 0) return false;
         if (frame - kept.frame < reaction || kept.path.empty()) continue;
         const long row = std::lround((s - kept.start) / SteeringPlan::kRowStep);
-        lateral = kept.path[static_cast<size_t>(std::clamp(row, 0L, static_cast<long>(kept.path.size()) - 1))];
+        lateral =
+            kept.path[static_cast<size_t>(std::clamp(row, 0L, static_cast<long>(kept.path.size()) - 1))];
         return true;
     }
     return false;

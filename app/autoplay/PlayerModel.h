@@ -35,11 +35,11 @@ class PlayerModel {
 
     struct Limits {
         float reactionSeconds = 0.25f;
-        float damping = 0.6f;         // the finger spring's damping ratio: below 1 it overshoots
-        float dragNoise = 0.0015f;    // spread of each frame's drag, steering fraction per frame
+        float damping = 0.6f;       // the finger spring's damping ratio: below 1 it overshoots
+        float dragNoise = 0.0015f;  // spread of each frame's drag, steering fraction per frame
         float liftsPerSecond = 0.15f;
-        float horizon = 50.0f;        // world units of track distance
-        float misread = 0.8f;         // world units
+        float horizon = 50.0f;  // world units of track distance
+        float misread = 0.8f;   // world units
     };
 
     static Limits limitsFor(float skill);

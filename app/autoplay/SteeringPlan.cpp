@@ -38,12 +38,12 @@ constexpr float kConeReach = 1.0f;
 // Costs and rewards, in one unit: a cone is worth 12.
 constexpr float kConeReward = 12.0f;
 constexpr float kPickupReward = 10.0f;
-constexpr float kDeathCost = 1.0e5f;  // the runner dies
+constexpr float kDeathCost = 1.0e5f;   // the runner dies
 constexpr float kMarginCost = 2.0e3f;  // the runner passes within the margins of a swinging blade
-constexpr float kCutCost = 40.0f;     // a node cut, per node and row
-constexpr float kThrowCost = 6.0f;    // each node ahead of a cut one, thrown forward
-constexpr float kSoldCost = 25.0f;    // a node sold, per node and row
-constexpr float kPassReward = 2.0f;   // a node through a machine or an evolve gate, per row
+constexpr float kCutCost = 40.0f;      // a node cut, per node and row
+constexpr float kThrowCost = 6.0f;     // each node ahead of a cut one, thrown forward
+constexpr float kSoldCost = 25.0f;     // a node sold, per node and row
+constexpr float kPassReward = 2.0f;    // a node through a machine or an evolve gate, per row
 // A pass under a blade: the blade's sweep over this long around the moment of the pass counts, seconds.
 constexpr float kPassSeconds = 0.2f;
 // The runner under a blade, row by row: the blade's sweep over this long around the moment the runner
@@ -121,8 +121,8 @@ void SteeringPlan::addCone(const glm::vec3& min, const glm::vec3& max, float rew
     addWorldSpan(row, x - kConeReach, x + kConeReach, -reward);
 }
 
-void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max,
-                           float s1, float seconds, float step) const {
+void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& min, glm::vec3& max, float s1,
+                           float seconds, float step) const {
     if (item.swing < 0) {
         min = item.min, max = item.max;
         return;
@@ -136,7 +136,8 @@ void SteeringPlan::boxWhen(const TrackSurvey::Item& item, float s, glm::vec3& mi
     max = -min;
     for (int k = 0; k < samples; ++k) {
         glm::vec3 lo, hi;
-        track_->boxAt(item, from + (to - from) * static_cast<float>(k) / static_cast<float>(samples - 1), lo, hi);
+        track_->boxAt(item, from + (to - from) * static_cast<float>(k) / static_cast<float>(samples - 1), lo,
+                      hi);
         min = glm::min(min, lo);
         max = glm::max(max, hi);
     }

@@ -50,7 +50,7 @@ class SteeringPlan {
     };
 
     static constexpr float kMisreadNear = 12.0f;  // world units ahead
-    static constexpr float kMisreadFar = 40.0f;  // world units ahead
+    static constexpr float kMisreadFar = 40.0f;   // world units ahead
 
     // A place the runner should pick up: a thrown node lying on the road.
     struct Pickup {

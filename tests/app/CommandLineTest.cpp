@@ -35,6 +35,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(careless.autoplay && careless.careless && !careless.tester);
     const Options tester = parse({"--autoplay=tester"}).options;
     EXPECT_TRUE(tester.autoplay && tester.tester && !tester.careless);
+    const Options human = parse({"--autoplay=human", "--skill", "0.25", "--start-delay", "119"}).options;
+    EXPECT_TRUE(human.autoplay && human.human && !human.careless && !human.tester);
+    EXPECT_FLOAT_EQ(human.skill, 0.25f);
+    EXPECT_EQ(human.startDelay, 119);
+    EXPECT_FALSE(o.human);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.levels, 3);
     EXPECT_EQ(o.summaryFile, "s.json");
@@ -57,6 +62,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(defaults.simDevice, Morv::SimDevice::None);
     EXPECT_EQ(defaults.deviceName, "");
     EXPECT_EQ(defaults.language, "");
+    EXPECT_FLOAT_EQ(defaults.skill, 0.5f);
+    EXPECT_EQ(defaults.startDelay, 0);
 }
 
 TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
@@ -75,7 +82,14 @@ TEST(CommandLine, EachBadOptionGivesOneLineNamingIt) {
         {{"--size", "0x960"}, "gelatower: --size needs WxH in pixels, such as 540x960, not '0x960'"},
         {{"--summary"}, "gelatower: --summary needs a path"},
         {{"--autoplay=reckless"},
-         "gelatower: --autoplay takes no value, '=careless', '=tester' or '=human', not '--autoplay=reckless'"},
+         "gelatower: --autoplay takes no value, '=careless', '=tester' or '=human', not "
+         "'--autoplay=reckless'"},
+        {{"--skill"}, "gelatower: --skill needs a number"},
+        {{"--skill", "1.5"}, "gelatower: --skill needs a number from 0 to 1, such as 0.5, not '1.5'"},
+        {{"--skill", "nan"}, "gelatower: --skill needs a number from 0 to 1, such as 0.5, not 'nan'"},
+        {{"--skill", "0.5x"}, "gelatower: --skill needs a number from 0 to 1, such as 0.5, not '0.5x'"},
+        {{"--start-delay", "-1"},
+         "gelatower: --start-delay needs a whole number of frames from 0 to 1048576, not '-1'"},
         {{"--assets", "/no/such/folder"}, "gelatower: --assets: no folder '/no/such/folder'"},
         {{"--level-file", "/no/such/file.json"}, "gelatower: --level-file: no file '/no/such/file.json'"},
         {{"--sim-device", "iphonex"},
@@ -158,11 +172,11 @@ TEST(CommandLine, HelpListsEveryOptionTheParserReads) {
         EXPECT_EQ(parse(args).error.find("unknown option"), std::string::npos) << line;
     }
     EXPECT_EQ(listed,
-              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--levels", "--summary",
-                                        "--screenshot", "--data-dir", "--assets", "--validate",
-                                        "--level-file", "--seed", "--size", "--sim-device", "--device-name",
-                                        "--mute", "--lang", "--press", "--quality", "--verbose",
-                                        "--help", "--version"}));
+              (std::vector<std::string>{"--headless", "--frames", "--autoplay", "--skill", "--start-delay",
+                                        "--levels", "--summary", "--screenshot", "--data-dir", "--assets",
+                                        "--validate", "--level-file", "--seed", "--size", "--sim-device",
+                                        "--device-name", "--mute", "--lang", "--press", "--quality",
+                                        "--verbose", "--help", "--version"}));
     // Then, after one blank line, what a player presses: the pointer, the keys and the gesture.
     ASSERT_LT(i + 1, lines.size());
     EXPECT_EQ(lines[i + 1], "keys and gestures:");

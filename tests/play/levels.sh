@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every level of assets/data/levels, played on its own by the autopilot: the runner reaches the end of the
 # level's roads (its result is in the summary) with a row of at least one node; the log announces the
-# level once; a second run writes the save file again with the same bytes.
+# level once; a second run writes the save file again with the same bytes. The careless autopilot, which
+# never steers, fails every level: running straight ahead is never rewarded.
 # The validator refuses a copy of the assets whose Level3 has lost its score platform, naming the level's
 # file and saying what it lacks.
 # Usage: levels.sh <gelatower> <assets dir>
@@ -50,6 +51,11 @@ if "[Info] [CharacterRunAI::onEnter]" not in lines:
 print(f"levels: {label}: {entry['nodes']} nodes in {entry['frames']} frames")
 PY
     done
+    "$game" --headless --autoplay=careless --levels 1 --level-file "$level" --summary "$work/$name.careless.json" \
+        --data-dir "$work/$name.careless" --assets "$assets" 2>"$work/$name.careless.log" ||
+        fail "$name (careless run): gelatower exited with status $?"
+    grep -q '"result":"failed"' "$work/$name.careless.json" ||
+        fail "$name: running straight ahead completed it: $(cat "$work/$name.careless.json")"
 done
 
 cp -r "$assets" "$work/assets"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The whole game, headless, from a fresh save, as the autopilot plays it through the pointer:
-#   - a decent run of 8 levels: every level gives a result (its number, its place in the list, the row it
-#     brought), at least 7 are completed, a Next or Retry tap follows every result but the last (Next
+#   - a decent run of 41 results, the whole level list and the first level again: every level gives a
+#     result (its number, its place in the list, which wraps after the last level while the number goes
+#     on growing, the row it brought), at least 38 of the first 40 are completed, a Next or Retry tap follows every result but the last (Next
 #     after a success, Retry after a failure, as the log's LEVEL_LOADED lines show: the next level or the
 #     same one again), each load is announced once, and the saved level number afterwards is 1 plus the
 #     number of Next taps;
@@ -23,7 +24,7 @@ run() {
         { echo "whole_game ($name): gelatower exited with status $?: $(tail -5 "$work/$name.log")" >&2; exit 1; }
 }
 
-run decent --autoplay --levels 8
+run decent --autoplay --levels 41
 run careless --autoplay=careless --levels 3
 run tester --autoplay=tester --levels 3
 
@@ -77,10 +78,10 @@ def check(name, results_wanted):
         fail(f"{name}: {summary['log']['errors']} error lines in the log")
     return results, presses
 
-decent, presses = check("decent", 8)
-completed = sum(1 for r in decent if r["result"] == "completed")
-if completed < 7:
-    fail(f"decent: only {completed} of 8 levels completed: {decent}")
+decent, presses = check("decent", 41)
+completed = sum(1 for r in decent[:40] if r["result"] == "completed")
+if completed < 38:
+    fail(f"decent: only {completed} of the first 40 results completed: {decent}")
 careless, careless_presses = check("careless", 3)
 if any(r["result"] != "failed" or r["number"] != 1 for r in careless) or careless_presses["retry"] != 2:
     fail(f"careless: expected level 1 failed, retried and failed again: {careless}, {careless_presses}")
@@ -101,7 +102,7 @@ saved = open(os.path.join(work, "tester", "savedata", "DataSO_0.sdata"), "rb").r
 tester_level = int(re.search(r'"level":(\d+)', saved).group(1))
 if tester_level != 2:
     fail(f"tester: saved level {tester_level}, expected 2 (1 + the Next tap after the reset)")
-print(f"whole_game: decent {completed}/8 completed with rows {[r['nodes'] for r in decent]}, "
+print(f"whole_game: decent {completed}/40 completed with rows {[r['nodes'] for r in decent]}, "
       f"{presses['next']} Next taps; careless failed level 1 three times with {careless_presses['retry']} Retry taps; "
       f"tester reset the save in level 2 and played on")
 PY
