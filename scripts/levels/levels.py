@@ -2,14 +2,17 @@
 """The game's level set, written into assets/ (templates/levels/LevelN.json and data/levels/LevelN.json),
 and the stress level kept out of the list (data/levels/stress/Stress.json with its template).
 
-Run it after changing a design: `python3 scripts/levels/levels.py`. The level list itself is the level
-manager's `_levels` in assets/scenes/Game.json.
+Run it after changing a design: `python3 scripts/levels/levels.py`. It also writes the level list, the
+level manager's `_levels` in assets/scenes/Game.json: Level1 to Level40 in order. How hard each level is
+for a person is measured by difficulty.py beside it (difficulty.md, difficulty.png).
 
-The curve rises level by level: 1 teaches steering with cones only; 2 adds topping machines; 3 the evolve
+Levels 1 to 8 teach one thing each: 1 steering with cones only; 2 adds topping machines; 3 the evolve
 gate; 4 the choice between an evolve gate and a sell gate; 5 spikes; 6 wheel saws; 7 the swinging
-guillotine; 8 everything together. Every level can be completed by steering onto the cones and around the
+guillotine; 8 everything together. Levels 9 to 40 are made of patterns in four stretches of eight (see
+`designed` below). Every level can be completed by steering onto the cones and around the
 hazards; none of them rewards running straight ahead: in levels 1 to 4 no cone lies in the middle of the
-road, in 4 the last sell gate stands in the middle, and from 5 on an obstacle does.
+road, in 4 the last sell gate stands in the middle, and from 5 on an obstacle does (from 9 on a spike in
+the middle near the start).
 
 Distances `s` run along the whole track from the first road's start (the runner starts at 3); `lat` is the
 offset to the right, the road reaching 3.5 either side. See track.py.
