@@ -22,6 +22,9 @@ constexpr float kRunnerLead = 1.5f;
 // the rows of contact less the margin kRunnerReach adds beyond the capsule, world units.
 constexpr float kBladeCoreReach = 0.4f + 0.1f;
 constexpr float kBladeCoreDepth = kRunnerReach - 0.4f - 0.1f;
+// The stretch before a blade over which the plan changes lane at most kBladeLaneChange a row, world units
+// of track distance (about 1.5 s).
+constexpr float kBladeApproach = 18.0f;
 // Under a blade the plan is read row by row: the runner at a row stands where the plan has it within
 // this much track distance before or after the row (the steering aims 1.5 units ahead, and the controller
 // trails its aim by about 0.1 s, 1.2 units), world units.
@@ -70,11 +73,13 @@ void SteeringPlan::plan(const TrackSurvey& track, const Runner& runner, const st
     if (cost_.capacity() < most) {
         cost_.reserve(most), value_.reserve(most), step_.reserve(most);
         path_.reserve(static_cast<size_t>(kHorizon / kRowStep + 2));
+        slow_.reserve(static_cast<size_t>(kHorizon / kRowStep + 2));
     }
     cost_.assign(cells, 0.0f);
     value_.assign(cells, 0.0f);
     step_.assign(cells, 0);
     path_.assign(static_cast<size_t>(rows_), 0.0f);
+    slow_.assign(static_cast<size_t>(rows_), 0);
 
     unsigned index = 0;
     for (const TrackSurvey::Item& item : track.items())
@@ -152,6 +157,9 @@ void SteeringPlan::addBladeRows(const TrackSurvey::Item& item, float s0, float s
     // past enters the margins the plan still takes the way that keeps furthest from the blade.
     const int first = std::max(static_cast<int>(std::floor((s0 - kBladeSlack - s0_) / kRowStep)), 0);
     const int last = std::min(static_cast<int>(std::ceil((s1 + kBladeSlack - s0_) / kRowStep)), rows_ - 1);
+    // On the way to the blade the plan changes lane only as fast as the runner follows it.
+    const int approach = std::max(static_cast<int>(std::floor((s0 - kBladeApproach - s0_) / kRowStep)), 0);
+    for (int row = approach; row <= last; ++row) slow_[static_cast<size_t>(row)] = 1;
     for (int row = first; row <= last; ++row) {
         const float s = s0_ + static_cast<float>(row) * kRowStep;
         glm::vec3 min, max;
@@ -251,7 +259,8 @@ void SteeringPlan::solve(int startLane) {
             float best = std::numeric_limits<float>::max();
             int bestStep = 0;
             // Staying first, then the smaller changes, so that ties keep the runner steady.
-            for (int k = 0; k <= 2 * kMaxLaneChange; ++k) {
+            const int most = slow_[static_cast<size_t>(row)] ? kBladeLaneChange : kMaxLaneChange;
+            for (int k = 0; k <= 2 * most; ++k) {
                 const int d = (k + 1) / 2 * (k % 2 ? -1 : 1);
                 const int to = lane + d;
                 if (to < 0 || to >= lanes_) continue;

@@ -6,11 +6,11 @@
 // kLaneStep units across the road's reachable width. Each cell costs what passing it costs (a dead
 // runner, nodes cut or sold) or earns (a cone, nodes through a machine or an evolve gate); a dynamic
 // programme finds the cheapest path from the runner's lane that changes lane by at most kMaxLaneChange
-// per row. The row is not rigid: node j stands NODE_Z_OFFSET x j further along +z than the root and its
-// sideways place is the root's of (j + 1) x lag units of travel earlier (every node eases towards the
-// one behind it once per frame), blurred more for nodes further out. So what node j meets at world z
-// is decided by where the runner was when it stood well behind that z; the costs of the row are laid
-// on those earlier cells.
+// per row (kBladeLaneChange on the way to a swinging blade). The row is not rigid: node j stands
+// NODE_Z_OFFSET x j further along +z than the root and its sideways place is the root's of (j + 1) x lag
+// units of travel earlier (every node eases towards the one behind it once per frame), blurred more for nodes
+// further out. So what node j meets at world z is decided by where the runner was when it stood well behind
+// that z; the costs of the row are laid on those earlier cells.
 //
 // The buffers are sized for the largest grid once, so planning allocates nothing after the first time.
 
@@ -22,10 +22,13 @@ namespace app {
 
 class SteeringPlan {
   public:
-    static constexpr float kRowStep = 0.5f;         // world units of track distance
-    static constexpr float kLaneStep = 0.25f;       // world units across the road
-    static constexpr float kHorizon = 150.0f;       // world units ahead
-    static constexpr int kMaxLaneChange = 1;        // lanes per row
+    static constexpr float kRowStep = 0.5f;    // world units of track distance
+    static constexpr float kLaneStep = 0.25f;  // world units across the road
+    static constexpr float kHorizon = 150.0f;  // world units ahead
+    static constexpr int kMaxLaneChange = 2;   // lanes per row
+    // Lanes per row on the way to a swinging blade: as fast as the runner follows the plan, which it
+    // must do closely there.
+    static constexpr int kBladeLaneChange = 1;
     static constexpr float kLaneChangeCost = 0.3f;  // per lane changed
 
     // The runner and its row as the plan needs them.
@@ -91,6 +94,7 @@ class SteeringPlan {
     std::vector<float> value_;       // cheapest cost from a cell to the end
     std::vector<signed char> step_;  // lane change taken from a cell
     std::vector<float> path_;        // planned offset per row
+    std::vector<char> slow_;         // per row: on the way to a blade (kBladeLaneChange)
 };
 
 }  // namespace app

@@ -274,7 +274,7 @@ def level8():
     lvl.cone_line(236, 252, -2.2)
     machine(lvl, "Particle", 260)
     spikes(lvl, 270, -1.8)
-    saw(lvl, 270, 1.2)
+    saw(lvl, 270, 0.9)
     lvl.cone_line(274, 290, 2.6)
     gate_pair(lvl, 300, sell_side=-1)
     lvl.cone_line(306, 324, 2.2)

@@ -16,15 +16,16 @@ fail() {
 "$game" --help >"$work/out.txt" 2>"$work/err.txt" || fail "--help exited with status $?"
 [[ ! -s $work/err.txt ]] || fail "--help wrote to standard error: $(cat "$work/err.txt")"
 head -1 "$work/out.txt" | grep -q '^usage: gelatower' || fail "no usage line: $(head -1 "$work/out.txt")"
-for option in --headless --frames --autoplay --levels --summary --screenshot --data-dir --assets --validate \
-    --level-file --seed --size --sim-device --device-name --mute --lang --press --quality --verbose --help --version; do
+for option in --headless --frames --autoplay --skill --start-delay --levels --summary --screenshot --data-dir \
+    --assets --validate --level-file --seed --size --sim-device --device-name --mute --lang --press --quality \
+    --verbose --help --version; do
     [[ $(grep -c -- "^  $option\b" "$work/out.txt") == 1 ]] || fail "$option is not listed once"
 done
 # Then a blank line and what a player presses: the pointer, the keys and the gesture, one line each.
 for control in drag "Left, Right, A, D" Escape "M, V, R, Q" F1 "three fingers" F2; do
     [[ $(grep -c -- "^  $control  " "$work/out.txt") == 1 ]] || fail "'$control' is not listed once"
 done
-[[ $(wc -l <"$work/out.txt") == 31 ]] || fail "expected 31 lines, got $(wc -l <"$work/out.txt")"
+[[ $(wc -l <"$work/out.txt") == 33 ]] || fail "expected 33 lines, got $(wc -l <"$work/out.txt")"
 
 version=$("$game" --version) || fail "--version exited with status $?"
 [[ $version =~ ^gelatower\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
