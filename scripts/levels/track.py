@@ -247,7 +247,13 @@ class LevelBuilder:
             "levelDataSO": self.item_table}}
 
     def write(self, template_dir="templates/levels", data_dir="data/levels"):
-        for folder, content in ((template_dir, self.template()), (data_dir, self.data(template_dir))):
+        data = self.data(template_dir)
+        # Fields set by hand on a level's data asset (its star thresholds) are kept.
+        kept = os.path.join(ASSETS, data_dir, self.name + ".json")
+        if os.path.exists(kept):
+            for field, value in json.load(open(kept)).get("fields", {}).items():
+                data["fields"].setdefault(field, value)
+        for folder, content in ((template_dir, self.template()), (data_dir, data)):
             path = os.path.join(ASSETS, folder, self.name + ".json")
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w") as out:
