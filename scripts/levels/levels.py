@@ -408,7 +408,8 @@ class Rhythm:
         self.level.add("Track", EVOLVE_GATE, "EvolveGate", self.s + 4)
         self.s += 12
 
-    def done(self, seed):
+    def done(self, seed, stars):
+        self.level.stars = stars
         return dress(self.level, seed)
 
 
@@ -458,10 +459,47 @@ def designed(number):
         if r.fits(30):
             r.cones(r.room(18, 10), r.rng.choice((-2.2, -1.0, 1.0, 2.2)))
         k += 1
-    return r.done(number)
+    return r.done(number, STARS[number])
 
 
 LEVEL_COUNT = 40
+# The star thresholds of levels 9 to 40, shares of each level's cones for the second and the third star:
+# the median share the player model brings at skill 0.5, and the share a third of its runs reach or
+# beat (scripts/levels/difficulty.md, 20 seeds).
+STARS = {
+    9: (0.47, 0.52),
+    10: (0.38, 0.43),
+    11: (0.36, 0.41),
+    12: (0.40, 0.45),
+    13: (0.54, 0.59),
+    14: (0.44, 0.49),
+    15: (0.44, 0.50),
+    16: (0.86, 0.91),
+    17: (0.55, 0.60),
+    18: (0.42, 0.47),
+    19: (0.47, 0.52),
+    20: (0.42, 0.47),
+    21: (0.33, 0.38),
+    22: (0.70, 0.75),
+    23: (0.20, 0.25),
+    24: (0.40, 0.45),
+    25: (0.11, 0.16),
+    26: (0.20, 0.25),
+    27: (0.14, 0.19),
+    28: (0.09, 0.14),
+    29: (0.11, 0.16),
+    30: (0.28, 0.33),
+    31: (0.13, 0.18),
+    32: (0.12, 0.17),
+    33: (0.44, 0.51),
+    34: (0.11, 0.16),
+    35: (0.16, 0.21),
+    36: (0.09, 0.14),
+    37: (0.10, 0.15),
+    38: (0.20, 0.25),
+    39: (0.17, 0.22),
+    40: (0.25, 0.30),
+}
 
 
 def stress():

@@ -113,6 +113,9 @@ class LevelBuilder:
         self.item_table = item_table
         self.groups = {}  # group name -> list of child objects, in the order placed
         self.counts = {}
+        # The level's star thresholds (second and third star, shares of its cones), or None to keep what
+        # its data asset has.
+        self.stars = None
 
     # --- Places along the roads ------------------------------------------------------------------------
 
@@ -248,6 +251,8 @@ class LevelBuilder:
 
     def write(self, template_dir="templates/levels", data_dir="data/levels"):
         data = self.data(template_dir)
+        if self.stars is not None:
+            data["fields"]["starThresholds"] = list(self.stars)
         # Fields set by hand on a level's data asset (its star thresholds) are kept.
         kept = os.path.join(ASSETS, data_dir, self.name + ".json")
         if os.path.exists(kept):
