@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's icon, a cone with its scoops and a cherry, with the game's own renderer and writes it
 in the sizes of the hicolor theme to app/install/icons/gelatower-<size>.png (committed; the install puts
-them in share/icons/hicolor/<size>x<size>/apps/gelatower.png).
+them in share/icons/hicolor/<size>x<size>/apps/gelatower.png, and the web page's manifest names the 192
+and 512 pixel ones).
 
 The executable renders scripts/icon/Icon.json, which nests the game's templates, headlessly at 1536 x 1536
 in place of the first scene, on a pure green sky that nothing in the picture has. Each icon pixel is a box
@@ -21,7 +22,7 @@ from png_read import read_png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RENDER = 1536  # pixels; a multiple of every size below but 48, which is made from a box of 32
-SIZES = (32, 48, 64, 128, 256)
+SIZES = (32, 48, 64, 128, 192, 256, 512)  # 192 and 512 are the web page's (its manifest)
 SKY = (0, 255, 0)
 
 
@@ -36,7 +37,8 @@ def render(game, work):
     shutil.copy(os.path.join(ROOT, "scripts", "icon", "Icon.json"), os.path.join(scenes, "Game.json"))
     shot = os.path.join(work, "icon.png")
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
-    subprocess.run([game, "--headless", "--frames", "2", "--size", f"{RENDER}x{RENDER}", "--screenshot", shot,
+    # The boot scene brings the first scene in behind its loading transition: about a second of frames.
+    subprocess.run([game, "--headless", "--frames", "150", "--size", f"{RENDER}x{RENDER}", "--screenshot", shot,
                     "--assets", assets, "--data-dir", os.path.join(work, "data")],
                    env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return read_rgb(shot)
@@ -102,7 +104,7 @@ def main():
     game = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "gelatower"))
     with tempfile.TemporaryDirectory() as work:
         full = coverage(render(game, work))
-    icons = {256: shrink(full, RENDER // 256), 48: shrink(full, RENDER // 48)}
+    icons = {size: shrink(full, RENDER // size) for size in (512, 256, 192, 48)}
     for size in (128, 64, 32):
         icons[size] = shrink(icons[size * 2], 2)
     folder = os.path.join(ROOT, "app", "install", "icons")
