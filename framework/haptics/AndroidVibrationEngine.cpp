@@ -2,7 +2,7 @@
 //   State and the switch-off   the process's state, switchOff, ready, guarded, play
 //   Set-up                     initialize
 //   Checks of requests         refusedDurations, refusedRepeat, refusedWaveform
-//   Operations                 feedback, createPredefined ... Dispose, hasVibrator, reset
+//   Operations                 feedbackEffect, feedback, createPredefined ... Dispose, hasVibrator, reset
 //   Conversion                 amplitudeMapper, remapWaveFormToPattern
 
 #include "framework/haptics/AndroidVibrationEngine.h"
@@ -202,14 +202,20 @@ JavaValue longs(std::span<const int64_t> values) {
 
 // ---- Operations -------------------------------------------------------------------------------------
 
-void AndroidVibrationEngine::feedback(HapticFeedbackType type) {
+AndroidVibrationEngine::FeedbackEffect AndroidVibrationEngine::feedbackEffect(HapticFeedbackType type) {
     static constexpr int64_t kSuccessTimings[] = {25, 125, 25};
     static constexpr int32_t kSuccessAmplitudes[] = {50, 0, 50};
     static constexpr int64_t kWarningTimings[] = {25, 200, 25};
     static constexpr int32_t kWarningAmplitudes[] = {50, 0, 150};
     static constexpr int64_t kErrorTimings[] = {25, 75, 25, 75, 25, 75, 25};
     static constexpr int32_t kErrorAmplitudes[] = {50, 0, 50, 0, 50, 0, 250};
-    auto predefined = [](VibrationEffectID id) { createPredefined(static_cast<int>(id)); };
+    using Kind = FeedbackEffect::Kind;
+    auto predefined = [](VibrationEffectID id) {
+        return FeedbackEffect{Kind::Predefined, static_cast<int>(id), {}, {}};
+    };
+    auto waveform = [](std::span<const int64_t> timings, std::span<const int32_t> amplitudes) {
+        return FeedbackEffect{Kind::Waveform, 0, timings, amplitudes};
+    };
     switch (type) {
         case HapticFeedbackType::FeedbackLight:
             return predefined(VibrationEffectID::EffectDoubleClick);
@@ -219,15 +225,28 @@ void AndroidVibrationEngine::feedback(HapticFeedbackType type) {
             return predefined(VibrationEffectID::EffectHeavyClick);
         case HapticFeedbackType::FeedbackSoft:
         case HapticFeedbackType::FeedbackRigid:
-            return;
+            return {};
         case HapticFeedbackType::FeedbackSuccess:
-            return createWaveform(kSuccessTimings, kSuccessAmplitudes, -1);
+            return waveform(kSuccessTimings, kSuccessAmplitudes);
         case HapticFeedbackType::FeedbackWarning:
-            return createWaveform(kWarningTimings, kWarningAmplitudes, -1);
+            return waveform(kWarningTimings, kWarningAmplitudes);
         case HapticFeedbackType::FeedbackError:
-            return createWaveform(kErrorTimings, kErrorAmplitudes, -1);
+            return waveform(kErrorTimings, kErrorAmplitudes);
         case HapticFeedbackType::FeedbackSelection:
             return predefined(VibrationEffectID::EffectClick);
+    }
+    return {};
+}
+
+void AndroidVibrationEngine::feedback(HapticFeedbackType type) {
+    const FeedbackEffect effect = feedbackEffect(type);
+    switch (effect.kind) {
+        case FeedbackEffect::Kind::Nothing:
+            return;
+        case FeedbackEffect::Kind::Predefined:
+            return createPredefined(effect.effectId);
+        case FeedbackEffect::Kind::Waveform:
+            return createWaveform(effect.timings, effect.amplitudes, -1);
     }
 }
 

@@ -34,8 +34,20 @@ class AndroidVibrationEngine {
     // Length of every fallback vibration, milliseconds.
     static constexpr int64_t DEFAULT_MILLISECONDS = 20;
 
-    // Plays a feedback kind: Light, Medium, Heavy and Selection as predefined effects (double click,
-    // tick, heavy click, click), Success, Warning and Error as wave forms; Soft and Rigid play nothing.
+    // What a feedback kind plays: nothing, a predefined effect (VibrationEffectID) or a wave form.
+    struct FeedbackEffect {
+        enum class Kind { Nothing, Predefined, Waveform };
+        Kind kind = Kind::Nothing;
+        int effectId = 0;                      // Predefined
+        std::span<const int64_t> timings;      // Waveform, milliseconds
+        std::span<const int32_t> amplitudes;   // Waveform, 0 (off) to 255
+    };
+    // Light, Medium, Heavy and Selection are predefined effects (double click, tick, heavy click, click),
+    // Success, Warning and Error wave forms; Soft, Rigid and numbers outside the kinds play nothing. The
+    // web page's back-end plays the same table (WebHapticBackend).
+    static FeedbackEffect feedbackEffect(HapticFeedbackType type);
+
+    // Plays feedbackEffect(type).
     static void feedback(HapticFeedbackType type);
 
     // A predefined system effect (VibrationEffectID); below API level 29 a 20 ms one-shot at

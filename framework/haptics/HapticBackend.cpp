@@ -6,6 +6,8 @@
 #include "framework/haptics/AndroidHapticBackend.h"
 #elif GELATOWER_IOS
 #include "framework/haptics/IOSHapticBackend.h"
+#elif GELATOWER_WEB
+#include "framework/haptics/WebHapticBackend.h"
 #else
 #include "framework/haptics/RumbleHapticBackend.h"
 #endif
@@ -17,6 +19,8 @@ std::shared_ptr<HapticBackend> HapticBackend::platformDefault() {
     return std::make_shared<AndroidHapticBackend>();
 #elif GELATOWER_IOS
     return std::make_shared<IOSHapticBackend>();
+#elif GELATOWER_WEB
+    return std::make_shared<WebHapticBackend>();
 #else
     return std::make_shared<RumbleHapticBackend>();
 #endif

@@ -16,8 +16,9 @@ class HapticBackend {
     virtual void hapticEnable() = 0;
     virtual void hapticDisable() = 0;
 
-    // The back-end of this build: AndroidHapticBackend on Android, IOSHapticBackend on iOS, and
-    // RumbleHapticBackend (a game controller, when one is connected) elsewhere.
+    // The back-end of this build: AndroidHapticBackend on Android, IOSHapticBackend on iOS,
+    // WebHapticBackend on the web page, and RumbleHapticBackend (a game controller, when one is
+    // connected) elsewhere.
     static std::shared_ptr<HapticBackend> platformDefault();
 };
 
