@@ -54,7 +54,7 @@ GAME_TARGETS = gelatower gelatower_install_files
 # A new build folder made for playing has no tests; an existing one keeps what it was configured with.
 PLAY_FLAGS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DGELATOWER_TESTS=OFF)
 
-.PHONY: deps play-deps game build test play install uninstall package icons fuzz bench format phone web web-test
+.PHONY: deps play-deps game build test play install uninstall package icons fuzz bench format phone web web-test web-serve
 
 deps:
 	@./scripts/deps.sh
@@ -126,3 +126,7 @@ web: deps
 # Plays the page in Debian's headless Chromium as a phone held upright (scripts/web-test.py).
 web-test: web
 	@/usr/bin/python3 ./scripts/web-test.py $(WEB_BUILD)
+
+# Serves build-web/ on 127.0.0.1:8080, compressed, to play the page in a browser (scripts/web-serve.py).
+web-serve: web
+	@/usr/bin/python3 ./scripts/web-serve.py $(WEB_BUILD)

@@ -65,6 +65,7 @@ std::string RunSummary::toJson() const {
         {"fps", rounded(render.framesPerSecond())},
         {"draw_calls", {{"mean", rounded(render.drawCalls / frames)}, {"max", render.mostDrawCalls}}},
         {"triangles", {{"mean", rounded(render.triangles / frames)}, {"max", render.mostTriangles}}}};
+    if (render.resolutionScale > 0.0f) out["render"]["resolution_scale"] = rounded(render.resolutionScale);
     if (presses)
         out["presses"] = {{"next", presses->next}, {"retry", presses->retry}, {"reset", presses->reset}};
     if (view)

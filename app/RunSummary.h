@@ -16,7 +16,8 @@
 // it took; a level failed by a runner that an obstacle killed has "killed_by", the obstacle ("Spikes02").
 // "render" counts what the renderer drew per frame (all zeros on the null renderer of a headless run), and
 // "fps" is how many frames were presented per second of wall time after the first one: paced by the display
-// in a windowed run, as fast as the machine goes in a headless one (with --screenshot, through GL).
+// in a windowed run, as fast as the machine goes in a headless one (with --screenshot, through GL). The
+// web page's "render" also has "resolution_scale", the drawing-buffer pixels per CSS pixel it ended at.
 // "presses" are the autopilot's taps on the Next and Retry buttons, and on the debug panel's Reset Save
 // (--autoplay=tester); it is there only with --autoplay.
 // "device" is what the platform told of the device (platform::DeviceInfo): "platform", "model", "name",

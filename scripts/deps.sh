@@ -26,9 +26,9 @@ test_packages=(
 )
 case "${1:-}" in
   play) packages=("${play_packages[@]}") ;;
-  # Debian's emscripten, dpkg-dev for apt-get source, and Chromium with Python's websocket client for the
-  # browser test.
-  web) packages=(emscripten dpkg-dev chromium python3-websocket) ;;
+  # Debian's emscripten, dpkg-dev for apt-get source, brotli for the page's compressed copies, and Chromium
+  # with Python's websocket client for the browser test.
+  web) packages=(emscripten dpkg-dev brotli chromium python3-websocket) ;;
   *) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
 esac
 missing=()

@@ -31,6 +31,8 @@
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIEventSystem.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/render/ResolutionScale.h"
+#include "platform/web/BrowserCanvas.h"
 #include "platform/web/BrowserFrameLoop.h"
 #include "platform/web/BrowserStorage.h"
 #endif
@@ -95,7 +97,14 @@ bool pumpEvents(Surface& surface, bool& minimised, FramePacer& pacer) {
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    Screen::setSize(event.window.data1, event.window.data2);
+                    // The event gives the size in window units (CSS pixels on a page); the screen is in
+                    // drawing pixels.
+                    if (surface.window) {
+                        const glm::ivec2 size = surface.window->size();
+                        Screen::setSize(size.x, size.y);
+                    } else {
+                        Screen::setSize(event.window.data1, event.window.data2);
+                    }
                     AndroidSafeArea::refresh();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -152,6 +161,9 @@ struct AppHost::RunObjects {
     std::optional<RenderSystem> rendering;
     UIDrawList uiDrawList;
     std::optional<FramePacer> pacer;
+#ifdef __EMSCRIPTEN__
+    std::optional<ResolutionScale> resolution;  // drawing-buffer pixels per CSS pixel
+#endif
     std::vector<EngineSystem*> added;  // in the order added to the engine
 };
 
@@ -212,6 +224,13 @@ void AppHost::fail(const std::string& line) const {
 
 bool AppHost::openSurface() {
     std::string error;
+#ifdef __EMSCRIPTEN__
+    // The canvas's drawing buffer is sized at the window's creation with the scale the device starts at.
+    run_->resolution.emplace(
+        ResolutionScale::Profile{BrowserCanvas::devicePixelRatio(), BrowserCanvas::processorCount()});
+    BrowserCanvas::setResolutionScale(run_->resolution->scale());
+    stats_.render.resolutionScale = run_->resolution->scale();
+#endif
     run_->surface = Surface::open(def_, error);
     stats_.quality = def_.quality;
     if (run_->surface && run_->surface->window) stats_.samples = run_->surface->window->samples();
@@ -293,6 +312,12 @@ bool AppHost::frameLoop() {
                 return false;
             }
             delta = pacer.beginFrame();
+#ifdef __EMSCRIPTEN__
+            if (run_->resolution->addFrame(delta * 1000.0, Application::targetFrameRate())) {
+                BrowserCanvas::setResolutionScale(run_->resolution->scale());
+                stats_.render.resolutionScale = run_->resolution->scale();
+            }
+#endif
         }
         if (runFrame(closing, delta, fileFailed)) return true;
         if (!def_.headless) pacer.endFrame();
@@ -317,6 +342,9 @@ bool AppHost::runFrame(bool closing, float delta, bool& fileFailed) {
     const SteadyClock::time_point start = SteadyClock::now();
     run_->engine->step(delta);
     ++stats_.frames;
+#ifdef __EMSCRIPTEN__
+    BrowserFrameLoop::frameStepped();
+#endif
     const RenderStats& drawn = surface.device->stats();
     stats_.render.add(drawn.drawCalls, drawn.triangles);
     const bool hookStops = hook_ && hook_->afterFrame(frame);

@@ -22,6 +22,8 @@ struct RenderTotals {
     long presented = 0;
     double firstPresentMs = 0.0;
     double lastPresentMs = 0.0;
+    // Drawing-buffer pixels per CSS pixel the web page drew at last (ResolutionScale); 0 off the web.
+    float resolutionScale = 0.0f;
 
     void add(int frameDrawCalls, long frameTriangles) {
         ++frames;

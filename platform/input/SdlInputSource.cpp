@@ -1,6 +1,7 @@
 #include "platform/input/SdlInputSource.h"
 
 #include <SDL2/SDL_touch.h>
+#include <SDL2/SDL_video.h>
 
 namespace platform {
 
@@ -71,12 +72,12 @@ bool SdlInputSource::handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             pending_.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp, 0,
-                                fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                                fromMouse(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
             pending_.push_back({Type::PointerMove, 0,
-                                fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                                fromMouse(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -99,7 +100,19 @@ bool SdlInputSource::handleEvent(const SDL_Event& e) {
             return true;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_ = {e.window.data1, e.window.data2};
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                size_ = {e.window.data1, e.window.data2};
+                pixelsPerUnit_ = {1.0f, 1.0f};
+                // The event gives window units; the screen is in the window's pixels.
+                SDL_Window* window = SDL_GetWindowFromID(e.window.windowID);
+                int w = 0, h = 0;
+                if (window) SDL_GetWindowSizeInPixels(window, &w, &h);
+                if (w > 0 && h > 0 && e.window.data1 > 0 && e.window.data2 > 0) {
+                    pixelsPerUnit_ = {static_cast<float>(w) / static_cast<float>(e.window.data1),
+                                      static_cast<float>(h) / static_cast<float>(e.window.data2)};
+                    size_ = {w, h};
+                }
+            }
             return false;
         default:
             return false;

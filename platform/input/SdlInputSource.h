@@ -8,6 +8,8 @@
 //     are ignored, so nothing counts twice;
 //   - Escape and the Android back button are Key::Escape.
 // SDL measures y from the top; positions here are flipped with the screen height to y from the bottom.
+// Mouse positions come in window units, which are not pixels on a high-density screen (a page's CSS
+// pixels): a resize event gives the window's pixels per unit, which scale them.
 
 #include <SDL2/SDL_events.h>
 
@@ -33,8 +35,10 @@ class SdlInputSource final : public InputSource {
 
   private:
     glm::vec2 fromWindow(float x, float y) const { return {x, static_cast<float>(size_.y) - y}; }
+    glm::vec2 fromMouse(float x, float y) const { return fromWindow(x * pixelsPerUnit_.x, y * pixelsPerUnit_.y); }
 
     glm::ivec2 size_;
+    glm::vec2 pixelsPerUnit_{1.0f, 1.0f};
     std::vector<InputEvent> pending_;
 };
 

@@ -31,6 +31,12 @@ EM_JS(void, gelatower_mark_first_frame, (), {
     if (Module.gelatowerFirstFrameMs === undefined) Module.gelatowerFirstFrameMs = performance.now();
 });
 
+// Counts the frames the program stepped (Module.gelatowerSteppedFrames), for whoever watches the page: a
+// hidden page steps none.
+EM_JS(void, gelatower_count_stepped_frame, (), {
+    Module.gelatowerSteppedFrames = (Module.gelatowerSteppedFrames || 0) + 1;
+});
+
 void browserFrame() {
     bool last = true;
     try {
@@ -53,6 +59,10 @@ void BrowserFrameLoop::run(const Frame& frame) {
     gelatower_wait_for_frame_loop();
     running = nullptr;
     if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+}
+
+void BrowserFrameLoop::frameStepped() {
+    gelatower_count_stepped_frame();
 }
 
 }  // namespace platform

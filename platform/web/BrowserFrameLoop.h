@@ -18,6 +18,8 @@ class BrowserFrameLoop {
     using Frame = std::function<bool()>;
     // One loop at a time; nesting is a programming error.
     static void run(const Frame& frame);
+    // Tells the page that a frame was stepped (Module.gelatowerSteppedFrames counts them).
+    static void frameStepped();
 };
 
 }  // namespace platform

@@ -26,7 +26,9 @@ set_target_properties(PkgConfig::SDL2TTF PROPERTIES
 
 # gelatower_web_page(TARGET WAITING FUNCTION...): makes the executable TARGET the web page: TARGET.html
 # from shell.html with page.js before the module, the packed assets/ and the font (TARGET.data), WebGL 2,
-# emscripten's OpenAL and IndexedDB storage. WAITING names the program's functions that stand on the stack
+# emscripten's OpenAL and IndexedDB storage; then finish-page.py adds the manifest, the icons, the service
+# worker and the compressed copies. The content packed leaves out what the page never opens: the showcase
+# scene and its templates, the stress and tour levels (test and benchmark content), the READMEs. WAITING names the program's functions that stand on the stack
 # under the host's run() (demangled, * as a wildcard): they wait there while the browser runs the frames
 # (BrowserFrameLoop.h), so emscripten's asyncify keeps their stack, and only theirs.
 function(gelatower_web_page target)
@@ -49,7 +51,16 @@ function(gelatower_web_page target)
     # Emscripten 3.1.6 pulls in its socket emulation without the byte-order helpers it calls.
     "SHELL:-sEXPORTED_FUNCTIONS=[\"_main\",\"_htons\",\"_ntohs\"]"
     "SHELL:--shell-file ${web_folder}/shell.html" "SHELL:--pre-js ${web_folder}/page.js"
+    "SHELL:--js-library ${web_folder}/library.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets" "SHELL:--exclude-file *README.md"
+    "SHELL:--exclude-file */assets/scenes/Showcase.json" "SHELL:--exclude-file */assets/templates/showcase"
+    "SHELL:--exclude-file */assets/*/levels/stress" "SHELL:--exclude-file */assets/*/levels/TrackTour.json"
     "SHELL:--preload-file ${font}@${font}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_folder}/shell.html ${web_folder}/page.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web_folder}/shell.html ${web_folder}/page.js
+    ${web_folder}/library.js ${web_folder}/finish-page.py ${web_folder}/service-worker.js
+    ${web_folder}/manifest.webmanifest ${CMAKE_SOURCE_DIR}/app/install/icons/gelatower-192.png
+    ${CMAKE_SOURCE_DIR}/app/install/icons/gelatower-512.png)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND python3 ${web_folder}/finish-page.py $<TARGET_FILE_DIR:${target}> ${target}
+    VERBATIM)
 endfunction()

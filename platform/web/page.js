@@ -99,3 +99,60 @@ Module.onRuntimeInitialized = function () {
   });
   else ended(status);
 };
+
+// Leaving the page (another tab, another app, the screen off): the browser stops the page's frames, and
+// the window's hidden event pauses the level when it comes back (PauseController: the level stays paused
+// until a touch on Resume). The sound is the page's own to stop at once: every audio context suspends
+// while the page is hidden and resumes when it shows again.
+function gelatowerAudioContexts() {
+  var contexts = [];
+  if (typeof AL !== "undefined" && AL.contexts) {
+    for (var id in AL.contexts) {
+      if (AL.contexts[id] && AL.contexts[id].audioCtx) contexts.push(AL.contexts[id].audioCtx);
+    }
+  }
+  return contexts;
+}
+document.addEventListener("visibilitychange", function () {
+  var hidden = document.visibilityState === "hidden";
+  gelatowerAudioContexts().forEach(function (context) {
+    var change = hidden ? context.suspend() : context.resume();
+    if (change && change.catch) change.catch(function () {});
+  });
+  if (!hidden) gelatowerStayAwake();
+});
+
+// Full screen and awake: the first touch asks for the full screen and a portrait lock, and a screen wake
+// lock is held from then on while the page shows (the browser lets it go when the page hides; it is asked
+// for again when the page comes back). Each refusal is one console line, and the game plays on.
+var gelatowerAwake = { wanted: false, lock: null };
+function gelatowerQuiet(what) {
+  return function (error) { console.info(what + " refused: " + (error && (error.message || error.name) || error)); };
+}
+function gelatowerStayAwake() {
+  if (!gelatowerAwake.wanted || gelatowerAwake.lock || document.visibilityState !== "visible") return;
+  if (!navigator.wakeLock) return gelatowerQuiet("Wake lock")("not offered");
+  navigator.wakeLock.request("screen").then(function (lock) {
+    gelatowerAwake.lock = lock;
+    lock.addEventListener("release", function () { gelatowerAwake.lock = null; });
+  }, function (error) {
+    gelatowerAwake.wanted = false;
+    gelatowerQuiet("Wake lock")(error);
+  });
+}
+function gelatowerFirstTouch() {
+  document.removeEventListener("touchend", gelatowerFirstTouch, true);
+  document.removeEventListener("mouseup", gelatowerFirstTouch, true);
+  var root = document.documentElement;
+  var ask = root.requestFullscreen ? root.requestFullscreen({ navigationUI: "hide" })
+                                   : Promise.reject(new Error("not offered"));
+  ask.then(function () {
+    if (!screen.orientation || !screen.orientation.lock) throw new Error("not offered");
+    return screen.orientation.lock("portrait").catch(gelatowerQuiet("Portrait lock"));
+  }, gelatowerQuiet("Full screen")).catch(gelatowerQuiet("Portrait lock"));
+  gelatowerAwake.wanted = true;
+  gelatowerStayAwake();
+}
+// The end of a touch is a user activation the browser accepts for the full screen (its start is not).
+document.addEventListener("touchend", gelatowerFirstTouch, true);
+document.addEventListener("mouseup", gelatowerFirstTouch, true);
