@@ -82,6 +82,7 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        self.server.encodings[os.path.basename(file)] = encoding or "identity"
         with open(sent, "rb") as f:
             data = f.read()
         self.send_bytes(200, data, headers.pop("Content-Type"), body, headers)
@@ -99,13 +100,15 @@ class PageHandler(http.server.BaseHTTPRequestHandler):
 
 
 class PageServer(http.server.ThreadingHTTPServer):
-    """The server, counting the bytes of the response bodies it sent (bytes_sent) for whoever measures."""
+    """The server, counting the bytes of the response bodies it sent (bytes_sent) and noting each file's
+    encoding (encodings) for whoever measures."""
     daemon_threads = True
 
     def __init__(self, folder, port=0):
         handler = type("Handler", (PageHandler,), {"folder": os.path.abspath(folder)})
         super().__init__(("127.0.0.1", port), handler)
         self.bytes_sent = 0
+        self.encodings = {}  # file name: the encoding it was last sent in
         self._lock = threading.Lock()
         self._connections = set()
 
@@ -130,6 +133,12 @@ class PageServer(http.server.ThreadingHTTPServer):
                 connection.shutdown(socket.SHUT_RDWR)
             except OSError:
                 pass
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-answer (a page closed or navigated while loading) is no error.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
 
     def count(self, size):
         with self._lock:

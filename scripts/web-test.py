@@ -274,6 +274,7 @@ class WebTest:
             time.sleep(2)  # anything the first visit still fetches
             wire = server.bytes_sent
             self.figures["first_visit_wire_bytes"] = wire
+            self.figures["first_visit_encodings"] = dict(server.encodings)
             self.check(wire <= WIRE_BUDGET, "a first visit's bytes on the wire stay within the budget",
                        f"{wire} bytes")
             old = page.evaluate("Module.gelatowerBuild")

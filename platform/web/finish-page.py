@@ -71,7 +71,10 @@ def main(argv):
             with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=out, mtime=0) as packed:
                 packed.write(f.read())
         if brotli:
-            subprocess.run([brotli, "--quality=11", "--force", "--output=" + source + ".br", source], check=True)
+            # Stamped now, not with the source's time (which brotli copies at whole seconds, so that the
+            # copy could look older than its source to the server).
+            subprocess.run([brotli, "--quality=11", "--force", "--no-copy-stat", "--output=" + source + ".br",
+                            source], check=True)
         elif os.path.exists(source + ".br"):
             os.remove(source + ".br")
     print(f"finish-page: {name} version {version}" + ("" if brotli else " (no brotli: gzip only)"))
