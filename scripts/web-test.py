@@ -42,10 +42,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_page import BrowserPage  # noqa: E402
 from png_read import read_png  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location(
+_found = importlib.util.spec_from_file_location(
     "web_serve", os.path.join(os.path.dirname(os.path.abspath(__file__)), "web-serve.py"))
-web_serve = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(web_serve)
+web_serve = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(web_serve)
 
 PAGE = "app/gelatower.html"
 PHONE = (360, 640)  # CSS pixels, portrait
