@@ -74,9 +74,14 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault(std::string& error) {
         return nullptr;
     }
     std::fputs(said.c_str(), stderr);
+#ifdef ALC_OUTPUT_LIMITER_SOFT
     // OpenAL Soft's output limiter: where sounds add up past full scale the mix is turned down smoothly
     // instead of clipping.
     const int attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+    // The web page's OpenAL (emscripten's, on Web Audio) has no limiter to ask for.
+    const int attributes[] = {0};
+#endif
     return finishOpen(std::move(device), attributes, error);
 }
 
