@@ -52,19 +52,9 @@ env -u XDG_DATA_HOME HOME=/proc/self timeout 60 "$game" --headless --frames 3 --
     fail "unwritable default folder: no one warning: $(cat "$work/err.txt")"
 
 # A save file nested 100,000 deep: one decode error naming it.
-python3 - "$work/deep-save/savedata/DataSO_0.sdata" <<'PY'
-import os, sys
-text = ('{"level":' + '[' * 100000 + ']' * 100000 + '}').encode()
-n, prefix = len(text), b''
-while True:
-    prefix += bytes([(n & 0x7f) | (0x80 if n >> 7 else 0)])
-    n >>= 7
-    if not n:
-        break
-os.makedirs(os.path.dirname(sys.argv[1]))
-header = b'\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00'
-open(sys.argv[1], 'wb').write(header + b'\x06\x01\x00\x00\x00' + prefix + text + b'\x0b')
-PY
+python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from save_record import write_save_record
+write_save_record(sys.argv[2], "{\"level\":" + "[" * 100000 + "]" * 100000 + "}")' \
+    "$(dirname "$0")/lib" "$work/deep-save/savedata/DataSO_0.sdata"
 play "$work/deep-save"
 errors=$(lines Error)
 [[ $status -eq 0 && $(printf '%s\n' "$errors" | grep -c .) -eq 1 && $errors == *"DataSO_0.sdata"*"JSON nested at most 512 deep"* ]] ||

@@ -130,21 +130,8 @@ fi
 
 # write_save FOLDER NUMBER: a save record in FOLDER's save data whose level number is NUMBER.
 write_save() {
-    python3 - "$1/savedata/DataSO_0.sdata" "$2" <<'PY'
-import os, sys
-path, number = sys.argv[1:]
-text = ('{"level":' + number + ',"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,'
-        '"disableHaptic":false,"sound":true}').encode()
-n, prefix = len(text), b''
-while True:
-    prefix += bytes([(n & 0x7f) | (0x80 if n >> 7 else 0)])
-    n >>= 7
-    if not n:
-        break
-os.makedirs(os.path.dirname(path))
-header = b'\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00'
-open(path, 'wb').write(header + b'\x06\x01\x00\x00\x00' + prefix + text + b'\x0b')
-PY
+    python3 "$(dirname "$0")/lib/save_record.py" "$1/savedata/DataSO_0.sdata" \
+        '{"level":'"$2"',"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,"disableHaptic":false,"sound":true}'
 }
 
 # saved number | the number played | the number after Next
