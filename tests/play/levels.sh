@@ -11,6 +11,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 
 levels=("$assets"/data/levels/Level*.json)
+# A sanitizer build runs many times slower: there the first eight levels, every kind of track object among
+# them, stand for the list.
+[[ $(sanitizer_of) == none ]] || levels=("$assets"/data/levels/Level[1-8].json)
 [[ -f ${levels[0]} ]] || fail "no levels in $assets/data/levels"
 for level in "${levels[@]}"; do
     name=$(basename "$level" .json)

@@ -10,8 +10,12 @@ set -euo pipefail
 
 source "$(dirname "$0")/lib/common.sh"
 
+# A sanitizer build runs many times slower: there each shape and language plays the first two levels.
+play_levels=8
+[[ $(sanitizer_of) == none ]] || play_levels=2
+
 run() {
-    local name=$1 pilot=--autoplay levels=8 keys=all
+    local name=$1 pilot=--autoplay levels=$play_levels keys=all
     shift
     if [[ $name == tester-* ]]; then
         pilot=--autoplay=tester levels=2 keys=layout
