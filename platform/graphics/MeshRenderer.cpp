@@ -20,6 +20,7 @@ GELATOWER_REFLECT(MeshRenderer, Component) {
         .field("sharedMaterial", &MeshRenderer::sharedMaterial)
         .field("specular", &MeshRenderer::specular)
         .field("shininess", &MeshRenderer::shininess)
+        .field("receiveShadows", &MeshRenderer::receiveShadows)
         .field("blendWeight", &MeshRenderer::blendWeight);
 }
 

@@ -54,6 +54,7 @@ class MeshRenderer : public Component {
     bool sharedMaterial = true;
     float specular = 0.0f;    // 0..1: strength of the light's highlight, for metal and glaze (0: matt)
     float shininess = 32.0f;  // highlight exponent: larger is a smaller, sharper highlight
+    bool receiveShadows = true;  // false: the shadow map never darkens it (it still casts)
     float blendWeight = 0.0f;  // 0..100, for custom meshes that carry a second shape
 
     // Uses `data` as the shape (shape becomes Custom). The mesh is uploaded at the next draw.

@@ -71,7 +71,7 @@ Mesh RenderSystem::meshFor(MeshRenderer& r) {
 Material RenderSystem::sharedMaterial(const MaterialData& d, int textureKind) {
     MaterialKey key{d.colour.r,        d.colour.g,        d.colour.b,       d.colour.a,       textureKind,
                     d.textureOffset.x, d.textureOffset.y, d.textureScale.x, d.textureScale.y, d.lit,
-                    d.transparent,     d.specular,        d.shininess};
+                    d.transparent,     d.specular,        d.shininess,      d.receiveShadows};
     auto it = materials_.find(key);
     if (it != materials_.end()) return it->second;
     Material m = device_.createMaterial(d);
@@ -90,6 +90,7 @@ Material RenderSystem::materialFor(MeshRenderer& r) {
     d.transparent = r.transparent || r.color.a < 0.999f;
     d.specular = r.specular;
     d.shininess = r.shininess;
+    d.receiveShadows = r.receiveShadows;
     if (r.sharedMaterial && !r.materialAnimated_) {
         Material shared = sharedMaterial(d, kind);
         // A renderer whose shared material changes after its first draw is being animated: it moves to a

@@ -38,7 +38,7 @@ class RenderSystem : public EngineSystem {
 
   private:
     using MaterialKey =
-        std::tuple<float, float, float, float, int, float, float, float, float, bool, bool, float, float>;
+        std::tuple<float, float, float, float, int, float, float, float, float, bool, bool, float, float, bool>;
 
     void submitScene();
     void submitBlobShadows();

@@ -23,9 +23,10 @@ void DrawQueue::clear() {
     batches_.clear();
 }
 
-void DrawQueue::add(const DrawItem& item, bool transparent, float depth) {
+void DrawQueue::add(const DrawItem& item, bool transparent, float depth, float radius) {
     const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
-    queued_.push_back({item, transparent, mirrored, depth, static_cast<uint32_t>(queued_.size())});
+    const float underlay = !transparent && radius >= kUnderlayRadius ? radius : 0.0f;
+    queued_.push_back({item, transparent, mirrored, depth, underlay, static_cast<uint32_t>(queued_.size())});
 }
 
 void DrawQueue::build() {
@@ -41,9 +42,9 @@ void DrawQueue::build() {
             return a.order < b.order;
         }
         // Within a batch nearest first, so that depth testing rejects hidden pixels before shading them.
-        return std::tie(a.item.material.index, a.item.material.generation, a.item.mesh.index,
+        return std::tie(a.underlay, a.item.material.index, a.item.material.generation, a.item.mesh.index,
                         a.item.mesh.generation, a.mirrored, a.depth, a.order) <
-               std::tie(b.item.material.index, b.item.material.generation, b.item.mesh.index,
+               std::tie(b.underlay, b.item.material.index, b.item.material.generation, b.item.mesh.index,
                         b.item.mesh.generation, b.mirrored, b.depth, b.order);
     });
 

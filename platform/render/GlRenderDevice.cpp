@@ -839,7 +839,7 @@ void GlRenderDevice::drawBatches(std::span<const DrawQueue::Batch> batches, Rend
         const unsigned features = (texture ? kTextured : 0u) | (lit ? kLit : 0u) |
                                   (frameUniforms_.fog.enabled ? kFog : 0u) |
                                   (mesh->blendShape ? kBlendShape : 0u) |
-                                  (lit && frameUniforms_.shadows ? kShadows : 0u) | (specular ? kSpecular : 0u);
+                                  (lit && material->receiveShadows && frameUniforms_.shadows ? kShadows : 0u) | (specular ? kSpecular : 0u);
         const SceneProgram& program = sceneProgram(features);
         if (specular) glUniform2f(program.specular, material->specular, material->shininess);
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);

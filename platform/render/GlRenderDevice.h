@@ -57,7 +57,7 @@ class GlRenderDevice : public RenderDevice {
     Texture textTexture(const Font& font, std::string_view text, int size, glm::ivec2& pixelSize) override;
     const glm::vec4* meshBounds(Mesh mesh) const override;
 
-    static constexpr int kShadowMapSize = 1024;  // texels per side
+    static constexpr int kShadowMapSize = 512;  // texels per side
 
   private:
     struct GlMesh {

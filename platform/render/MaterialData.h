@@ -18,6 +18,10 @@ struct MaterialData {
     bool transparent = false;                  // alpha blended, drawn back to front after opaque items
     float specular = 0.0f;   // 0..1: strength of the light's highlight (lit only; 0 for none, as on food)
     float shininess = 32.0f;  // highlight exponent: larger is a smaller, sharper highlight (polished metal)
+    // Lit only: whether the shadow map darkens this surface at High quality. Reading the map is most of
+    // what shadows cost a software rasteriser, so the ground and the road take it and the many small
+    // shapes standing on them need not.
+    bool receiveShadows = true;
 };
 
 }  // namespace platform

@@ -129,7 +129,7 @@ void RenderDevice::submit(const DrawItem& item) {
     DrawItem drawn = item;
     drawn.mesh = chooseDetail(item.mesh, screenFraction);
     if (drawn.mesh != item.mesh) ++building_.lowDetailDraws;
-    queue_.add(drawn, data->transparent, depth);
+    queue_.add(drawn, data->transparent, depth, radius);
 }
 
 void RenderDevice::submitOverlay(const OverlayQuad& quad) {

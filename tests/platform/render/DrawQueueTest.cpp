@@ -72,6 +72,21 @@ TEST_F(DrawQueueTest, TransparentItemsFollowOpaqueOnesFarthestFirst) {
     EXPECT_EQ(queue.batches()[1].count, 3u);
 }
 
+// The ground and the road lie under everything: opaque items past the underlay radius are drawn after the
+// smaller ones, whatever their materials, smallest first; transparent items stay last.
+TEST_F(DrawQueueTest, LargeOpaqueItemsFollowTheSmallerOnesSmallestFirst) {
+    const float large = DrawQueue::kUnderlayRadius;
+    queue.add(at(kCone, kWafer, 1.0f), false, 1.0f, large * 20.0f);  // the ground
+    queue.add(at(kSphere, kGlass, 2.0f), true, 2.0f, large * 30.0f);  // large but see-through
+    queue.add(at(kCone, kCream, 3.0f), false, 3.0f, 1.0f);
+    queue.add(at(kSphere, kWafer, 4.0f), false, 4.0f, large * 2.0f);  // the road
+    queue.add(at(kCone, kCream, 5.0f), false, 5.0f, large * 0.5f);
+    queue.build();
+    ASSERT_EQ(queue.items().size(), 5u);
+    const float drawn[] = {3.0f, 5.0f, 4.0f, 1.0f, 2.0f};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(zOf(queue.items()[i]), drawn[i]) << i;
+}
+
 TEST_F(DrawQueueTest, TransparentBatchesNeverReorderAcrossOtherItems) {
     // Glass spheres at 9 and 3 with a glass cone between them: batching them would draw 3 before 6.
     add(kSphere, kGlass, 9.0f, true);

@@ -437,6 +437,29 @@ TEST_F(GlRenderDeviceTest, AtHighQualityABoxCastsItsShadowOnTheFloorAndAtLowNone
     device_->setQuality(RenderQuality::High);
 }
 
+// The same scene with a floor that takes no shadows: it stays evenly lit under the box, which still casts.
+TEST_F(GlRenderDeviceTest, AFloorThatReceivesNoShadowsStaysLitUnderACaster) {
+    MaterialData unshaded;
+    unshaded.colour = {0.8f, 0.8f, 0.8f, 1};
+    unshaded.receiveShadows = false;
+    const Material floorMaterial = material(unshaded);
+    const Material grey = material({0.8f, 0.8f, 0.8f, 1}, true);
+    const Mesh floor = mesh(Primitives::box({{20, 0.2f, 20}}));
+    light_.direction = {1, -1, 0};
+    light_.intensity = 0.8f;
+    CameraData camera;
+    camera.world = CameraData::lookAt({0, 10, 0}, {0, 0, 0}, {0, 0, 1});
+    device_->setQuality(RenderQuality::High);
+    const PixelImage image = draw(
+        [&](RenderDevice& d) {
+            d.submit({floor, floorMaterial, at({0, -0.1f, 0})});
+            d.submit({box_, grey, at({0, 2, 0}, glm::vec3(0.5f))});
+        },
+        camera);
+    EXPECT_NEAR(image.at(32 - 11, 32).r, image.at(32 + 11, 32).r, 2);
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 2);
+}
+
 TEST_F(GlRenderDeviceTest, ShinyMaterialsShowTheLightsHighlight) {
     MaterialData matt;
     matt.colour = {0.3f, 0.3f, 0.3f, 1};
