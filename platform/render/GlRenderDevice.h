@@ -11,8 +11,8 @@
 //
 // At High quality a shadow pass comes first: the opaque batches are drawn again, depth only and with the
 // same instance buffer, into a kShadowMapSize square map seen from the light, which covers the part of the
-// camera's view nearer than the scene's shadow distance (RenderSettingsData). Lit materials then take the
-// light's diffuse share and highlight away where the map is nearer the light than they are, fading out
+// camera's view nearer than the scene's shadow distance (RenderSettingsData). Lit materials that receive
+// shadows (MaterialData::receiveShadows) then take the light's diffuse share and highlight away where the map is nearer the light than they are, fading out
 // towards the shadow distance. Back faces cast (front faces are culled in that pass), so closed shapes do
 // not shadow themselves where they face the light; open sheets (the road, the ground) cast nothing.
 

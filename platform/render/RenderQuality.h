@@ -1,8 +1,8 @@
 #pragma once
 // RenderQuality: how much a RenderDevice spends on each frame.
 //
-//   High  the directional light casts a shadow map onto every lit surface; the window asks for 4x
-//         multisampling.
+//   High  the directional light casts a shadow map onto every lit surface that receives shadows; the
+//         window asks for 4x multisampling.
 //   Low   for slow devices: no shadow map (objects with a BlobShadow get a soft dark disc under them
 //         instead) and no multisampling.
 //
