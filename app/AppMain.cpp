@@ -12,7 +12,7 @@
 #include "app/SceneNames.h"
 #include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ContentValidator.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/cameras/PropFade.h"
-#include "game/cameras/ScreenBox.h"
 #include "game/runner/Character.h"
 #include "game/runner/CharacterAI.h"
 #include "game/runner/CharacterFSM.h"
 #include "game/track/Gate.h"
 #include "game/track/Machine.h"
 #include "game/track/Obstacle.h"
+#include "game/utility/ScreenBox.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "framework/core/Dispatcher.h"
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/ICollectable.h"
 #include "game/stack/StackSystem.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/ICollectable.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/TemplateParser.h"

@@ -8,10 +8,10 @@
 
 #include "game/flow/Level.h"
 #include "game/flow/RoadManager.h"
+#include "game/shared/IObstacle.h"
 #include "game/track/Collectable.h"
 #include "game/track/Gate.h"
 #include "game/track/GuillotineObstacle.h"
-#include "game/track/IObstacle.h"
 #include "game/track/Machine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"

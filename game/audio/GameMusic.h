@@ -14,7 +14,7 @@
 
 #include "framework/audio/MusicSO.h"
 #include "framework/core/Event.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -20,7 +20,7 @@
 
 #include "framework/core/Event.h"
 #include "game/data/DataSO.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/cameras/ScreenBox.h"
+#include "game/utility/ScreenBox.h"
 #include "platform/ui/Screen.h"
 
 float ScreenPan::of(const glm::vec3& worldPosition) {

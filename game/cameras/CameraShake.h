@@ -10,7 +10,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/stack/RowChange.h"
+#include "game/shared/RowChange.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

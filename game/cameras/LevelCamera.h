@@ -8,7 +8,7 @@
 #include "framework/cameras/BaseCamera.h"
 #include "framework/core/MorvExtensions.h"
 #include "game/cameras/CameraType.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "game/cameras/ScreenBox.h"
+#include "game/utility/ScreenBox.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

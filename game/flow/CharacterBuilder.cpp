@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/flow/CharacterSO.h"
 #include "game/flow/ConfigSO.h"
 #include "game/runner/Character.h"
+#include "game/shared/CharacterSO.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "game/flow/Level.h"
 
 #include "game/flow/ActiveBelow.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "game/track/Collectable.h"
 #include "game/track/EvolveGate.h"
 #include "game/track/Gate.h"

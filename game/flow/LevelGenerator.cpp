@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "game/flow/Level.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/assets/Instantiator.h"
-#include "platform/reflection/ContentError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/reflection/ContentError.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/spline/Spline.h"
 

@@ -4,7 +4,7 @@
 
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"

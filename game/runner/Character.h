@@ -12,11 +12,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
-#include "game/flow/Events.h"
 #include "game/runner/ControllerDelegate.h"
 #include "game/runner/LightInfo.h"
-#include "game/track/CollectableDelegate.h"
-#include "game/track/ObstacleDelegate.h"
+#include "game/shared/CollectableDelegate.h"
+#include "game/shared/Events.h"
+#include "game/shared/ObstacleDelegate.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

@@ -4,9 +4,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
 #include "game/runner/Animations.h"
 #include "game/runner/Character.h"
+#include "game/shared/Events.h"
 #include "platform/animation/Tween.h"
 #include "platform/animator/Animator.h"
 #include "platform/core/Log.h"

@@ -7,7 +7,7 @@
 // scale goes from zero to (v, v, v), v being its scale's x before the topping came, with the animation
 // system's default ease. With 0 or less the topping shows at once at the holder's authored scale.
 
-#include "game/stack/ItemComponentType.h"
+#include "game/shared/ItemComponentType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

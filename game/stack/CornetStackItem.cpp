@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/track/ItemData.h"
+#include "game/shared/ItemData.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

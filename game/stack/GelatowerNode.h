@@ -20,12 +20,12 @@
 // otherwise the item and its direct children go back on STACK_ITEM, the node asks to rejoin
 // (onAddNode) and gives FeedbackMedium.
 
+#include "game/shared/CollectableDelegate.h"
+#include "game/shared/EvolveGateDelegate.h"
+#include "game/shared/MachineDelegate.h"
+#include "game/shared/ObstacleDelegate.h"
+#include "game/shared/SellGateDelegate.h"
 #include "game/stack/StackNode.h"
-#include "game/track/CollectableDelegate.h"
-#include "game/track/EvolveGateDelegate.h"
-#include "game/track/MachineDelegate.h"
-#include "game/track/ObstacleDelegate.h"
-#include "game/track/SellGateDelegate.h"
 #include "platform/core/Ref.h"
 
 namespace platform {

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
-#include "game/stack/ItemComponentType.h"
+#include "game/shared/ItemComponentType.h"
 #include "game/stack/StackSystemSO.h"
 #include "platform/animation/AnimationHandle.h"
 #include "platform/core/Component.h"

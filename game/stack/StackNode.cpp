@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "game/audio/AudioPlayer.h"
+#include "game/shared/EvolveGateSO.h"
 #include "game/stack/Layers.h"
 #include "game/stack/StackItem.h"
-#include "game/track/EvolveGateSO.h"
 #include "platform/animation/Tween.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"

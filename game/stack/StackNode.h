@@ -20,12 +20,12 @@
 #include <memory>
 #include <string>
 
-#include "game/stack/EvolveLevel.h"
+#include "game/shared/CollectableType.h"
+#include "game/shared/EvolveLevel.h"
 #include "game/stack/IStackNode.h"
 #include "game/stack/StackDelegate.h"
 #include "game/stack/StackItem.h"
 #include "game/stack/StackSystemSO.h"
-#include "game/track/CollectableType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/ICollectable.h"
 #include "game/stack/StackNode.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/ICollectable.h"
 #include "platform/animation/Tween.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"

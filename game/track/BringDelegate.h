@@ -3,7 +3,7 @@
 // or one of its ancestors (objects active in the hierarchy only), or nullptr when the contact carries no
 // collider or nothing up that chain implements D (the road, the runner for a machine).
 
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 

@@ -1,7 +1,7 @@
 #include "game/track/Collectable.h"
 
 #include "framework/core/MorvExtensions.h"
-#include "game/track/CollectableDelegate.h"
+#include "game/shared/CollectableDelegate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/reflection/Reflect.h"

@@ -4,8 +4,8 @@
 // of its ancestors carries a CollectableDelegate (the runner, a stack node), the nearest one is told
 // onItemCollect(this) and the collectable destroys its own object; any other contact is ignored.
 
-#include "game/flow/Events.h"
-#include "game/track/ICollectable.h"
+#include "game/shared/Events.h"
+#include "game/shared/ICollectable.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"
 

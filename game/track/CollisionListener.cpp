@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/physics/Collision.h"
 #include "platform/reflection/Reflect.h"
 

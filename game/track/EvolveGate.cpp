@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/shared/EvolveGateDelegate.h"
+#include "game/shared/EvolveGateSO.h"
 #include "game/track/BringDelegate.h"
-#include "game/track/EvolveGateDelegate.h"
-#include "game/track/EvolveGateSO.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "game/track/GateType.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "framework/core/MorvExtensions.h"
+#include "game/shared/LevelDataSO.h"
+#include "game/shared/MachineDelegate.h"
 #include "game/track/BringDelegate.h"
-#include "game/track/LevelDataSO.h"
-#include "game/track/MachineDelegate.h"
 #include "platform/core/SceneObject.h"
 #include "platform/reflection/Reflect.h"
 

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "game/flow/Events.h"
-#include "game/stack/ItemComponentType.h"
-#include "game/track/ItemData.h"
+#include "game/shared/Events.h"
+#include "game/shared/ItemComponentType.h"
+#include "game/shared/ItemData.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"
 

@@ -1,8 +1,8 @@
 #include "game/track/Obstacle.h"
 
 #include "framework/core/MorvExtensions.h"
+#include "game/shared/ObstacleDelegate.h"
 #include "game/track/BringDelegate.h"
-#include "game/track/ObstacleDelegate.h"
 #include "platform/core/Log.h"
 #include "platform/reflection/Reflect.h"
 

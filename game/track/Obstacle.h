@@ -5,8 +5,8 @@
 // tells the nearest one onObstacleInteract(this) and logs "[Obstacle::onTriggerEnter] <type> hit
 // '<name>'"; nothing is remembered, so every reported contact is passed on. Other contacts are ignored.
 
-#include "game/flow/Events.h"
-#include "game/track/IObstacle.h"
+#include "game/shared/Events.h"
+#include "game/shared/IObstacle.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"
 

@@ -1,8 +1,8 @@
 #include "game/track/ParticleMachineAnimation.h"
 
 #include "framework/core/MorvExtensions.h"
+#include "game/shared/MachineDelegate.h"
 #include "game/track/BringDelegate.h"
-#include "game/track/MachineDelegate.h"
 #include "game/track/ParticleMachine.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Transform.h"

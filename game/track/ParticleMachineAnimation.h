@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/animation/AnimationHandle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -4,9 +4,9 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "game/shared/SellGateDelegate.h"
 #include "game/stack/StackNode.h"
 #include "game/track/BringDelegate.h"
-#include "game/track/SellGateDelegate.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/LevelSO.h"
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/LevelDataSO.h"
+#include "game/shared/LevelSO.h"
 #include "game/track/EvolveGate.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/LevelDataSO.h"
 #include "game/track/Machine.h"
 #include "game/track/ParticleMachine.h"
 #include "platform/assets/ContentCheck.h"

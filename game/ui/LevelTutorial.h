@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "game/data/TutorialSO.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "game/ui/UITutorial.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -20,7 +20,7 @@
 
 #include "framework/core/BaseSingleton.h"
 #include "framework/core/Event.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/reflection/Reflected.h"
 
 class PauseController : public Morv::BaseSingleton<PauseController> {

@@ -11,8 +11,8 @@
 
 #include <glm/vec4.hpp>
 
-#include "game/flow/Events.h"
-#include "game/stack/RowChange.h"
+#include "game/shared/Events.h"
+#include "game/shared/RowChange.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

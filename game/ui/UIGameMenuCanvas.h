@@ -14,7 +14,7 @@
 #include "framework/core/Event.h"
 #include "framework/ui/Popup.h"
 #include "framework/ui/UIBaseMenuCanvas.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "game/ui/UIMenuType.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"

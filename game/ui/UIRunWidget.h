@@ -3,7 +3,7 @@
 // level's END_OF_LEVEL its CanvasGroup (on the same object) fades out over _fadeSeconds (default 0.3 s),
 // clearing the view of the score tower the camera turns to; every LEVEL_LOADED shows it again at once.
 
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/animation/AnimationHandle.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/Reflected.h"

@@ -10,7 +10,7 @@
 #include "framework/localization/Localization.h"
 #include "game/flow/RunnerRow.h"
 #include "game/runner/Character.h"
-#include "game/ui/ScreenProjection.h"
+#include "game/utility/ScreenProjection.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"

@@ -26,8 +26,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "game/flow/Events.h"
-#include "game/stack/RowChange.h"
+#include "game/shared/Events.h"
+#include "game/shared/RowChange.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

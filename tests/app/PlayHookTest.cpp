@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/Dispatcher.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "support/EngineTest.h"

@@ -23,7 +23,7 @@
 #include <memory>
 
 #include "framework/core/BaseSingleton.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"
 

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/ui/ScreenProjection.h"
+#include "game/utility/ScreenProjection.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/ParticleSystem.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
 #include "game/flow/end/ScorePlatform.h"
 #include "game/runner/Character.h"
 #include "game/runner/Head.h"
+#include "game/shared/Events.h"
 #include "game/stack/StackSystem.h"
 #include "platform/core/SceneObject.h"
 

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "framework/core/BaseSingleton.h"
-#include "game/flow/Events.h"
 #include "game/flow/end/ScoreRules.h"
+#include "game/shared/Events.h"
 #include "platform/core/Ref.h"
 #include "platform/reflection/Reflected.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/ICollectable.h"
 #include "game/stack/StackSystem.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/ICollectable.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/TemplateParser.h"

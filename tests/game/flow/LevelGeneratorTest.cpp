@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "game/flow/Level.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "game/track/Collectable.h"
 #include "game/track/Gate.h"
 #include "platform/core/SceneObject.h"

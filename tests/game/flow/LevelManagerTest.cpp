@@ -9,7 +9,7 @@
 #include "framework/data/SaveFile.h"
 #include "game/data/DataSO.h"
 #include "game/data/Database.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

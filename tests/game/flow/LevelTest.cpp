@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "game/flow/LevelGenerator.h"
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 #include "game/track/EvolveGate.h"
 #include "game/track/Machine.h"
 #include "platform/core/SceneObject.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/ItemData.h"
 #include "game/stack/ChocolateComponent.h"
-#include "game/track/ItemData.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/reflection/Reflect.h"
 #include "tests/game/stack/StackTestSupport.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
+#include "game/shared/IObstacle.h"
+#include "game/shared/ItemData.h"
 #include "game/stack/CornetStackItem.h"
 #include "game/stack/Evolve1StackItem.h"
 #include "game/stack/Layers.h"
-#include "game/track/IObstacle.h"
-#include "game/track/ItemData.h"
 #include "game/track/SellGate.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/ParticleSystem.h"

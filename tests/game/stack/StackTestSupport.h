@@ -11,10 +11,10 @@
 
 #include "framework/core/Dispatcher.h"
 #include "framework/haptics/HapticManager.h"
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/ICollectable.h"
 #include "game/stack/StackNode.h"
 #include "game/stack/StackSystem.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/ICollectable.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/TemplateParser.h"

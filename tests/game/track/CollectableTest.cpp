@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/stack/StackTestSupport.h"

@@ -9,7 +9,7 @@
 
 #include "framework/core/Dispatcher.h"
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"

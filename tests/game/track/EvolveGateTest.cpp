@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-#include "game/track/EvolveGateSO.h"
+#include "game/shared/EvolveGateSO.h"
 #include "tests/game/track/TrackTestSupport.h"
 
 namespace {

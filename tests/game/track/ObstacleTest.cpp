@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/CharacterSO.h"
 #include "game/runner/Character.h"
+#include "game/shared/CharacterSO.h"
 #include "game/track/SpikeObstacle.h"
 #include "game/track/WheelsawObstacle.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/track/SellGateDelegate.h"
+#include "game/shared/SellGateDelegate.h"
 #include "platform/core/Time.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/LevelDataSO.h"
 #include "game/stack/GelatowerNode.h"
-#include "game/track/LevelDataSO.h"
 #include "tests/game/stack/StackTestSupport.h"
 
 namespace track_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/core/Dispatcher.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
+#include "game/shared/Events.h"
+#include "game/shared/IObstacle.h"
+#include "game/shared/RowChange.h"
 #include "game/stack/GelatowerNode.h"
-#include "game/stack/RowChange.h"
-#include "game/track/IObstacle.h"
 #include "game/track/SellGate.h"
 #include "game/ui/UIConeCounter.h"
 #include "game/ui/UIWorldNumbers.h"

@@ -8,8 +8,8 @@
 
 #include "framework/core/Dispatcher.h"
 #include "framework/ui/PopupManager.h"
-#include "game/flow/Events.h"
 #include "game/flow/LevelManager.h"
+#include "game/shared/Events.h"
 #include "game/ui/ControlPanelController.h"
 #include "game/ui/UIManager.h"
 #include "platform/assets/AssetDatabase.h"

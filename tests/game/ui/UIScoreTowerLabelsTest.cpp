@@ -11,11 +11,11 @@
 
 #include "framework/core/Dispatcher.h"
 #include "framework/core/MorvExtensions.h"
-#include "game/flow/Events.h"
 #include "game/flow/end/ScoreBlock.h"
 #include "game/flow/end/ScorePlatform.h"
 #include "game/runner/Head.h"
-#include "game/ui/ScreenProjection.h"
+#include "game/shared/Events.h"
+#include "game/utility/ScreenProjection.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

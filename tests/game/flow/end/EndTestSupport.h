@@ -14,12 +14,12 @@
 
 #include "framework/core/MorvExtensions.h"
 #include "game/cameras/CameraManager.h"
-#include "game/flow/Events.h"
 #include "game/flow/end/CommandManager.h"
 #include "game/flow/end/ScoreBlock.h"
 #include "game/flow/end/ScorePlatform.h"
 #include "game/runner/Character.h"
 #include "game/runner/Head.h"
+#include "game/shared/Events.h"
 #include "platform/animator/Animator.h"
 #include "platform/animator/StringHash.h"
 #include "platform/physics/CapsuleCollider.h"

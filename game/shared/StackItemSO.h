@@ -2,7 +2,7 @@
 // StackItemSO: one entry of the evolve table (EvolveGateSO), describing one evolve level.
 
 #include "framework/data/BaseDataAsset.h"
-#include "game/track/CollectableType.h"
+#include "game/shared/CollectableType.h"
 #include "platform/assets/TemplateRef.h"
 
 class StackItemSO : public Morv::BaseDataAsset {

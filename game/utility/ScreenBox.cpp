@@ -1,4 +1,4 @@
-#include "game/cameras/ScreenBox.h"
+#include "game/utility/ScreenBox.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 // The evolve table: look-ups by type and by index, their error messages, and the authored table.
 
-#include "game/track/EvolveGateSO.h"
+#include "game/shared/EvolveGateSO.h"
 
 #include <gtest/gtest.h>
 

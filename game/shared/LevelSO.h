@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "framework/data/BaseDataAsset.h"
-#include "game/track/CollectableSO.h"
-#include "game/track/EvolveGateSO.h"
-#include "game/track/LevelDataSO.h"
+#include "game/shared/CollectableSO.h"
+#include "game/shared/EvolveGateSO.h"
+#include "game/shared/LevelDataSO.h"
 #include "platform/assets/TemplateRef.h"
 
 class LevelSO : public Morv::BaseDataAsset {

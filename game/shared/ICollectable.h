@@ -4,7 +4,7 @@
 // COLLECTABLE_PICKED carries an ICollectable* as its payload. The collectable destroys itself right after
 // the pick-up, so the pointer is valid during the delivery only: read `type` there, keep nothing.
 
-#include "game/track/CollectableType.h"
+#include "game/shared/CollectableType.h"
 
 class ICollectable {
   public:

@@ -1,4 +1,4 @@
-#include "game/track/LevelDataSO.h"
+#include "game/shared/LevelDataSO.h"
 
 #include <gtest/gtest.h>
 

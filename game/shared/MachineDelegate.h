@@ -2,8 +2,8 @@
 // MachineDelegate: offered a topping by a machine, on every reported contact. Implemented by the stack
 // node, whose item decides whether it takes the topping.
 
-#include "game/stack/ItemComponentType.h"
-#include "game/track/ItemData.h"
+#include "game/shared/ItemComponentType.h"
+#include "game/shared/ItemData.h"
 
 class MachineDelegate {
   public:

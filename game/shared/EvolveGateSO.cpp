@@ -1,4 +1,4 @@
-#include "game/track/EvolveGateSO.h"
+#include "game/shared/EvolveGateSO.h"
 
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,7 @@
 // the stack node; a collectable calls the nearest implementer among the touching collider's object and
 // its ancestors, then destroys itself.
 
-#include "game/track/ICollectable.h"
+#include "game/shared/ICollectable.h"
 
 class CollectableDelegate {
   public:

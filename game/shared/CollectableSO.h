@@ -3,7 +3,7 @@
 // reads the fields at run time: a level's collectables are placed in the level template itself.
 
 #include "framework/data/BaseDataAsset.h"
-#include "game/track/CollectableType.h"
+#include "game/shared/CollectableType.h"
 #include "platform/assets/TemplateRef.h"
 
 class CollectableSO : public Morv::BaseDataAsset {

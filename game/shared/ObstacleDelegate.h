@@ -3,7 +3,7 @@
 // stack node; an obstacle calls the nearest implementer among the touching collider's object and its
 // ancestors, on every contact.
 
-#include "game/track/IObstacle.h"
+#include "game/shared/IObstacle.h"
 
 class ObstacleDelegate {
   public:

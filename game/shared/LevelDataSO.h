@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/data/BaseDataAsset.h"
-#include "game/track/ItemData.h"
+#include "game/shared/ItemData.h"
 #include "platform/reflection/Reflected.h"
 
 class LevelDataSO : public Morv::BaseDataAsset {

@@ -1,4 +1,4 @@
-#include "game/flow/LevelSO.h"
+#include "game/shared/LevelSO.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/ScreenProjection.h"
+#include "game/utility/ScreenProjection.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/track/CollectableSO.h"
+#include "game/shared/CollectableSO.h"
 
 #include "platform/reflection/Reflect.h"
 

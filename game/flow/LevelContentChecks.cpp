@@ -1,22 +1,16 @@
-#include "game/flow/LevelSO.h"
+// The checks of a level data asset that need the flow's own types: its template's root carries a Level,
+// and its star thresholds are ones the score rules accept. Kept beside the flow, not beside LevelSO,
+// because the data asset is shared by folders below the flow (the track's checks read it as well).
 
+#include <optional>
 #include <typeindex>
 
 #include "game/flow/Level.h"
 #include "game/flow/end/ScoreRules.h"
+#include "game/shared/LevelSO.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/assets/Template.h"
 #include "platform/reflection/Reflect.h"
-
-LevelSO::~LevelSO() = default;
-
-GELATOWER_REFLECT(LevelSO, Morv::BaseDataAsset) {
-    type.field("levelTemplate", &LevelSO::levelTemplate)
-        .field("collectableSO", &LevelSO::collectableSO)
-        .field("evolveGateSO", &LevelSO::evolveGateSO)
-        .field("levelDataSO", &LevelSO::levelDataSO)
-        .field("starThresholds", &LevelSO::starThresholds);
-}
 
 namespace {
 

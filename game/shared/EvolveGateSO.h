@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "framework/data/BaseDataAsset.h"
-#include "game/stack/EvolveLevel.h"
-#include "game/stack/StackItemSO.h"
-#include "game/track/CollectableType.h"
+#include "game/shared/CollectableType.h"
+#include "game/shared/EvolveLevel.h"
+#include "game/shared/StackItemSO.h"
 
 class EvolveGateSO : public Morv::BaseDataAsset {
   public:

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/stack/ItemComponentType.h"
+#include "game/shared/ItemComponentType.h"
 #include "platform/assets/TemplateRef.h"
 #include "platform/reflection/Reflected.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/CharacterSO.h"
+#include "game/shared/CharacterSO.h"
 
 #include "platform/reflection/Reflect.h"
 

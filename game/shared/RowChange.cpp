@@ -1,4 +1,4 @@
-#include "game/stack/RowChange.h"
+#include "game/shared/RowChange.h"
 
 platform::Signal<const RowChange&>& RowChanges::changed() {
     static platform::Signal<const RowChange&> signal("RowChanges::changed");

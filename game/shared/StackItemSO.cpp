@@ -1,4 +1,4 @@
-#include "game/stack/StackItemSO.h"
+#include "game/shared/StackItemSO.h"
 
 #include "platform/reflection/Reflect.h"
 

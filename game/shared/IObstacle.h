@@ -2,7 +2,7 @@
 // IObstacle: what an obstacle tells whatever it touched. Nothing in the game reads the members; they
 // describe the obstacle to its delegates.
 
-#include "game/track/ObstacleType.h"
+#include "game/shared/ObstacleType.h"
 
 class IObstacle {
   public:
