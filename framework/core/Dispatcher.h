@@ -17,14 +17,21 @@
 // Handlers may subscribe and unsubscribe, themselves included, while a delivery runs. A handler that throws
 // ends the delivery; the exception reaches the sender and the dispatcher stays usable. Local dispatch and
 // propagate allocate nothing; global dispatch reuses one snapshot buffer per nesting depth.
+//
+// Every operation also takes a typed name (EventName<T>) in place of the string: filed and delivered by
+// its text all the same, with the handler's or the event's payload type checked against the name's while
+// compiling (see EventName).
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Event.h"
 #include "framework/core/EventHandler.h"
+#include "framework/core/EventName.h"
 #include "framework/core/HandlerList.h"
 #include "framework/core/ListenerKey.h"
 #include "framework/core/ListenerMap.h"
@@ -64,6 +71,41 @@ class Dispatcher : public SingletonDontDestroy<Dispatcher> {
     template <typename TEventData>
     void propagate(Sender sender, Event<TEventData>&& eventData) {
         propagate(sender, eventData);
+    }
+
+    // The same operations by typed name.
+    template <typename TNamed, typename TEventData>
+    void add(const EventName<TNamed>& eventName, const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        add(eventName.name(), globalListener(), handler);
+    }
+    template <typename TNamed, typename TEventData>
+    void add(const EventName<TNamed>& eventName, ListenerKey listener,
+             const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        add(eventName.name(), listener, handler);
+    }
+    template <typename TNamed, typename TEventData>
+    void remove(const EventName<TNamed>& eventName, const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        remove(eventName.name(), globalListener(), handler);
+    }
+    template <typename TNamed, typename TEventData>
+    void remove(const EventName<TNamed>& eventName, ListenerKey listener,
+                const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        remove(eventName.name(), listener, handler);
+    }
+    // Sends an Event<TNamed> of the name carrying `data` (which must convert to the name's payload type).
+    template <typename TNamed, typename TData>
+    void dispatch(Sender sender, const EventName<TNamed>& eventName, TData&& data, bool localPropagation) {
+        static_assert(std::is_convertible_v<TData&&, TNamed>, MORV_PAYLOAD_MISMATCH);
+        dispatch(sender, Event<TNamed>(eventName, std::forward<TData>(data)), localPropagation);
+    }
+    template <typename TNamed, typename TData>
+    void propagate(Sender sender, const EventName<TNamed>& eventName, TData&& data) {
+        static_assert(std::is_convertible_v<TData&&, TNamed>, MORV_PAYLOAD_MISMATCH);
+        propagate(sender, Event<TNamed>(eventName, std::forward<TData>(data)));
     }
 
     // Diagnostics: listener keys filed under an event name (0 when the name is unknown).

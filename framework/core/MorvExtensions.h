@@ -6,15 +6,21 @@
 //
 //   MorvExtensions::addListener(this, "LEVEL_LOADED", &GameScreen::onLevelLoaded);
 //   MorvExtensions::dispatchEvent(this, Event<int>("SCORE", 3));
+//   MorvExtensions::dispatchEvent(*this, SCORE, 3);   // SCORE: an EventName<int>
+// With a typed name (EventName<T>) the handler's or the event's payload type is checked against the
+// name's while compiling; a plain string name leaves a mismatch to the dispatcher's logged refusal.
 //
 // Also small widget helpers for the user interface and transitions.
 
 #include <glm/vec2.hpp>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "framework/core/Dispatcher.h"
 #include "framework/core/Event.h"
 #include "framework/core/EventHandler.h"
+#include "framework/core/EventName.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/TextureData.h"
@@ -72,6 +78,45 @@ class MorvExtensions {
     template <typename TEventData>
     static void propagateEvent(platform::Component& component, Event<TEventData>&& eventData) {
         propagateEvent(component, eventData);
+    }
+
+    // The same helpers by typed name.
+    template <typename TNamed, typename TEventData>
+    static void addListener(platform::Component& component, const EventName<TNamed>& eventName,
+                            const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        addListener(component, eventName.name(), handler);
+    }
+    template <typename C, typename TNamed, typename TEventData>
+    static void addListener(C* component, const EventName<TNamed>& eventName,
+                            void (C::*method)(platform::SceneObject*, Event<TEventData>&)) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        addListener(component, eventName.name(), method);
+    }
+    template <typename TNamed, typename TEventData>
+    static void removeListener(platform::Component& component, const EventName<TNamed>& eventName,
+                               const EventHandler<TEventData>& handler) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        removeListener(component, eventName.name(), handler);
+    }
+    template <typename C, typename TNamed, typename TEventData>
+    static void removeListener(C* component, const EventName<TNamed>& eventName,
+                               void (C::*method)(platform::SceneObject*, Event<TEventData>&)) {
+        static_assert(kPayloadMatches<TNamed, TEventData>, MORV_PAYLOAD_MISMATCH);
+        removeListener(component, eventName.name(), method);
+    }
+    // An Event<TNamed> of the name carrying `data` (which must convert to the name's payload type).
+    template <typename TNamed, typename TData>
+    static void dispatchEvent(platform::Component& component, const EventName<TNamed>& eventName,
+                              TData&& data, bool localPropagation = false) {
+        static_assert(std::is_convertible_v<TData&&, TNamed>, MORV_PAYLOAD_MISMATCH);
+        dispatchEvent(component, Event<TNamed>(eventName, std::forward<TData>(data)), localPropagation);
+    }
+    template <typename TNamed, typename TData>
+    static void propagateEvent(platform::Component& component, const EventName<TNamed>& eventName,
+                               TData&& data) {
+        static_assert(std::is_convertible_v<TData&&, TNamed>, MORV_PAYLOAD_MISMATCH);
+        propagateEvent(component, Event<TNamed>(eventName, std::forward<TData>(data)));
     }
 
     // The T on the component's scene object, added there first when it has none.

@@ -50,7 +50,8 @@ void GameManager::loadLevel(std::shared_ptr<LevelSO> levelSO) {
     if (RoadManager* roads = _roadManager.get()) roads->loadRoads(level.roads());
     if (CharacterBuilder* builder = _characterBuilder.get())
         builder->initializeCharacter(levelSO->evolveGateSO);
-    platform::Log::info("[GameManager::loadLevel] " + Events::LEVEL_LOADED + " " + levelSO->assetPath());
+    platform::Log::info("[GameManager::loadLevel] " + Events::LEVEL_LOADED.name() + " " +
+                        levelSO->assetPath());
     Morv::MorvExtensions::dispatchEvent(*this, LevelLoadedEvent(Events::LEVEL_LOADED, this));
 }
 

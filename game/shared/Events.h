@@ -18,18 +18,20 @@
 //                                           stops its controller, the command manager starts the level end.
 //   COLLECTABLE_PICKED                      the ICollectable picked up; stack node (global); the character
 //                                           adds a stack node for it.
-//   END_LEVEL_PROGRESS                      no payload, no sender, no listener.
+//   END_LEVEL_PROGRESS                      no payload (std::monostate), no sender, no listener.
 //
-// The dispatcher keeps one payload type per event name and listener, so every sender and listener of a
-// name uses the event type below. No listener reads the payload of LEVEL_LOADED, LEVEL_FAILED,
+// Each name is declared with its payload type (Morv::EventName): the dispatcher and the MorvExtensions
+// helpers take the type from the name, so a listener or a sender of another payload does not compile; the
+// event type aliases below name the envelopes. No listener reads the payload of LEVEL_LOADED, LEVEL_FAILED,
 // LEVEL_COMPLETED or END_OF_LEVEL; only the arrival matters. The senders of the last three differ in
 // kind (a state, the character, the score platform), so their payload is a std::any holding the
-// sender's pointer. Pointers in payloads are valid during the delivery only.
+// sender's pointer. Pointers in payloads are valid during the delivery only. name() gives the text.
 
 #include <any>
-#include <string>
+#include <variant>
 
 #include "framework/core/Event.h"
+#include "framework/core/EventName.h"
 
 namespace platform {
 class Collider;
@@ -39,16 +41,16 @@ class GameManager;
 class ICollectable;
 
 struct Events {
-    static inline const std::string ON_COLLISION_ENTER = "ON_COLLISION_ENTER";
-    static inline const std::string ON_COLLISION_EXIT = "ON_COLLISION_EXIT";
-    static inline const std::string ON_TRIGGER_ENTER = "ON_TRIGGER_ENTER";
-    static inline const std::string ON_TRIGGER_EXIT = "ON_TRIGGER_EXIT";
-    static inline const std::string LEVEL_LOADED = "LEVEL_LOADED";
-    static inline const std::string LEVEL_FAILED = "LEVEL_FAILED";
-    static inline const std::string LEVEL_COMPLETED = "LEVEL_COMPLETED";
-    static inline const std::string END_OF_LEVEL = "END_OF_LEVEL";
-    static inline const std::string COLLECTABLE_PICKED = "COLLECTABLE_PICKED";
-    static inline const std::string END_LEVEL_PROGRESS = "END_LEVEL_PROGRESS";
+    static inline const Morv::EventName<const platform::Collision*> ON_COLLISION_ENTER{"ON_COLLISION_ENTER"};
+    static inline const Morv::EventName<const platform::Collision*> ON_COLLISION_EXIT{"ON_COLLISION_EXIT"};
+    static inline const Morv::EventName<platform::Collider*> ON_TRIGGER_ENTER{"ON_TRIGGER_ENTER"};
+    static inline const Morv::EventName<platform::Collider*> ON_TRIGGER_EXIT{"ON_TRIGGER_EXIT"};
+    static inline const Morv::EventName<GameManager*> LEVEL_LOADED{"LEVEL_LOADED"};
+    static inline const Morv::EventName<std::any> LEVEL_FAILED{"LEVEL_FAILED"};
+    static inline const Morv::EventName<std::any> LEVEL_COMPLETED{"LEVEL_COMPLETED"};
+    static inline const Morv::EventName<std::any> END_OF_LEVEL{"END_OF_LEVEL"};
+    static inline const Morv::EventName<ICollectable*> COLLECTABLE_PICKED{"COLLECTABLE_PICKED"};
+    static inline const Morv::EventName<std::monostate> END_LEVEL_PROGRESS{"END_LEVEL_PROGRESS"};
 };
 
 // ON_COLLISION_ENTER, ON_COLLISION_EXIT.

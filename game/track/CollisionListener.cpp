@@ -14,13 +14,14 @@ namespace {
 // relay that starts while the envelope is out (a handler's contact of the same kind) gets one of its own.
 template <typename TData>
 struct Envelope {
-    explicit Envelope(const std::string& name) : event(name, TData{}) {}
+    explicit Envelope(const Morv::EventName<TData>& name) : event(name, TData{}) {}
     Morv::Event<TData> event;
     bool out = false;
 };
 
 template <typename TData>
-void relay(platform::Component& from, Envelope<TData>& envelope, const std::string& name, TData data) {
+void relay(platform::Component& from, Envelope<TData>& envelope, const Morv::EventName<TData>& name,
+           TData data) {
     if (envelope.out) {
         Morv::MorvExtensions::propagateEvent(from, Morv::Event<TData>(name, data));
         return;
@@ -31,7 +32,7 @@ void relay(platform::Component& from, Envelope<TData>& envelope, const std::stri
         ~Return() { out = false; }
     } back{envelope.out};
     // A handler may have renamed it or stopped its bubbling last time.
-    if (envelope.event.eventName() != name) envelope.event.setEventName(name);
+    if (envelope.event.eventName() != name.name()) envelope.event.setEventName(name.name());
     envelope.event.setStopPropagate(false);
     envelope.event.setData(data);
     Morv::MorvExtensions::propagateEvent(from, envelope.event);

@@ -23,7 +23,7 @@ class PlayHookTest : public testing_support::EngineTest {
     PlayHookTest() { SceneObject::create("Dispatcher").addComponent<Morv::Dispatcher>(); }
 
     static void send(const std::string& name) {
-        if (name == Events::LEVEL_LOADED)
+        if (name == Events::LEVEL_LOADED.name())
             Morv::Dispatcher::instance()->dispatch(nullptr, LevelLoadedEvent(name, nullptr), false);
         else
             Morv::Dispatcher::instance()->dispatch(nullptr, LevelEndEvent(name, std::any()), false);
@@ -35,16 +35,16 @@ class PlayHookTest : public testing_support::EngineTest {
 TEST_F(PlayHookTest, AResultPerLevelFromItsCompletedOrFailedEventAndTheRunStopsAtTheCountAskedFor) {
     app::PlayHook hook(summary, nullptr, 3, false);
     hook.started();
-    send(Events::LEVEL_LOADED);
+    send(Events::LEVEL_LOADED.name());
     for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(hook.afterFrame(frame));
     // The road's end and the score platform both announce the end; neither is a result.
-    send(Events::END_OF_LEVEL);
-    send(Events::END_OF_LEVEL);
+    send(Events::END_OF_LEVEL.name());
+    send(Events::END_OF_LEVEL.name());
     EXPECT_FALSE(hook.afterFrame(5));
     EXPECT_TRUE(summary.levels.empty());
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     // A second result for the same level (the runner's own state, say) is not a second entry.
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     EXPECT_FALSE(hook.afterFrame(6));
     ASSERT_EQ(summary.levels.size(), 1u);
     EXPECT_EQ(summary.levels[0].frames, 6);
@@ -52,18 +52,18 @@ TEST_F(PlayHookTest, AResultPerLevelFromItsCompletedOrFailedEventAndTheRunStopsA
     EXPECT_EQ(summary.levels[0].result, app::LevelOutcome::Completed);
 
     // A death is a result without an END_OF_LEVEL.
-    send(Events::LEVEL_LOADED);
+    send(Events::LEVEL_LOADED.name());
     EXPECT_FALSE(hook.afterFrame(7));
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     EXPECT_FALSE(hook.afterFrame(8));
     ASSERT_EQ(summary.levels.size(), 2u);
     EXPECT_EQ(summary.levels[1].result, app::LevelOutcome::Failed);
 
     // A result with no level loaded since the last one counts for nothing.
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     EXPECT_EQ(summary.levels.size(), 2u);
-    send(Events::LEVEL_LOADED);
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_LOADED.name());
+    send(Events::LEVEL_FAILED.name());
     EXPECT_TRUE(hook.afterFrame(9));
     EXPECT_EQ(summary.levels.size(), 3u);
 }
@@ -83,8 +83,8 @@ TEST_F(PlayHookTest, ARunStopsWhenNothingFollowsAnEndedLevel) {
         // A result and no new level.
         app::PlayHook hook(summary, nullptr, std::nullopt, false);
         hook.started();
-        send(Events::LEVEL_LOADED);
-        send(Events::LEVEL_FAILED);
+        send(Events::LEVEL_LOADED.name());
+        send(Events::LEVEL_FAILED.name());
         EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
         EXPECT_EQ(warnings,
                   std::vector<std::string>{"[PlayHook] No level followed the one that ended; the run stops"});
@@ -95,11 +95,11 @@ TEST_F(PlayHookTest, ARunStopsWhenNothingFollowsAnEndedLevel) {
         app::RunSummary other;
         app::PlayHook hook(other, nullptr, std::nullopt, false);
         hook.started();
-        send(Events::LEVEL_LOADED);
-        send(Events::END_OF_LEVEL);
+        send(Events::LEVEL_LOADED.name());
+        send(Events::END_OF_LEVEL.name());
         for (int frame = 0; frame < app::PlayHook::kEndedTimeoutFrames - 2; ++frame)
             ASSERT_FALSE(hook.afterFrame(frame));
-        send(Events::LEVEL_COMPLETED);
+        send(Events::LEVEL_COMPLETED.name());
         EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
         EXPECT_EQ(warnings,
                   std::vector<std::string>{"[PlayHook] No level followed the one that ended; the run stops"});
@@ -108,8 +108,8 @@ TEST_F(PlayHookTest, ARunStopsWhenNothingFollowsAnEndedLevel) {
         app::RunSummary other;
         app::PlayHook hook(other, nullptr, std::nullopt, false);
         hook.started();
-        send(Events::LEVEL_LOADED);
-        send(Events::END_OF_LEVEL);
+        send(Events::LEVEL_LOADED.name());
+        send(Events::END_OF_LEVEL.name());
         EXPECT_EQ(framesUntilStop(hook, warnings), app::PlayHook::kEndedTimeoutFrames);
         EXPECT_EQ(warnings,
                   std::vector<std::string>{"[PlayHook] The level ended without a result; the run stops"});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/EventName.h"
 #include "framework/core/MorvConstants.h"
 #include "framework/core/MorvExtensions.h"
 #include "platform/core/Log.h"
@@ -354,6 +355,29 @@ TEST(EventTest, TextFormNamesThePayloadTypeShortly) {
               "Event with type of data ListenerKey");
     Event<float> event("E", 1.0f);
     EXPECT_FALSE(event.stopPropagate());
+}
+
+// A typed name is filed and delivered by its text: it meets listeners and senders of the plain string in
+// every operation, and leaves nothing behind once its listeners are removed.
+TEST_F(DispatcherTest, ATypedNameIsTheSameEventAsItsText) {
+    const Morv::EventName<bool> typed{"E"};
+    Listener& a = listener("a");
+    Listener& b = listener("b");
+    SceneObject& child = SceneObject::create("child", &a.transform());
+    const EventHandler<bool> bHandler(&b, &Listener::onBool);
+    MorvExtensions::addListener(&a, typed, &Listener::onBool);
+    MorvExtensions::addListener(b, "E", bHandler);
+
+    MorvExtensions::dispatchEvent(a, typed, true);
+    dispatcher.dispatch(&b.sceneObject(), typed, false, true);
+    dispatcher.propagate(&child, typed, true);
+    MorvExtensions::dispatchEvent(b, Event<bool>("E", false));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:true@a", "b:true@a", "b:false@b", "a:true@child",
+                                                 "a:false@b", "b:false@b"}));
+
+    MorvExtensions::removeListener(&a, typed, &Listener::onBool);
+    dispatcher.remove(typed, Morv::ListenerKey(b.sceneObject()), bHandler);
+    EXPECT_FALSE(dispatcher.hasEvent("E"));
 }
 
 TEST(MorvConstantsTest, FrameworkEventNames) {

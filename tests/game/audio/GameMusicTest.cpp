@@ -22,7 +22,7 @@ class GameMusicTest : public GameAudioRig {
         ASSERT_NE(music, nullptr);
         ASSERT_NE(source, nullptr);
     }
-    void levelLoaded() { dispatch<GameManager*>(Events::LEVEL_LOADED); }
+    void levelLoaded() { dispatch<GameManager*>(Events::LEVEL_LOADED.name()); }
     void soundSwitch(bool on) {
         dispatch<bool>(Morv::MorvConstants::Events::SETTINGS_SOUND_STATE_CHANED, on);
     }

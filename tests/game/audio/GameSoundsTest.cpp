@@ -24,7 +24,7 @@ class GameSoundsTest : public GameAudioRig {
         manager().stopAllAudio();
         return f;
     }
-    std::function<void()> broadcast = [this] { dispatch<ICollectable*>(Events::COLLECTABLE_PICKED); };
+    std::function<void()> broadcast = [this] { dispatch<ICollectable*>(Events::COLLECTABLE_PICKED.name()); };
 };
 
 TEST_F(GameSoundsTest, TheSavedSoundSettingIsTheSwitchFromTheStart) {
@@ -32,7 +32,7 @@ TEST_F(GameSoundsTest, TheSavedSoundSettingIsTheSwitchFromTheStart) {
     load({playerObject(), audioObject()});
     EXPECT_FALSE(manager().isSoundOn());
     frames(1);
-    dispatch<std::any>(Events::LEVEL_COMPLETED);
+    dispatch<std::any>(Events::LEVEL_COMPLETED.name());
     broadcast();
     EXPECT_LT(heardLevel(), 1e-6f);
     EXPECT_TRUE(player().playCounts().empty());
@@ -58,7 +58,7 @@ TEST_F(GameSoundsTest, PickUpsOfAStreakStepThePitchUpAndAPauseStartsAgain) {
     frames(static_cast<int>(GameSounds::kDefaultStreakGap * 60.0f) + 5);
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.0f, 0.012f) << "after a pause the streak starts again";
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.1f, 0.012f);
-    dispatch<GameManager*>(Events::LEVEL_LOADED);
+    dispatch<GameManager*>(Events::LEVEL_LOADED.name());
     EXPECT_NEAR(pickUp(broadcast) / 440.0f, 1.0f, 0.012f) << "a new level starts again";
     EXPECT_EQ(player().playCount(AudioFX::ConePicked), 6);
 }
@@ -66,10 +66,10 @@ TEST_F(GameSoundsTest, PickUpsOfAStreakStepThePitchUpAndAPauseStartsAgain) {
 TEST_F(GameSoundsTest, LevelResultsPlayTheirSounds) {
     load({playerObject(), audioObject()});
     frames(1);
-    dispatch<std::any>(Events::LEVEL_COMPLETED);
+    dispatch<std::any>(Events::LEVEL_COMPLETED.name());
     EXPECT_GT(heardLevel(0.05f), 0.01f);
     manager().stopAllAudio();
-    dispatch<std::any>(Events::LEVEL_FAILED);
+    dispatch<std::any>(Events::LEVEL_FAILED.name());
     EXPECT_GT(heardLevel(0.05f), 0.01f);
     EXPECT_EQ(player().playCount(AudioFX::LevelCompleted), 1);
     EXPECT_EQ(player().playCount(AudioFX::LevelFailed), 1);

@@ -73,7 +73,7 @@ class UIGameMenuCanvasTest : public testing_support::EngineTest {
     bool shown(const std::string& path) const { return element(path).activeSelf(); }
 
     void send(const std::string& name) {
-        if (name == Events::LEVEL_LOADED)
+        if (name == Events::LEVEL_LOADED.name())
             Morv::Dispatcher::instance()->dispatch(nullptr, LevelLoadedEvent(name, nullptr), false);
         else
             Morv::Dispatcher::instance()->dispatch(nullptr, LevelEndEvent(name, std::any()), false);
@@ -111,13 +111,13 @@ TEST_F(UIGameMenuCanvasTest, ShowsTheLevelWhilePlayingAndOneResultPairWhenTheLev
     EXPECT_EQ(levelText(), "Level 12");
     EXPECT_EQ(settled(), (std::vector<bool>{false, false, false, false}));
 
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     EXPECT_EQ(results(), (std::vector<bool>{true, false}));
     EXPECT_EQ(settled(), (std::vector<bool>{true, true, false, false}));
-    send(Events::LEVEL_FAILED);  // the later result wins and closes the other pop-up
+    send(Events::LEVEL_FAILED.name());  // the later result wins and closes the other pop-up
     EXPECT_EQ(results(), (std::vector<bool>{false, true}));
     EXPECT_EQ(settled(), (std::vector<bool>{false, false, true, true}));
-    send(Events::LEVEL_LOADED);
+    send(Events::LEVEL_LOADED.name());
     EXPECT_EQ(results(), (std::vector<bool>{false, false}));
     EXPECT_EQ(settled(), (std::vector<bool>{false, false, false, false}));
 }
@@ -126,30 +126,30 @@ TEST_F(UIGameMenuCanvasTest, TheResultPopUpsGoThroughThePopUpManagerAndIgnoreThe
     frames(1);
     auto* popups = Morv::UI::PopupManager::instance();
     ASSERT_NE(popups, nullptr);
-    send(Events::LEVEL_COMPLETED);
-    send(Events::LEVEL_COMPLETED);  // already open: listed once
+    send(Events::LEVEL_COMPLETED.name());
+    send(Events::LEVEL_COMPLETED.name());  // already open: listed once
     ASSERT_EQ(popups->activePopups.size(), 1u);
     EXPECT_EQ(popups->activePopups[0]->sceneObject().name(), "Success");
     popups->CloseActivePopup();  // the player must choose Next
     EXPECT_EQ(results(), (std::vector<bool>{true, false}));
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     ASSERT_EQ(popups->activePopups.size(), 1u);
     EXPECT_EQ(popups->activePopups[0]->sceneObject().name(), "Failure");
-    send(Events::LEVEL_LOADED);
+    send(Events::LEVEL_LOADED.name());
     EXPECT_TRUE(popups->activePopups.empty());
 }
 
 TEST_F(UIGameMenuCanvasTest, NextGoesOnToTheFollowingLevelAndRetryReplaysThisOne) {
     frames(1);
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 1);  // number 12 of a list of two
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     menu->nextButton()->onClick().emit();
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 0);
     EXPECT_EQ(results(), (std::vector<bool>{false, false}));
     frames(1);
 
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     menu->retryButton()->onClick().emit();
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->levelIndex(), 0);
@@ -158,7 +158,7 @@ TEST_F(UIGameMenuCanvasTest, NextGoesOnToTheFollowingLevelAndRetryReplaysThisOne
 
 TEST_F(UIGameMenuCanvasTest, TapsOnAButtonWhosePopUpIsClosingDoNothing) {
     frames(1);
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     menu->nextButton()->onClick().emit();  // loads level 13; its pop-up scales away
     ASSERT_TRUE(menu->nextButton()->sceneObject().activeInHierarchy());
     menu->nextButton()->onClick().emit();
@@ -167,7 +167,7 @@ TEST_F(UIGameMenuCanvasTest, TapsOnAButtonWhosePopUpIsClosingDoNothing) {
     EXPECT_EQ(levelText(), "Level 13");
     EXPECT_EQ(LevelManager::instance()->level(), 13);
 
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     platform::LogCapture log;
     menu->retryButton()->onClick().emit();
     menu->retryButton()->onClick().emit();
@@ -182,10 +182,10 @@ TEST_F(UIGameMenuCanvasTest, TapsOnAButtonWhosePopUpIsClosingDoNothing) {
 TEST_F(UIGameMenuCanvasTest, ListensOnlyWhileActive) {
     frames(1);
     ui->hide(UIMenuType::Game);
-    send(Events::LEVEL_COMPLETED);
+    send(Events::LEVEL_COMPLETED.name());
     EXPECT_EQ(results(), (std::vector<bool>{false, false}));
     ui->show(UIMenuType::Game);
-    send(Events::LEVEL_FAILED);
+    send(Events::LEVEL_FAILED.name());
     EXPECT_EQ(results(), (std::vector<bool>{false, true}));
 }
 

@@ -47,7 +47,7 @@ class UIScoreTowerLabelsTest : public testing_support::EngineTest {
     }
     void send(const std::string& name) {
         ScorePlatform& sender = *platformObject->getComponent<ScorePlatform>();
-        if (name == Events::LEVEL_LOADED) {
+        if (name == Events::LEVEL_LOADED.name()) {
             LevelLoadedEvent event(name, nullptr);
             Morv::MorvExtensions::dispatchEvent(sender, event);
         } else {
@@ -70,7 +70,7 @@ class UIScoreTowerLabelsTest : public testing_support::EngineTest {
 
 TEST_F(UIScoreTowerLabelsTest, EveryBlockShowsItsOwnMultiplierFromTheLevelsEnd) {
     EXPECT_TRUE(labels->shown().empty()) << "nothing before the level ends";
-    send(Events::END_OF_LEVEL);
+    send(Events::END_OF_LEVEL.name());
     frames(1);
     const ScorePlatform& stage = *platformObject->getComponent<ScorePlatform>();
     const std::vector<UIScoreTowerLabels::Shown> shown = labels->shown();
@@ -102,7 +102,7 @@ TEST_F(UIScoreTowerLabelsTest, EveryBlockShowsItsOwnMultiplierFromTheLevelsEnd) 
     frames(1);
     EXPECT_TRUE(labels->shown().front().onScreen);
 
-    send(Events::LEVEL_LOADED);
+    send(Events::LEVEL_LOADED.name());
     frames(1);
     EXPECT_TRUE(labels->shown().empty());
     for (int i = 0; i < labels->sceneObject().transform().childCount(); ++i)

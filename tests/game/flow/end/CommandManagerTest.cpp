@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Order, BothEndsTest, ::testing::Bool(),
 TEST_F(CommandManagerTest, ARunnerThatDiesDuringThePullFailsTheLevelAndTheSequenceSendsNothingMore) {
     reachRoadEnd();
     step(40);
-    sendFromRunner(Events::LEVEL_FAILED);  // what the dead state sends
+    sendFromRunner(Events::LEVEL_FAILED.name());  // what the dead state sends
     EXPECT_FALSE(commandManager->busy());
     step(kSequence);
     EXPECT_EQ(events->order, std::vector<std::string>{"failed from Runner"});
