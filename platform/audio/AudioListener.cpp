@@ -1,36 +1,25 @@
 #include "platform/audio/AudioListener.h"
 
-#include <algorithm>
-
+#include "platform/core/Engine.h"
 #include "platform/reflection/Reflect.h"
 
 namespace platform {
 
-namespace {
-
-std::vector<AudioListener*>& registry() {
-    static std::vector<AudioListener*> listeners;
-    return listeners;
-}
-
-}  // namespace
-
 AudioListener::~AudioListener() {
-    if (registered_) std::erase(registry(), this);
+    if (enabledIndex_ >= 0 && Engine::exists()) Engine::current().enabled<AudioListener>().remove(*this);
 }
 
 AudioListener* AudioListener::active() {
-    return registry().empty() ? nullptr : registry().front();
+    const std::vector<AudioListener*>& listeners = Engine::enabledMembers<AudioListener>();
+    return listeners.empty() ? nullptr : listeners.front();
 }
 
 void AudioListener::onEnable() {
-    if (!registered_) registry().push_back(this);
-    registered_ = true;
+    Engine::current().enabled<AudioListener>().add(*this);
 }
 
 void AudioListener::onDisable() {
-    std::erase(registry(), this);
-    registered_ = false;
+    Engine::current().enabled<AudioListener>().remove(*this);
 }
 
 GELATOWER_REFLECT(AudioListener, Component) {}

@@ -21,7 +21,9 @@ class AudioListener : public Component {
     void onDisable() override;
 
   private:
-    bool registered_ = false;
+    template <typename>
+    friend class EnabledList;
+    int enabledIndex_ = -1;  // place in the engine's enabled listeners, -1 when not enabled
 };
 
 }  // namespace platform

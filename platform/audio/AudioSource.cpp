@@ -23,11 +23,6 @@ namespace {
 // AudioMixerGroup::kMaxVolumeDb.
 const float kMaxGain = AudioMixerGroup::decibelsToGain(AudioMixerGroup::kMaxVolumeDb);
 
-std::vector<AudioSource*>& registry() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-
 bool g_timedByClock = false;
 
 // Seconds of the engine's real-time clock; 0 without an engine.
@@ -50,11 +45,12 @@ ALint stateOf(unsigned int source) {
 
 AudioSource::~AudioSource() {
     release();
-    if (registered_) std::erase(registry(), this);
+    // Still listed only when its onDisable threw half-way.
+    if (enabledIndex_ >= 0 && Engine::exists()) Engine::current().enabled<AudioSource>().remove(*this);
 }
 
 const std::vector<AudioSource*>& AudioSource::enabledSources() {
-    return registry();
+    return Engine::enabledMembers<AudioSource>();
 }
 
 void AudioSource::setTimedByClock(bool timed) {
@@ -275,15 +271,13 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onEnable() {
-    if (!registered_) registry().push_back(this);
-    registered_ = true;
+    Engine::current().enabled<AudioSource>().add(*this);
     if (_playOnAwake && _clip) play();
 }
 
 void AudioSource::onDisable() {
     stop();
-    std::erase(registry(), this);
-    registered_ = false;
+    Engine::current().enabled<AudioSource>().remove(*this);
 }
 
 void AudioSource::onDestroy() {

@@ -130,7 +130,9 @@ class AudioSource : public Component {
     float sentGain_ = -1.0f;
     int sentPositional_ = -1;
     float sentPan_ = 0.0f;
-    bool registered_ = false;
+    template <typename>
+    friend class EnabledList;
+    int enabledIndex_ = -1;  // place in enabledSources(), -1 when not enabled
 };
 
 }  // namespace platform

@@ -49,7 +49,8 @@ void AudioSystem::render() {
         const Transform& t = listener->transform();
         device_->setListener(t.position(), t.forward(), t.up());
     }
-    for (AudioSource* source : AudioSource::enabledSources()) source->sync();
+    for (AudioSource* source : AudioSource::enabledSources())
+        if (source) source->sync();
 }
 
 void AudioSystem::fadeOutForQuit() {

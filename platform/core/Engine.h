@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EnabledLists.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectId.h"
@@ -72,6 +73,21 @@ class Engine {
     // Systems take part in the frame loop; they are not owned and must be removed before they die.
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
+
+    // The enabled list of component kind T (EnabledLists.h), made at the first call: the kinds that other
+    // code walks (renderers, cameras, lights, canvases, audio sources ...) add themselves in onEnable and
+    // leave in onDisable.
+    template <typename T>
+    EnabledList<T>& enabled() {
+        return enabledLists_.of<T>();
+    }
+    // The enabled members of kind T in the running engine, in the order they were enabled; empty when no
+    // engine exists.
+    template <typename T>
+    static const std::vector<T*>& enabledMembers() {
+        static const std::vector<T*> none;
+        return exists() ? current().enabled<T>().members() : none;
+    }
 
     TaskScheduler& tasks() { return *tasks_; }
     Animations& animations() { return *animations_; }
@@ -145,6 +161,7 @@ class Engine {
     std::vector<std::unique_ptr<Object>> graveyard_;
 
     std::vector<EngineSystem*> systems_;
+    EnabledLists enabledLists_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<Animations> animations_;
 };

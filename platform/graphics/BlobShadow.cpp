@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/graphics/EnabledList.h"
 #include "platform/reflection/Reflect.h"
 
 namespace platform {
@@ -14,11 +14,6 @@ namespace {
 // distances, too little to see.
 constexpr float kLift = 0.02f;
 
-EnabledList<BlobShadow>& registry() {
-    static EnabledList<BlobShadow> blobs;
-    return blobs;
-}
-
 }  // namespace
 
 GELATOWER_REFLECT(BlobShadow, Component) {
@@ -26,7 +21,7 @@ GELATOWER_REFLECT(BlobShadow, Component) {
 }
 
 const std::vector<BlobShadow*>& BlobShadow::all() {
-    return registry().members();
+    return Engine::enabledMembers<BlobShadow>();
 }
 
 glm::mat4 BlobShadow::groundMatrix() const {
@@ -36,11 +31,11 @@ glm::mat4 BlobShadow::groundMatrix() const {
 }
 
 void BlobShadow::onEnable() {
-    registry().add(*this);
+    Engine::current().enabled<BlobShadow>().add(*this);
 }
 
 void BlobShadow::onDisable() {
-    registry().remove(*this);
+    Engine::current().enabled<BlobShadow>().remove(*this);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/reflection/Reflect.h"
@@ -19,13 +20,6 @@ GELATOWER_REFLECT(Camera, Component) {
         .field("clear", &Camera::clear);
 }
 
-namespace {
-std::vector<Camera*>& registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-}  // namespace
-
 CameraData Camera::data() const {
     CameraData d;
     const Transform& t = transform();
@@ -41,21 +35,22 @@ CameraData Camera::data() const {
 }
 
 void Camera::onEnable() {
-    registry().push_back(this);
+    Engine::current().enabled<Camera>().add(*this);
 }
 void Camera::onDisable() {
-    std::erase(registry(), this);
+    Engine::current().enabled<Camera>().remove(*this);
 }
 
 Camera* Camera::main() {
     Camera* best = nullptr;
-    for (Camera* c : registry())
-        if (c->sceneObject().compareTag("MainCamera") && (!best || c->depth < best->depth)) best = c;
+    for (Camera* c : Engine::enabledMembers<Camera>())
+        if (c && c->sceneObject().compareTag("MainCamera") && (!best || c->depth < best->depth)) best = c;
     return best;
 }
 
 void Camera::allCameras(std::vector<Camera*>& out) {
-    out.assign(registry().begin(), registry().end());
+    const std::vector<Camera*>& cameras = Engine::enabledMembers<Camera>();
+    out.assign(cameras.begin(), cameras.end());
     // A stable insertion sort: a scene has a handful of cameras, and std::stable_sort would allocate.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t k = i; k > 0 && out[k]->depth < out[k - 1]->depth; --k) std::swap(out[k], out[k - 1]);

@@ -39,6 +39,9 @@ class Camera : public Component {
 
   private:
     friend class RenderSystem;
+    template <typename>
+    friend class EnabledList;
+    int enabledIndex_ = -1;  // place in the engine's enabled cameras, -1 when not enabled
     float aspect_ = 540.0f / 960.0f;
 };
 

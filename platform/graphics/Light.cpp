@@ -1,8 +1,8 @@
 #include "platform/graphics/Light.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/RenderSettings.h"
 #include "platform/reflection/Reflect.h"
@@ -13,28 +13,22 @@ GELATOWER_REFLECT(Light, Component) {
     type.field("color", &Light::color).field("intensity", &Light::intensity);
 }
 
-namespace {
-std::vector<Light*>& registry() {
-    static std::vector<Light*> lights;
-    return lights;
-}
-}  // namespace
-
 void Light::onEnable() {
-    registry().push_back(this);
+    Engine::current().enabled<Light>().add(*this);
 }
 void Light::onDisable() {
-    std::erase(registry(), this);
+    Engine::current().enabled<Light>().remove(*this);
 }
 
-Light* Light::current() {
-    return registry().empty() ? nullptr : registry().back();
+Light* Light::active() {
+    const std::vector<Light*>& lights = Engine::enabledMembers<Light>();
+    return lights.empty() ? nullptr : lights.back();
 }
 
 LightData Light::frameData() {
     LightData d;
     d.ambient = glm::vec3(RenderSettings::ambientLight);
-    if (Light* light = current()) {
+    if (Light* light = active()) {
         d.direction = light->transform().forward();
         d.colour = glm::vec3(light->color);
         d.intensity = light->intensity;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/graphics/EnabledList.h"
+#include "platform/core/Engine.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/render/Primitives.h"
@@ -23,13 +23,6 @@ GELATOWER_REFLECT(MeshRenderer, Component) {
         .field("receiveShadows", &MeshRenderer::receiveShadows)
         .field("blendWeight", &MeshRenderer::blendWeight);
 }
-
-namespace {
-EnabledList<MeshRenderer>& registry() {
-    static EnabledList<MeshRenderer> renderers;
-    return renderers;
-}
-}  // namespace
 
 MeshData primitiveMeshData(PrimitiveShape shape) {
     switch (shape) {
@@ -95,14 +88,14 @@ void MeshRenderer::setCustomMesh(std::shared_ptr<const MeshData> data) {
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {
-    return registry().members();
+    return Engine::enabledMembers<MeshRenderer>();
 }
 
 void MeshRenderer::onEnable() {
-    registry().add(*this);
+    Engine::current().enabled<MeshRenderer>().add(*this);
 }
 void MeshRenderer::onDisable() {
-    registry().remove(*this);
+    Engine::current().enabled<MeshRenderer>().remove(*this);
 }
 
 void MeshRenderer::onDestroy() {

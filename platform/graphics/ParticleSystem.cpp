@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/graphics/EnabledList.h"
 #include "platform/reflection/Reflect.h"
 
 namespace platform {
@@ -29,15 +29,8 @@ GELATOWER_REFLECT(ParticleSystem, Component) {
         .field("maxParticles", &ParticleSystem::maxParticles);
 }
 
-namespace {
-EnabledList<ParticleSystem>& registry() {
-    static EnabledList<ParticleSystem> systems;
-    return systems;
-}
-}  // namespace
-
 const std::vector<ParticleSystem*>& ParticleSystem::all() {
-    return registry().members();
+    return Engine::enabledMembers<ParticleSystem>();
 }
 
 void ParticleSystem::awake() {
@@ -49,10 +42,10 @@ void ParticleSystem::start() {
 }
 
 void ParticleSystem::onEnable() {
-    registry().add(*this);
+    Engine::current().enabled<ParticleSystem>().add(*this);
 }
 void ParticleSystem::onDisable() {
-    registry().remove(*this);
+    Engine::current().enabled<ParticleSystem>().remove(*this);
 }
 
 void ParticleSystem::play() {

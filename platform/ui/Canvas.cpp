@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-
+#include "platform/core/Engine.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
@@ -12,26 +11,16 @@ GELATOWER_REFLECT(Canvas, Component) {
     type.field("sortingOrder", &Canvas::sortingOrder_);
 }
 
-namespace {
-
-std::vector<Canvas*>& liveCanvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
-}  // namespace
-
 const std::vector<Canvas*>& Canvas::live() {
-    return liveCanvases();
+    return Engine::enabledMembers<Canvas>();
 }
 
 void Canvas::onEnable() {
-    liveCanvases().push_back(this);
+    Engine::current().enabled<Canvas>().add(*this);
 }
 
 void Canvas::onDisable() {
-    std::vector<Canvas*>& canvases = liveCanvases();
-    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
+    Engine::current().enabled<Canvas>().remove(*this);
 }
 
 float Canvas::scaleFactor() const {

@@ -39,6 +39,9 @@ class Canvas final : public Component {
     void onDisable() override;
 
   private:
+    template <typename>
+    friend class EnabledList;
+    int enabledIndex_ = -1;  // place in live(), -1 when not enabled
     int sortingOrder_ = 0;
 };
 
