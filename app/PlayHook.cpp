@@ -96,7 +96,7 @@ void PlayHook::beforeFrame(int) {
 }
 
 bool PlayHook::afterFrame(int) {
-    if (const platform::SceneLoader* loader = platform::SceneLoader::current();
+    if (const platform::SceneLoader* loader = platform::Engine::running<platform::SceneLoader>();
         loader && loader->failedLoads() > 0 && !failed_) {
         platform::Log::error("[PlayHook] A scene failed to load; the run stops");
         failed_ = stop_ = true;

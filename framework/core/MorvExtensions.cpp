@@ -1,5 +1,6 @@
 #include "framework/core/MorvExtensions.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -26,7 +27,7 @@ float setWorldCoordinate(platform::RectTransform& rect, int axis, float value) {
 }  // namespace
 
 platform::Sprite MorvExtensions::convertToSprite(const platform::TextureData& texture) {
-    platform::RenderSystem* system = platform::RenderSystem::current();
+    platform::RenderSystem* system = platform::Engine::running<platform::RenderSystem>();
     if (!system) {
         platform::Log::warning("[MorvExtensions::convertToSprite] No render device is running");
         return {};

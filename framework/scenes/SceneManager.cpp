@@ -55,7 +55,7 @@ void SceneManager::loadSceneAsync(const std::string& sceneName,
             "concurrently.");
         return;
     }
-    platform::SceneLoader* loader = platform::SceneLoader::current();
+    platform::SceneLoader* loader = platform::Engine::running<platform::SceneLoader>();
     if (!loader) {
         Log::error("[SceneManager::loadSceneAsync] No scene loader is running; Scene: {0} is not loaded.",
                    sceneName);
@@ -165,7 +165,7 @@ void SceneManager::addScene(const std::string& sceneName) {
         Log::info("[SceneManager::loadAdditiveScene] Scene: {0} already loaded.", sceneName);
         return;
     }
-    platform::SceneLoader* loader = platform::SceneLoader::current();
+    platform::SceneLoader* loader = platform::Engine::running<platform::SceneLoader>();
     if (!loader) {
         Log::error("[SceneManager::loadAdditiveScene] No scene loader is running; Scene: {0} is not loaded.",
                    sceneName);
@@ -226,7 +226,7 @@ void SceneManager::initialSceneOperations() {
     const auto& loaded = platform::Engine::current().loadedScenes();
     _sceneCount = static_cast<int32_t>(std::count_if(
         loaded.begin(), loaded.end(), [](const platform::Scene* s) { return !s->isKeepAlive(); }));
-    const platform::SceneLoader* loader = platform::SceneLoader::current();
+    const platform::SceneLoader* loader = platform::Engine::running<platform::SceneLoader>();
     _sceneCountInBuildSettings = loader ? loader->sceneCountInBuild() : 0;
     Log::info("[SceneManager::initialSceneOperations] Scene count: {0}, Scene count in BuildSettings: {1}",
               _sceneCount, _sceneCountInBuildSettings);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/graphics/Camera.h"
@@ -119,7 +120,7 @@ namespace {
 constexpr int kSquareSize = 512;
 
 platform::RenderSystem* runningRenderSystem(const char* operation) {
-    platform::RenderSystem* system = platform::RenderSystem::current();
+    platform::RenderSystem* system = platform::Engine::running<platform::RenderSystem>();
     if (!system) platform::Log::warning("[Utils::{0}] No render device is running", operation);
     return system;
 }

@@ -4,7 +4,7 @@
 //
 // Time stamps are whole seconds since 1970-01-01 00:00:00 UTC (int64). Colours are glm::vec4 (red, green,
 // blue, alpha, each 0 to 1); hexadecimal strings are "#RRGGBB". Images are platform::TextureData (RGBA8,
-// bottom row first); they are read through the running render device (platform::RenderSystem::current()).
+// bottom row first); they are read through the running render device (platform::Engine::running<platform::RenderSystem>()).
 
 #include <cstdint>
 #include <glm/vec4.hpp>

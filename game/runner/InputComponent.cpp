@@ -4,6 +4,7 @@
 
 #include "game/runner/InputDelegate.h"
 #include "game/utility/AppUtility.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -30,7 +31,7 @@ bool anyPressed(platform::Key a, platform::Key b) {
 
 // A press that began on a widget belongs to it until released, wherever it is dragged.
 bool pointerOnUI() {
-    platform::UIEventSystem* ui = platform::UIEventSystem::current();
+    platform::UIEventSystem* ui = platform::Engine::running<platform::UIEventSystem>();
     return ui && ui->isPointerOverUI(platform::Input::pointerId());
 }
 

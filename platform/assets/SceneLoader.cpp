@@ -21,25 +21,20 @@ constexpr std::launch kParseLaunch = std::launch::deferred;
 constexpr std::launch kParseLaunch = std::launch::async;
 #endif
 
-SceneLoader* g_current = nullptr;
-
 }  // namespace
 
 SceneLoader::SceneLoader(Engine& engine, AssetDatabase& assets) : engine_(engine), assets_(assets) {
-    if (g_current) throw std::logic_error("[SceneLoader::SceneLoader] A scene loader is already running");
+    if (engine_.system<SceneLoader>())
+        throw std::logic_error("[SceneLoader::SceneLoader] A scene loader is already running");
     engine_.addSystem(*this);
-    g_current = this;
+    engine_.attachSystem(*this);
 }
 
 SceneLoader::~SceneLoader() {
-    g_current = nullptr;
+    engine_.detachSystem(*this);
     engine_.removeSystem(*this);
     // Futures of std::async wait for their worker when destroyed.
     pending_.clear();
-}
-
-SceneLoader* SceneLoader::current() {
-    return g_current;
 }
 
 std::vector<std::string> SceneLoader::scenesInBuild() const {

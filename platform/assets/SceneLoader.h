@@ -20,7 +20,7 @@
 // A scene that fails to load logs the ContentError as an error and changes no scene; the data assets its
 // build loaded are unloaded again (with onDisable). The loader adds itself to the engine and removes
 // itself when destroyed (waiting for its workers); it must not outlive the engine or the asset database.
-// At most one loader exists at a time; current() finds it.
+// At most one loader exists per engine; Engine::running<SceneLoader>() finds it.
 
 #include <functional>
 #include <future>
@@ -46,9 +46,6 @@ class SceneLoader final : public EngineSystem {
     ~SceneLoader() override;
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
-
-    // The loader in use, or nullptr.
-    static SceneLoader* current();
 
     // Starts a load; nullptr, with an error logged, when the build has no scene of that name.
     std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name,

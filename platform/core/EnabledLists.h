@@ -5,14 +5,15 @@
 //   void MeshRenderer::onEnable() { Engine::current().enabled<MeshRenderer>().add(*this); }
 //   for (MeshRenderer* r : MeshRenderer::all()) ...   // Engine::enabledMembers<MeshRenderer>()
 //
-// A kind is found by a small number given to its type the first time any engine asks for it (a constant
-// of the program, not state), so a lookup is an index, and after the first one allocates nothing.
+// A kind is found by its kindSlot (KindSlot.h), so a lookup is an index and, after the first one,
+// allocates nothing.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
 #include "platform/core/EnabledList.h"
+#include "platform/core/KindSlot.h"
 
 namespace platform {
 
@@ -35,14 +36,6 @@ class EnabledLists {
     struct Of final : Holder {
         EnabledList<T> list;
     };
-
-    // The next unused kind number, from 0.
-    static size_t nextKindSlot();
-    template <typename T>
-    static size_t kindSlot() {
-        static const size_t slot = nextKindSlot();
-        return slot;
-    }
 
     std::vector<std::unique_ptr<Holder>> lists_;
 };

@@ -24,6 +24,7 @@
 
 #include "platform/core/EnabledLists.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/KindSlot.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Time.h"
@@ -73,6 +74,31 @@ class Engine {
     // Systems take part in the frame loop; they are not owned and must be removed before they die.
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
+
+    // Systems found by their type, for the code that needs one (a collider its physics system, a sprite
+    // the render system, a scene manager the scene loader): the system attaches itself to the engine when
+    // it is made and detaches when it goes; the engine does not own it. The last one attached of a type is
+    // the one found; detaching another one of that type changes nothing. A fresh engine has none.
+    template <typename T>
+    T* system() const {
+        const size_t slot = kindSlot<T>();
+        return slot < attached_.size() ? static_cast<T*>(attached_[slot]) : nullptr;
+    }
+    template <typename T>
+    void attachSystem(T& system) {
+        const size_t slot = kindSlot<T>();
+        if (slot >= attached_.size()) attached_.resize(slot + 1, nullptr);
+        attached_[slot] = &system;
+    }
+    template <typename T>
+    void detachSystem(T& system) {
+        if (this->system<T>() == &system) attached_[kindSlot<T>()] = nullptr;
+    }
+    // The system of type T of the running engine, or nullptr when there is no engine or none attached.
+    template <typename T>
+    static T* running() {
+        return exists() ? current().system<T>() : nullptr;
+    }
 
     // The enabled list of component kind T (EnabledLists.h), made at the first call: the kinds that other
     // code walks (renderers, cameras, lights, canvases, audio sources ...) add themselves in onEnable and
@@ -161,6 +187,8 @@ class Engine {
     std::vector<std::unique_ptr<Object>> graveyard_;
 
     std::vector<EngineSystem*> systems_;
+    // Indexed by kindSlot<T>: the attached system of type T, or nullptr.
+    std::vector<void*> attached_;
     EnabledLists enabledLists_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<Animations> animations_;

@@ -99,7 +99,7 @@ void MeshRenderer::onDisable() {
 }
 
 void MeshRenderer::onDestroy() {
-    if (RenderSystem* system = RenderSystem::current()) system->release(*this);
+    if (RenderSystem* system = Engine::running<RenderSystem>()) system->release(*this);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/graphics/BlobShadow.h"
@@ -17,7 +18,6 @@
 namespace platform {
 
 namespace {
-RenderSystem* g_current = nullptr;
 
 // The shared-material key of the blob texture, beside the SurfaceTexture kinds.
 constexpr int kBlobTextureKind = 100;
@@ -25,15 +25,11 @@ constexpr int kBlobTextureKind = 100;
 }  // namespace
 
 RenderSystem::RenderSystem(RenderDevice& device) : device_(device) {
-    g_current = this;
+    if (Engine::exists()) Engine::current().attachSystem(*this);
 }
 
 RenderSystem::~RenderSystem() {
-    if (g_current == this) g_current = nullptr;
-}
-
-RenderSystem* RenderSystem::current() {
-    return g_current;
+    if (Engine::exists()) Engine::current().detachSystem(*this);
 }
 
 Texture RenderSystem::textureFor(int kind) {

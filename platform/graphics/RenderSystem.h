@@ -25,9 +25,8 @@ class RenderSystem : public EngineSystem {
     explicit RenderSystem(RenderDevice& device);
     ~RenderSystem() override;
 
-    // The system of the running app, or nullptr.
-    static RenderSystem* current();
-
+    // Made, it attaches itself to the running engine (Engine::running<RenderSystem>() finds it), and
+    // detaches when it goes.
     RenderDevice& device() { return device_; }
     // Called with the device inside the last screen frame, after the 3D items, to submit overlay items.
     std::function<void(RenderDevice&)> overlay;

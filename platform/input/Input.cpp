@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 #include "platform/input/InputSystem.h"
@@ -6,7 +7,7 @@ namespace platform {
 
 const InputState& Input::state() {
     static const InputState idle;
-    InputSystem* system = InputSystem::current();
+    InputSystem* system = Engine::running<InputSystem>();
     return system ? system->state() : idle;
 }
 

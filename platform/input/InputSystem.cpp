@@ -2,23 +2,18 @@
 
 #include <stdexcept>
 
+#include "platform/core/Engine.h"
+
 namespace platform {
 
-namespace {
-InputSystem* g_current = nullptr;
-}
-
 InputSystem::InputSystem(InputSource* source) : source_(source) {
-    if (g_current) throw std::logic_error("[InputSystem::InputSystem] An input system is already running");
-    g_current = this;
+    if (Engine::running<InputSystem>())
+        throw std::logic_error("[InputSystem::InputSystem] An input system is already running");
+    if (Engine::exists()) Engine::current().attachSystem(*this);
 }
 
 InputSystem::~InputSystem() {
-    g_current = nullptr;
-}
-
-InputSystem* InputSystem::current() {
-    return g_current;
+    if (Engine::exists()) Engine::current().detachSystem(*this);
 }
 
 void InputSystem::beginFrame() {

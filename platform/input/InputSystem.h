@@ -17,7 +17,7 @@ class InputSystem final : public EngineSystem {
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    static InputSystem* current();
+    // Made, it attaches itself to the running engine (Engine::running<InputSystem>()); one per engine.
 
     void setSource(InputSource* source) { source_ = source; }
     InputSource* source() const { return source_; }

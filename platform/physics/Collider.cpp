@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 
 #include "platform/core/SceneObject.h"
@@ -16,11 +17,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::onEnable() {
-    if (PhysicsSystem* system = PhysicsSystem::current()) system->add(*this);
+    if (PhysicsSystem* system = Engine::running<PhysicsSystem>()) system->add(*this);
 }
 
 void Collider::onDisable() {
-    if (PhysicsSystem* system = PhysicsSystem::current(); system && slot_ >= 0) system->remove(*this);
+    if (PhysicsSystem* system = Engine::running<PhysicsSystem>(); system && slot_ >= 0) system->remove(*this);
 }
 
 }  // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/physics/Physics.h"
 
 #include <stdexcept>
@@ -10,7 +11,7 @@ namespace platform {
 namespace {
 
 PhysicsSystem& running(const char* operation) {
-    PhysicsSystem* system = PhysicsSystem::current();
+    PhysicsSystem* system = Engine::running<PhysicsSystem>();
     if (!system)
         throw std::logic_error(std::string("[Physics::") + operation + "] No physics system is running");
     return *system;

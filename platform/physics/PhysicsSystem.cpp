@@ -100,8 +100,6 @@ constexpr float kVelocityPrediction = 2.0f;
 // Rays longer than this many world units are cut to it.
 constexpr float kMaxRayLength = 1.0e6f;
 
-PhysicsSystem* g_current = nullptr;
-
 btVector3 toBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
@@ -266,9 +264,9 @@ bool refresh(btCollisionWorld& world, ColliderEntry& e, const PhysicsSettings& s
 
 PhysicsSystem::PhysicsSystem(PhysicsSettings settings)
     : settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
-    if (g_current)
+    if (Engine::running<PhysicsSystem>())
         throw std::logic_error("[PhysicsSystem::PhysicsSystem] A physics system is already running");
-    g_current = this;
+    if (Engine::exists()) Engine::current().attachSystem(*this);
     impl_->broadphase.setVelocityPrediction(kVelocityPrediction);
     // Room for the touching pairs of a busy step, so that a new peak of contacts allocates nothing.
     for (std::vector<Pair>* list : {&current_, &previous_, &entered_, &exited_})
@@ -283,11 +281,7 @@ PhysicsSystem::~PhysicsSystem() {
         if (e.object) impl_->world.removeCollisionObject(e.object.get());
         if (Collider* c = e.collider.get()) c->slot_ = -1;
     }
-    g_current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::current() {
-    return g_current;
+    if (Engine::exists()) Engine::current().detachSystem(*this);
 }
 
 void PhysicsSystem::setSettings(PhysicsSettings settings) {

@@ -1,8 +1,8 @@
 #pragma once
 // PhysicsSystem: contact detection over Bullet's collision world (DBVT broadphase, no dynamics).
 //
-// Add it to the engine (engine.addSystem) and remove it before it dies; at most one exists at a time and
-// it adopts the colliders already enabled when it is made. Each fixed step (EngineSystem::fixedStep):
+// Add it to the engine (engine.addSystem) and remove it before it dies; at most one exists per engine
+// (Engine::running<PhysicsSystem>() finds it) and it adopts the colliders already enabled when it is made. Each fixed step (EngineSystem::fixedStep):
 //   1. every collider's placement follows its transform (only moved colliders touch the broadphase);
 //      a changed layer or trigger flag re-inserts the collider so stale broadphase pairs vanish;
 //   2. every contact manifold is cleared, then detection runs, so a pair that separated is gone in this
@@ -40,9 +40,6 @@ class PhysicsSystem final : public EngineSystem {
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-
-    // The running system, or nullptr.
-    static PhysicsSystem* current();
 
     const PhysicsSettings& settings() const { return settings_; }
     // Replaces the layers and matrix; every collider is re-inserted, so contacts re-form at the next step.

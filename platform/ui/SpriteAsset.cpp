@@ -1,3 +1,4 @@
+#include "platform/core/Engine.h"
 #include "platform/ui/SpriteAsset.h"
 
 #include "platform/assets/ContentCheck.h"
@@ -71,7 +72,7 @@ std::optional<ContentProblem> checkSprite(const SpriteAsset& asset) {
 }  // namespace
 
 SpriteAsset::~SpriteAsset() {
-    RenderSystem* system = RenderSystem::current();
+    RenderSystem* system = Engine::running<RenderSystem>();
     if (sprite_.texture && system && &system->device() == device_) device_->destroyTexture(sprite_.texture);
 }
 
@@ -92,7 +93,7 @@ std::optional<std::string> SpriteAsset::problem() const {
 }
 
 const Sprite& SpriteAsset::sprite() {
-    RenderSystem* system = RenderSystem::current();
+    RenderSystem* system = Engine::running<RenderSystem>();
     RenderDevice* device = system ? &system->device() : nullptr;
     if (made_ && (device == device_ || !device)) return sprite_;
     sprite_ = {};

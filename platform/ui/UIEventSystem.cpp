@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GuardedCall.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -13,7 +14,6 @@
 namespace platform {
 namespace {
 
-UIEventSystem* g_current = nullptr;
 
 // The pointer event an input event is, if any (keys are none).
 bool pointerEventOf(const InputEvent& in, PointerEvent& out) {
@@ -66,9 +66,9 @@ PointerHandler* liveTarget(const Ref<PointerHandler>& target) {
 }  // namespace
 
 UIEventSystem::UIEventSystem() {
-    if (g_current)
+    if (Engine::running<UIEventSystem>())
         throw std::logic_error("[UIEventSystem::UIEventSystem] A UI event system is already running");
-    g_current = this;
+    if (Engine::exists()) Engine::current().attachSystem(*this);
     // Room for a frame's worth of events and every finger, so that steady use never allocates.
     queue_.reserve(64);
     handling_.reserve(64);
@@ -76,11 +76,7 @@ UIEventSystem::UIEventSystem() {
 }
 
 UIEventSystem::~UIEventSystem() {
-    g_current = nullptr;
-}
-
-UIEventSystem* UIEventSystem::current() {
-    return g_current;
+    if (Engine::exists()) Engine::current().detachSystem(*this);
 }
 
 void UIEventSystem::submit(const PointerEvent& event) {

@@ -16,7 +16,8 @@
 // through the frame of its release), wherever it is dragged; the mouse, not pressed, is over the UI while
 // its last position is on such a graphic; a lifted finger is over nothing.
 // Add it to the engine with engine.addSystem(system) and remove it before it goes. At most one exists
-// at a time; current() finds it.
+// per engine; made, it attaches itself to the running engine, where Engine::running<UIEventSystem>()
+// finds it.
 
 #include <array>
 #include <vector>
@@ -39,9 +40,6 @@ class UIEventSystem final : public EngineSystem {
     ~UIEventSystem() override;
     UIEventSystem(const UIEventSystem&) = delete;
     UIEventSystem& operator=(const UIEventSystem&) = delete;
-
-    // The system in use, or nullptr.
-    static UIEventSystem* current();
 
     void submit(const PointerEvent& event);
     // Handles the queued events in order.

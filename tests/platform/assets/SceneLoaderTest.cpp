@@ -5,6 +5,7 @@
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -167,7 +168,7 @@ class LoadWaiter : public Component {
 };
 
 TEST_F(SceneLoading, AFrameTaskAwaitsAnOperationUntilItIsDone) {
-    EXPECT_EQ(SceneLoader::current(), &loader);
+    EXPECT_EQ(Engine::running<SceneLoader>(), &loader);
     LoadWaiter& waiter = SceneObject::create("Waiter").addComponent<LoadWaiter>();
     engine.moveToKeepAlive(waiter.sceneObject());
     auto op = loader.loadSceneAsync("Game");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UITest.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
@@ -377,13 +378,13 @@ struct Steerer : Component {
     std::vector<std::string> frames;
     void update() override {
         if (!Input::pointerHeld() && !Input::pointerReleased()) return;
-        UIEventSystem* ui = UIEventSystem::current();
+        UIEventSystem* ui = Engine::running<UIEventSystem>();
         frames.push_back(ui && ui->isPointerOverUI(Input::pointerId()) ? "ui" : "steer");
     }
 };
 
 TEST_F(UIInputTest, APressOnAButtonNeverAlsoSteers) {
-    EXPECT_EQ(UIEventSystem::current(), &events);
+    EXPECT_EQ(Engine::running<UIEventSystem>(), &events);
     Canvas& canvas = makeCanvas("Canvas");
     button("Next", canvas.transform(), {0, 0, 200, 200});
     Steerer& steerer = SceneObject::create("Runner").addComponent<Steerer>();

@@ -1,10 +1,10 @@
-#include "platform/core/EnabledLists.h"
+#include "platform/core/KindSlot.h"
 
 #include <atomic>
 
 namespace platform {
 
-size_t EnabledLists::nextKindSlot() {
+size_t nextKindSlot() {
     static std::atomic<size_t> next{0};
     return next++;
 }
