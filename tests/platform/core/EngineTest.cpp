@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/InputSystem.h"
 #include "support/EngineTest.h"
 
 using namespace platform;
@@ -58,6 +61,47 @@ TEST_F(EngineLoop, ASystemHookThatThrowsIsLoggedOnceAndTheFrameAndTheOtherSystem
     EXPECT_EQ(counter.updates, 2);
     engine.removeSystem(flaky);
     engine.removeSystem(steady);
+}
+
+// What an engine holds by type belongs to that engine alone: a system left over from the last engine is
+// not found through the next one, and does not stop the next one from having its own.
+TEST(EngineWorld, AFreshEngineFindsNoneOfTheLastOnesSystemsOrEnabledMembers) {
+    auto first = std::make_unique<Engine>();
+    auto leftOver = std::make_unique<InputSystem>();
+    Camera& camera = SceneObject::create("Camera").addComponent<Camera>();
+    EXPECT_EQ(Engine::running<InputSystem>(), leftOver.get());
+    EXPECT_EQ(Engine::enabledMembers<Camera>(), std::vector<Camera*>{&camera});
+    EXPECT_THROW(InputSystem second, std::logic_error);
+
+    first.reset();
+    EXPECT_EQ(Engine::running<InputSystem>(), nullptr);
+    EXPECT_TRUE(Engine::enabledMembers<Camera>().empty());
+    Engine fresh;
+    EXPECT_EQ(Engine::running<InputSystem>(), nullptr);
+    EXPECT_TRUE(Engine::enabledMembers<Camera>().empty());
+    {
+        InputSystem own;
+        EXPECT_EQ(Engine::running<InputSystem>(), &own);
+        // The left-over one going detaches nothing of this engine.
+        leftOver.reset();
+        EXPECT_EQ(Engine::running<InputSystem>(), &own);
+    }
+    EXPECT_EQ(fresh.system<InputSystem>(), nullptr);
+}
+
+// Systems are found by their own type; detaching one that is not the attached one changes nothing.
+TEST_F(EngineLoop, SystemsAreFoundByTypeAndOnlyTheAttachedOneDetaches) {
+    FlakySystem a, b;
+    EXPECT_EQ(engine.system<FlakySystem>(), nullptr);
+    engine.attachSystem(a);
+    EXPECT_EQ(engine.system<FlakySystem>(), &a);
+    EXPECT_EQ(engine.system<InputSystem>(), nullptr);
+    engine.detachSystem(b);
+    EXPECT_EQ(engine.system<FlakySystem>(), &a);
+    engine.attachSystem(b);
+    EXPECT_EQ(Engine::running<FlakySystem>(), &b);
+    engine.detachSystem(b);
+    EXPECT_EQ(engine.system<FlakySystem>(), nullptr);
 }
 
 }  // namespace
