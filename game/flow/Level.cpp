@@ -51,7 +51,7 @@ void Level::initialize(const LevelSO& levelSO) {
         if (auto* evolveGate = dynamic_cast<EvolveGate*>(gate.get()))
             evolveGate->initialize(levelSO.evolveGateSO);
     platform::RenderSettings::setSkyGradient(_skybox.top, _skybox.bottom);
-    platform::RenderSettings::settings.fog.colour = _fogColor;
+    platform::RenderSettings::settings().fog.colour = _fogColor;
 }
 
 GELATOWER_REFLECT(Level, platform::Component) {

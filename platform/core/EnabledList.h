@@ -10,7 +10,7 @@ namespace platform {
 // (`enabledIndex_`, -1 when out; T befriends this class), so leaving costs O(1): its slot is cleared and
 // the holes close in one ordered pass at the next read. Disabling thousands in one frame is linear, and
 // the remaining members keep their order, which is the draw order. Adding a member that is in already,
-// or removing one that is out, changes nothing. The engine holds one list per kind (EnabledLists).
+// or removing one that is out, changes nothing. The engine holds one list per kind (Engine::enabled).
 template <typename T>
 class EnabledList {
   public:

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EnabledLists.h"
+#include "platform/core/EnabledList.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/KindSlot.h"
 #include "platform/core/Object.h"
@@ -100,12 +101,18 @@ class Engine {
         return exists() ? current().system<T>() : nullptr;
     }
 
-    // The enabled list of component kind T (EnabledLists.h), made at the first call: the kinds that other
-    // code walks (renderers, cameras, lights, canvases, audio sources ...) add themselves in onEnable and
-    // leave in onDisable.
+    // The value of type T this engine holds for the code built on it (EngineState.h), made at the first
+    // call and gone with the engine.
+    template <typename T>
+    T& state() {
+        return state_.get<T>();
+    }
+    // The enabled list of component kind T, made at the first call: the kinds that other code walks
+    // (renderers, cameras, lights, canvases, audio sources ...) add themselves in onEnable and leave in
+    // onDisable.
     template <typename T>
     EnabledList<T>& enabled() {
-        return enabledLists_.of<T>();
+        return state<EnabledList<T>>();
     }
     // The enabled members of kind T in the running engine, in the order they were enabled; empty when no
     // engine exists.
@@ -189,7 +196,7 @@ class Engine {
     std::vector<EngineSystem*> systems_;
     // Indexed by kindSlot<T>: the attached system of type T, or nullptr.
     std::vector<void*> attached_;
-    EnabledLists enabledLists_;
+    EngineState state_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<Animations> animations_;
 };

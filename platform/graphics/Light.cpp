@@ -27,7 +27,7 @@ Light* Light::active() {
 
 LightData Light::frameData() {
     LightData d;
-    d.ambient = glm::vec3(RenderSettings::ambientLight);
+    d.ambient = glm::vec3(RenderSettings::ambientLight());
     if (Light* light = active()) {
         d.direction = light->transform().forward();
         d.colour = glm::vec3(light->color);

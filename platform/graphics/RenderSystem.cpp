@@ -158,7 +158,7 @@ void RenderSystem::render() {
     std::vector<Camera*>& cameras = cameras_;
     Camera::allCameras(cameras);
     LightData light = Light::frameData();
-    const RenderSettingsData& settings = RenderSettings::settings;
+    const RenderSettingsData& settings = RenderSettings::settings();
     int lastScreen = -1;
     for (int i = 0; i < static_cast<int>(cameras.size()); ++i)
         if (!cameras[i]->targetTexture) lastScreen = i;

@@ -25,9 +25,9 @@ void SceneAtmosphere::onEnable() {
     else
         RenderSettings::setSkyColor(skyColor);
     RenderSettings::setFog(fog, fogColor, fogStart, fogEnd);
-    RenderSettings::ambientLight = ambientLight;
-    RenderSettings::settings.shadowDistance = shadowDistance;
-    RenderSettings::settings.gradientByHeight = skyByHeight;
+    RenderSettings::ambientLight() = ambientLight;
+    RenderSettings::settings().shadowDistance = shadowDistance;
+    RenderSettings::settings().gradientByHeight = skyByHeight;
 }
 
 }  // namespace platform

@@ -82,10 +82,10 @@ TEST_F(ShowcaseSceneTest, ClickingTheButtonCountsInTheStatusText) {
 }
 
 TEST_F(ShowcaseSceneTest, AppliesItsSkyAndFogAndQuitsOnEscape) {
-    EXPECT_EQ(RenderSettings::settings.sky, SkyMode::Gradient);
-    EXPECT_TRUE(RenderSettings::settings.fog.enabled);
-    EXPECT_FLOAT_EQ(RenderSettings::settings.fog.start, 14.0f);
-    EXPECT_FLOAT_EQ(RenderSettings::settings.fog.end, 42.0f);
+    EXPECT_EQ(RenderSettings::settings().sky, SkyMode::Gradient);
+    EXPECT_TRUE(RenderSettings::settings().fog.enabled);
+    EXPECT_FLOAT_EQ(RenderSettings::settings().fog.start, 14.0f);
+    EXPECT_FLOAT_EQ(RenderSettings::settings().fog.end, 42.0f);
 
     frames(2);
     EXPECT_FALSE(Application::quitRequested());

@@ -18,7 +18,6 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/RecordingIOSHapticPlugin.h"
-#include "platform/graphics/RenderSettings.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
@@ -33,7 +32,6 @@ void resetProcessState() {
     AudioSource::setTimedByClock(false);
     Application::resetState();
     Screen::resetState();
-    RenderSettings::reset();
     Preferences::reload();
     PersistentData::setPath("");
     Resources::setAssetsRoot("");

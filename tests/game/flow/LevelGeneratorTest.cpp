@@ -62,10 +62,10 @@ TEST_F(LevelGeneratorTest, ALevelListsItsRoadsInChildOrderAndSetsTheSky) {
     // At the origin, the authored rotation kept.
     EXPECT_EQ(level.transform().position(), glm::vec3(0.0f));
     EXPECT_NEAR(level.transform().eulerAngles().y, 30.0f, 1e-3f);
-    EXPECT_EQ(platform::RenderSettings::settings.sky, platform::SkyMode::Gradient);
-    EXPECT_EQ(platform::RenderSettings::settings.skyTop, glm::vec4(1, 0, 0, 1));
-    EXPECT_EQ(platform::RenderSettings::settings.skyBottom, glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(platform::RenderSettings::settings.fog.colour, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(platform::RenderSettings::settings().sky, platform::SkyMode::Gradient);
+    EXPECT_EQ(platform::RenderSettings::settings().skyTop, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(platform::RenderSettings::settings().skyBottom, glm::vec4(0, 0, 1, 1));
+    EXPECT_EQ(platform::RenderSettings::settings().fog.colour, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(generator.generatedLevel(), &level);
 }
 

@@ -32,11 +32,11 @@ class GlCameraImages : public testing_support::EngineTest {
         camera = &SceneObject::create("Shot").addComponent<Camera>();
         gl = platform::testing::GlTestWindow::open(40, 20);
         if (!gl.device) GTEST_SKIP() << "no GL context can be created here: " << gl.error;
-        sky = RenderSettings::settings;
+        sky = RenderSettings::settings();
         RenderSettings::setSkyColor({0.2f, 0.4f, 0.6f, 0.5f});
     }
     void TearDown() override {
-        RenderSettings::settings = sky;
+        RenderSettings::settings() = sky;
         gl.close();
         PersistentData::setPath("");
     }
