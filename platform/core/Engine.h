@@ -1,7 +1,10 @@
 #pragma once
-// Engine: owns the scenes, the component lists, the clocks and the frame loop.
+// Engine: owns the scenes, the component lists, the clocks and the frame loop, and the world's state the
+// layers above keep in it: the enabled list of each component kind (enabled<T>), per-type state
+// (state<T>, EngineState.h) and the systems attached to it (system<T>). A fresh engine is a fresh world.
 //
-// There is one current engine per process (tests make a fresh one per test). step(dt) runs one frame:
+// There is one current engine per process (tests make a fresh one per test); Engine::current() is the
+// way in to it, and Engine::running<T>() finds its system of type T. step(dt) runs one frame:
 //   1. systems' beginFrame (input)
 //   2. pending start() calls
 //   3. update()
