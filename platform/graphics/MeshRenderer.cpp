@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/graphics/RenderSystem.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/render/Primitives.h"
 
@@ -84,7 +83,7 @@ std::vector<PrimitiveLod> primitiveLods(PrimitiveShape shape) {
 void MeshRenderer::setCustomMesh(std::shared_ptr<const MeshData> data) {
     custom_ = std::move(data);
     shape = PrimitiveShape::Custom;
-    uploadPending_ = true;
+    ++meshVersion_;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::all() {
@@ -96,10 +95,6 @@ void MeshRenderer::onEnable() {
 }
 void MeshRenderer::onDisable() {
     Engine::current().enabled<MeshRenderer>().remove(*this);
-}
-
-void MeshRenderer::onDestroy() {
-    if (RenderSystem* system = Engine::running<RenderSystem>()) system->release(*this);
 }
 
 }  // namespace platform

@@ -2,11 +2,17 @@
 // MeshRenderer: draws a primitive shape (or a mesh built in code, such as a road ribbon) with a simple
 // material at its object's world placement. Scale the object to size the shape.
 //
+// The renderer holds only what content authors: the fields below and, for a custom mesh, the mesh data
+// with a version that counts its replacements. What the GPU holds for it (the uploaded mesh, a material of
+// its own) belongs to the RenderSystem, which finds it by the renderer's handle and frees it once the
+// renderer is gone.
+//
 // Materials are shared by value: renderers with equal material fields share one device material, so
 // repeated props draw instanced. A renderer whose material fields change after its first draw (a scrolling
 // conveyor band, a fading colour) moves to a material of its own, which it then updates in place; set
 // `sharedMaterial` to false to start that way.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -14,7 +20,6 @@
 #include "platform/core/Component.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/render/MeshData.h"
-#include "platform/render/RenderHandle.h"
 
 namespace platform {
 
@@ -57,28 +62,26 @@ class MeshRenderer : public Component {
     bool receiveShadows = true;  // false: the shadow map never darkens it (it still casts)
     float blendWeight = 0.0f;  // 0..100, for custom meshes that carry a second shape
 
-    // Uses `data` as the shape (shape becomes Custom). The mesh is uploaded at the next draw.
+    // Uses `data` as the shape (shape becomes Custom) and counts a new mesh version. The mesh is uploaded
+    // at the next draw.
     void setCustomMesh(std::shared_ptr<const MeshData> data);
     const std::shared_ptr<const MeshData>& customMesh() const { return custom_; }
+    // How many times setCustomMesh was called: 0 until the first, so an uploaded copy of another version
+    // is out of date.
+    uint32_t meshVersion() const { return meshVersion_; }
 
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<MeshRenderer*>& all();
 
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
   private:
-    friend class RenderSystem;
     template <typename>
     friend class EnabledList;
     int enabledIndex_ = -1;  // place in all(), -1 when not enabled
     std::shared_ptr<const MeshData> custom_;
-    Mesh uploaded_{};  // the custom mesh on the render device
-    bool uploadPending_ = false;
-    Material ownMaterial_{};  // when not sharing
-    Material lastShared_{};   // the shared material of the last draw
-    bool materialAnimated_ = false;
+    uint32_t meshVersion_ = 0;
 };
 
 }  // namespace platform

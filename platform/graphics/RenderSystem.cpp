@@ -43,14 +43,56 @@ Texture RenderSystem::textureFor(int kind) {
     return slot;
 }
 
-Mesh RenderSystem::meshFor(MeshRenderer& r) {
-    if (r.shape == PrimitiveShape::Custom) {
-        if (r.uploadPending_ && r.custom_) {
-            if (r.uploaded_) device_.destroyMesh(r.uploaded_);
-            r.uploaded_ = device_.createMesh(*r.custom_);
-            r.uploadPending_ = false;
+RenderSystem::RendererState& RenderSystem::stateOf(MeshRenderer& r) {
+    const ObjectId id = r.id();
+    if (renderers_.size() <= id.index) renderers_.resize(std::max<size_t>(id.index + 1, renderers_.size() * 2));
+    RendererState& state = renderers_[id.index];
+    if (state.renderer.id() != id) {
+        // The slot's last renderer is gone (it is not swept yet): this is another one.
+        release(state);
+        state.renderer = Ref<MeshRenderer>(&r);
+    }
+    return state;
+}
+
+void RenderSystem::release(RendererState& state) {
+    if (state.uploaded) device_.destroyMesh(state.uploaded);
+    if (state.own) device_.destroyMaterial(state.own);
+    const bool listed = state.listed;
+    state = RendererState{};
+    state.listed = listed;  // holders_ still names the slot until the next sweep
+}
+
+void RenderSystem::hold(RendererState& state) {
+    if (state.listed) return;
+    state.listed = true;
+    holders_.push_back(state.renderer.id().index);
+}
+
+void RenderSystem::sweepHolders() {
+    for (size_t i = 0; i < holders_.size();) {
+        RendererState& state = renderers_[holders_[i]];
+        if (!state.renderer.alive()) release(state);
+        if (state.uploaded || state.own) {
+            ++i;
+            continue;
         }
-        return r.uploaded_;
+        state.listed = false;
+        holders_[i] = holders_.back();
+        holders_.pop_back();
+    }
+}
+
+Mesh RenderSystem::meshFor(MeshRenderer& r, RendererState& state) {
+    if (r.shape == PrimitiveShape::Custom) {
+        const std::shared_ptr<const MeshData>& data = r.customMesh();
+        if (data && state.uploadedVersion != r.meshVersion()) {
+            if (state.uploaded) device_.destroyMesh(state.uploaded);
+            state.uploaded = device_.createMesh(*data);
+            state.uploadedVersion = r.meshVersion();
+            hold(state);
+        }
+        return state.uploaded;
     }
     Mesh& slot = shapes_[static_cast<size_t>(r.shape)];
     if (!device_.hasMesh(slot)) {
@@ -75,7 +117,7 @@ Material RenderSystem::sharedMaterial(const MaterialData& d, int textureKind) {
     return m;
 }
 
-Material RenderSystem::materialFor(MeshRenderer& r) {
+Material RenderSystem::materialFor(MeshRenderer& r, RendererState& state) {
     int kind = static_cast<int>(r.texture);
     MaterialData d;
     d.colour = r.color;
@@ -87,36 +129,33 @@ Material RenderSystem::materialFor(MeshRenderer& r) {
     d.specular = r.specular;
     d.shininess = r.shininess;
     d.receiveShadows = r.receiveShadows;
-    if (r.sharedMaterial && !r.materialAnimated_) {
+    if (r.sharedMaterial && !state.animated) {
         Material shared = sharedMaterial(d, kind);
         // A renderer whose shared material changes after its first draw is being animated: it moves to a
         // material of its own, so that the cache holds only the few looks that content authors.
-        if (!r.lastShared_ || r.lastShared_ == shared) {
-            r.lastShared_ = shared;
+        if (!state.lastShared || state.lastShared == shared) {
+            state.lastShared = shared;
             return shared;
         }
-        r.materialAnimated_ = true;
+        state.animated = true;
     }
-    if (!device_.material(r.ownMaterial_))
-        r.ownMaterial_ = device_.createMaterial(d);
-    else
-        device_.setMaterial(r.ownMaterial_, d);
-    return r.ownMaterial_;
-}
-
-void RenderSystem::release(MeshRenderer& r) {
-    if (r.uploaded_) device_.destroyMesh(r.uploaded_);
-    if (r.ownMaterial_) device_.destroyMaterial(r.ownMaterial_);
-    r.uploaded_ = {};
-    r.ownMaterial_ = {};
+    if (!device_.material(state.own)) {
+        state.own = device_.createMaterial(d);
+        hold(state);
+    } else {
+        device_.setMaterial(state.own, d);
+    }
+    return state.own;
 }
 
 void RenderSystem::submitScene() {
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r) continue;
-        Mesh mesh = meshFor(*r);
+        RendererState& state = stateOf(*r);
+        Mesh mesh = meshFor(*r, state);
         if (!mesh) continue;
-        device_.submit(DrawItem{mesh, materialFor(*r), r->transform().localToWorldMatrix(), r->blendWeight});
+        device_.submit(
+            DrawItem{mesh, materialFor(*r, state), r->transform().localToWorldMatrix(), r->blendWeight});
     }
     if (!device_.hasMesh(particleMesh_)) particleMesh_ = device_.createMesh(Primitives::sphere({0.5f, 8, 6}));
     for (ParticleSystem* ps : ParticleSystem::all()) {
@@ -155,6 +194,7 @@ void RenderSystem::submitBlobShadows() {
 }
 
 void RenderSystem::render() {
+    sweepHolders();
     std::vector<Camera*>& cameras = cameras_;
     Camera::allCameras(cameras);
     LightData light = Light::frameData();

@@ -5,14 +5,21 @@
 // so steady frames allocate nothing. The patterned textures carry mipmaps (they cover the road and the
 // cones far into the view). At Low quality every BlobShadow adds its soft disc to the scene; at High the
 // device's shadow map does that work.
+//
+// The system owns what the GPU holds for each MeshRenderer (its uploaded custom mesh and the version
+// uploaded, a material of its own, the shared material it drew with last), found by the renderer's handle.
+// A renderer's resources are freed in the first frame after it is destroyed; a renderer made later in the
+// same object slot starts afresh.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/render/RenderDevice.h"
 
 namespace platform {
@@ -32,17 +39,33 @@ class RenderSystem : public EngineSystem {
     std::function<void(RenderDevice&)> overlay;
 
     void render() override;
-    // Frees what the device holds for a renderer that is going away.
-    void release(MeshRenderer& renderer);
 
   private:
+    // What the device holds for one renderer.
+    struct RendererState {
+        Ref<MeshRenderer> renderer;  // empty for a slot no renderer has drawn from
+        Mesh uploaded{};             // the custom mesh on the device
+        uint32_t uploadedVersion = 0;
+        Material own{};         // when not sharing
+        Material lastShared{};  // the shared material of the last draw
+        bool animated = false;  // its shared material changed after the first draw: it uses `own`
+        bool listed = false;    // in holders_
+    };
+
     using MaterialKey =
         std::tuple<float, float, float, float, int, float, float, float, float, bool, bool, float, float, bool>;
 
+    RendererState& stateOf(MeshRenderer& renderer);
+    // Frees what the state holds on the device and empties it.
+    void release(RendererState& state);
+    // Lists the state in holders_, once: it holds a resource now.
+    void hold(RendererState& state);
+    // Frees the resources of renderers that are gone.
+    void sweepHolders();
     void submitScene();
     void submitBlobShadows();
-    Mesh meshFor(MeshRenderer& renderer);
-    Material materialFor(MeshRenderer& renderer);
+    Mesh meshFor(MeshRenderer& renderer, RendererState& state);
+    Material materialFor(MeshRenderer& renderer, RendererState& state);
     Material sharedMaterial(const MaterialData& data, int textureKind);
     Texture textureFor(int kind);
 
@@ -54,6 +77,9 @@ class RenderSystem : public EngineSystem {
     Texture blobTexture_{};
     std::map<MaterialKey, Material> materials_;
     std::vector<Camera*> cameras_;  // reused every frame
+    // By the renderer's object slot (its id's index): grows with the highest slot drawn, then stays.
+    std::vector<RendererState> renderers_;
+    std::vector<uint32_t> holders_;  // slots whose state holds an uploaded mesh or an own material
 };
 
 }  // namespace platform

@@ -16,9 +16,23 @@ using namespace platform;
 
 namespace {
 
+// Counts the meshes alive on it.
+class CountingDevice : public NullRenderDevice {
+  public:
+    Mesh createMesh(const MeshData& data) override {
+        ++liveMeshes;
+        return NullRenderDevice::createMesh(data);
+    }
+    void destroyMesh(Mesh mesh) override {
+        if (hasMesh(mesh)) --liveMeshes;
+        NullRenderDevice::destroyMesh(mesh);
+    }
+    int liveMeshes = 0;
+};
+
 class RenderSystemTest : public testing_support::EngineTest {
   protected:
-    NullRenderDevice device;
+    CountingDevice device;
     RenderSystem system{device};
     void SetUp() override { engine.addSystem(system); }
     void TearDown() override { engine.removeSystem(system); }
@@ -59,6 +73,42 @@ TEST_F(RenderSystemTest, ARendererWhoseMaterialKeepsChangingGetsOneOfItsOwn) {
     }
     EXPECT_LE(device.materialCount(), settled + 2) << "the shared cache must not grow with every frame";
     EXPECT_EQ(device.stats().batches, 2);
+}
+
+// What the device holds for a renderer (its uploaded mesh, its own material) is the render system's: made
+// at the renderer's first draw, replaced when the renderer's mesh version moves on, freed after it is gone.
+TEST_F(RenderSystemTest, ARenderersDeviceResourcesFollowItsMeshVersionAndGoWithIt) {
+    SceneObject::create("Camera").addComponent<Camera>();
+    MeshRenderer& road = prop(PrimitiveShape::Box, {1, 1, 1, 1});
+    road.transform().setPosition({0, 0, 5});
+    road.sharedMaterial = false;
+    EXPECT_EQ(road.meshVersion(), 0u);
+    road.setCustomMesh(std::make_shared<MeshData>(primitiveMeshData(PrimitiveShape::Box)));
+    EXPECT_EQ(road.meshVersion(), 1u);
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 1);
+    const int withRoad = device.liveMeshes;
+    const size_t materials = device.materialCount();
+    frames(3);
+    EXPECT_EQ(device.liveMeshes, withRoad) << "one upload per mesh version";
+    road.setCustomMesh(std::make_shared<MeshData>(primitiveMeshData(PrimitiveShape::Plane)));
+    frames(1);
+    EXPECT_EQ(device.liveMeshes, withRoad) << "the new version replaces the old one";
+    EXPECT_EQ(device.stats().submittedDraws, 1);
+
+    Object::destroyImmediate(&road.sceneObject());
+    frames(1);
+    EXPECT_EQ(device.liveMeshes, withRoad - 1);
+    EXPECT_EQ(device.materialCount(), materials - 1);
+    // A renderer made after it, perhaps in its object slot, starts with nothing uploaded.
+    MeshRenderer& next = prop(PrimitiveShape::Custom, {1, 1, 1, 1});
+    next.transform().setPosition({0, 0, 5});
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 0) << "a custom renderer without a mesh draws nothing";
+    next.setCustomMesh(std::make_shared<MeshData>(primitiveMeshData(PrimitiveShape::Box)));
+    frames(1);
+    EXPECT_EQ(device.stats().submittedDraws, 1);
+    EXPECT_EQ(device.liveMeshes, withRoad);
 }
 
 // A shape whose bounding sphere has radius r fills r / (d tan 30 degrees) of a 60-degree view's height at
