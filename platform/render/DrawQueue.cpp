@@ -21,12 +21,15 @@ void DrawQueue::clear() {
     order_.clear();
     sorted_.clear();
     batches_.clear();
+    batchStates_.clear();
+    draws_.clear();
 }
 
-void DrawQueue::add(const DrawItem& item, bool transparent, float depth, float radius) {
+void DrawQueue::add(const DrawItem& item, bool transparent, float depth, float radius, uint64_t state) {
     const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
     const float underlay = !transparent && radius >= kUnderlayRadius ? radius : 0.0f;
-    queued_.push_back({item, transparent, mirrored, depth, underlay, static_cast<uint32_t>(queued_.size())});
+    queued_.push_back(
+        {item, transparent, mirrored, depth, underlay, static_cast<uint32_t>(queued_.size()), state});
 }
 
 void DrawQueue::build() {
@@ -41,19 +44,24 @@ void DrawQueue::build() {
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.order < b.order;
         }
+        // By mesh first: a back-end that draws without materials (a shadow pass) draws each mesh once.
         // Within a batch nearest first, so that depth testing rejects hidden pixels before shading them.
-        return std::tie(a.underlay, a.item.material.index, a.item.material.generation, a.item.mesh.index,
-                        a.item.mesh.generation, a.mirrored, a.depth, a.order) <
-               std::tie(b.underlay, b.item.material.index, b.item.material.generation, b.item.mesh.index,
-                        b.item.mesh.generation, b.mirrored, b.depth, b.order);
+        return std::tie(a.underlay, a.item.mesh.index, a.item.mesh.generation, a.mirrored, a.state,
+                        a.item.material.index, a.item.material.generation, a.depth, a.order) <
+               std::tie(b.underlay, b.item.mesh.index, b.item.mesh.generation, b.mirrored, b.state,
+                        b.item.material.index, b.item.material.generation, b.depth, b.order);
     });
 
     sorted_.clear();
     batches_.clear();
-    // At most one batch per item: reserving that once per frame size keeps later frames allocation-free
-    // however the batches split.
+    batchStates_.clear();
+    draws_.clear();
+    // At most one batch and one draw per item: reserving that once per frame size keeps later frames
+    // allocation-free however the batches split.
     reserveFor(sorted_, queued_.size());
     reserveFor(batches_, queued_.size());
+    reserveFor(batchStates_, queued_.size());
+    reserveFor(draws_, queued_.size());
     for (uint32_t index : order_) {
         const Entry& entry = queued_[index];
         const uint32_t position = static_cast<uint32_t>(sorted_.size());
@@ -68,6 +76,22 @@ void DrawQueue::build() {
         }
         batches_.push_back(
             {entry.item.mesh, entry.item.material, position, 1, entry.transparent, entry.mirrored});
+        batchStates_.push_back(entry.state);
+    }
+
+    for (uint32_t index = 0; index < batches_.size(); ++index) {
+        const Batch& batch = batches_[index];
+        if (!draws_.empty()) {
+            Draw& last = draws_.back();
+            const Batch& previous = batches_[index - 1];
+            if (previous.mesh == batch.mesh && previous.transparent == batch.transparent &&
+                previous.mirrored == batch.mirrored && batchStates_[index - 1] == batchStates_[index]) {
+                ++last.batchCount;
+                last.count += batch.count;
+                continue;
+            }
+        }
+        draws_.push_back({index, 1, batch.first, batch.count});
     }
 }
 

@@ -31,12 +31,15 @@ namespace {
 constexpr float kShadowCasterReach = 30.0f;
 // Depth, in the map's 0..1 range, that a surface may lie behind the map and still count as lit.
 constexpr float kShadowBias = 0.0015f;
+// The per-instance part of a batch whose material is gone (it is not drawn).
+const MaterialData kNoMaterial{};
 // glPolygonOffset of the shadow pass: depth slope factor and units.
 constexpr float kShadowSlopeOffset = 2.5f, kShadowUnitsOffset = 4.0f;
 
-// Vertex attribute locations. The model matrix takes four consecutive locations.
+// Vertex attribute locations. The model matrix takes four consecutive locations; it and the ones after
+// it are per instance.
 constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorphNormal = 4, kModel = 5,
-                 kInstanceExtra = 9;
+                 kInstanceExtra = 9, kInstanceColour = 10, kInstanceUv = 11;
 
 // Variants switch features off at compile time (TEXTURED, LIT, FOG, BLEND_SHAPE, SHADOWS, SPECULAR): a
 // software rasteriser pays for every instruction of every fragment, sampled white textures included. For
@@ -45,6 +48,10 @@ constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2, kMorphPosition = 3, kMorph
 // differs from a per-fragment one only by a shade across the curved faces of low-poly shapes. The shadow
 // map's look-up and the highlight of shiny materials are per fragment: a shadow edge or a highlight falls
 // inside a face.
+//
+// What materials of one draw state may differ in comes per instance (the colour, the uv transform, the
+// highlight's strength and exponent), so that they share one draw call; flat, so that the fragments read
+// the instance's own values unchanged.
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,10 +59,11 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec3 aMorphPosition;
 layout(location = 4) in vec3 aMorphNormal;
 layout(location = 5) in mat4 aModel;
-layout(location = 9) in vec4 aExtra;
+layout(location = 9) in vec4 aExtra;  // x: blend weight 0..1; y, z: highlight strength 0..1, exponent
+layout(location = 10) in vec4 aColour;
+layout(location = 11) in vec4 aUvTransform;  // xy: scale, zw: offset
 uniform mat4 uViewProjection;
 uniform mat4 uView;
-uniform vec4 uUvTransform;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -63,6 +71,7 @@ uniform vec2 uFog;  // start, end
 out vec3 vLight;  // ambient plus diffuse light; ambient alone with SHADOWS
 out vec2 vUv;
 out float vFog;   // 1 at the fog start and nearer, 0 at its end, unclamped
+flat out vec4 vColour;
 #ifdef SHADOWS
 uniform mat4 uShadowMatrix;  // world to shadow map: xy 0..1 across it, z the depth 0..1
 uniform vec2 uShadowFade;    // view depths where the shadow starts to fade and where it is gone
@@ -73,6 +82,7 @@ out vec4 vShadow;            // xyz: place in the shadow map; w: 1 near, 0 past 
 uniform vec3 uEye;  // camera position, world space
 out vec3 vNormal;   // world space
 out vec3 vToEye;
+flat out vec2 vSpecular;  // strength 0..1, exponent
 #endif
 void main() {
 #ifdef BLEND_SHAPE
@@ -100,11 +110,13 @@ void main() {
 #ifdef SPECULAR
     vNormal = n;
     vToEye = uEye - world.xyz;
+    vSpecular = aExtra.yz;
 #endif
 #else
     vLight = vec3(1.0);
 #endif
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+    vColour = aColour;
     vFog = (uFog.y - depth) / max(uFog.y - uFog.x, 1e-4);
     gl_Position = uViewProjection * world;
 }
@@ -114,8 +126,8 @@ constexpr const char* kSceneFragment = R"(
 in vec3 vLight;
 in vec2 vUv;
 in float vFog;
+flat in vec4 vColour;
 uniform sampler2D uTexture;
-uniform vec4 uColour;
 uniform int uOpaque;
 uniform vec3 uFogColour;
 #ifdef SHADOWS
@@ -126,16 +138,16 @@ in vec4 vShadow;
 #ifdef SPECULAR
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
-uniform vec2 uSpecular;  // strength 0..1, exponent
 in vec3 vNormal;
 in vec3 vToEye;
+flat in vec2 vSpecular;  // strength 0..1, exponent
 #endif
 layout(location = 0) out vec4 fragColour;
 void main() {
 #ifdef TEXTURED
-    vec4 colour = uColour * texture(uTexture, vUv);
+    vec4 colour = vColour * texture(uTexture, vUv);
 #else
-    vec4 colour = uColour;
+    vec4 colour = vColour;
     // Never true (uOpaque is 0 or 1), but reading the coordinates gives untextured variants the fragment
     // inputs of textured ones, so the software rasteriser shares one set-up routine between them instead
     // of compiling another at the first draw (3 to 5 ms); it costs no measurable frame time.
@@ -154,7 +166,7 @@ void main() {
 #endif
 #ifdef SPECULAR
     vec3 halfway = normalize(uToLight + normalize(vToEye));
-    colour.rgb += uLightColour * (uSpecular.x * light * pow(max(dot(normalize(vNormal), halfway), 0.0), uSpecular.y));
+    colour.rgb += uLightColour * (vSpecular.x * light * pow(max(dot(normalize(vNormal), halfway), 0.0), vSpecular.y));
 #endif
 #endif
 #ifdef FOG
@@ -330,9 +342,9 @@ Mesh GlRenderDevice::createMesh(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    // Per-instance attributes: four model matrix columns, then the extra vector. Their pointers are set
-    // per batch (pointInstances).
-    for (GLuint location = kModel; location <= kInstanceExtra; ++location) {
+    // Per-instance attributes: four model matrix columns, the extra vector, the colour and the uv
+    // transform. Their pointers are set per draw (pointInstances).
+    for (GLuint location = kModel; location <= kInstanceUv; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -570,19 +582,25 @@ void GlRenderDevice::pointInstances(uint32_t first) {
                               reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
     glVertexAttribPointer(kInstanceExtra, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                           reinterpret_cast<const void*>(base + offsetof(Instance, extra)));
+    glVertexAttribPointer(kInstanceColour, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(base + offsetof(Instance, colour)));
+    glVertexAttribPointer(kInstanceUv, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(base + offsetof(Instance, uvTransform)));
 }
 
 void GlRenderDevice::drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats) {
     const std::span<const DrawQueue::Batch> batches = frame.queue.batches();
-    const auto firstTransparent =
-        std::find_if(batches.begin(), batches.end(), [](const DrawQueue::Batch& b) { return b.transparent; });
-    drawBatches({batches.begin(), firstTransparent}, stats);
+    const std::span<const DrawQueue::Draw> draws = frame.queue.draws();
+    const auto firstTransparent = std::find_if(draws.begin(), draws.end(), [&](const DrawQueue::Draw& d) {
+        return batches[d.firstBatch].transparent;
+    });
+    drawQueued(frame, {draws.begin(), firstTransparent}, stats);
     if (frame.camera.clear == CameraClear::Sky && frame.settings.sky != SkyMode::Colour)
         drawGradientSky(frame, size, stats);
-    if (firstTransparent != batches.end()) {
+    if (firstTransparent != draws.end()) {
         enableBlending();
         glDepthMask(GL_FALSE);
-        drawBatches({firstTransparent, batches.end()}, stats);
+        drawQueued(frame, {firstTransparent, draws.end()}, stats);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -604,26 +622,31 @@ void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
     fitShadow(frame, static_cast<float>(size.x) / size.y);
     ++frameNumber_;
 
-    // Every item of the frame goes into the instance buffer in draw order; then, for the shadow pass, the
-    // opaque items whose bounding sphere reaches into the shadow map's box, batch by batch.
+    // Every item of the frame goes into the instance buffer in draw order, with the per-instance part of
+    // its material; then, for the shadow pass, the opaque items whose bounding sphere reaches into the
+    // shadow map's box, one batch for each run of batches of one mesh (the queue sorts by mesh first).
     const std::span<const DrawItem> items = frame.queue.items();
     instances_.clear();
     shadowBatches_.clear();
     for (const DrawQueue::Batch& batch : frame.queue.batches()) {
         const GlMesh* mesh = meshes_.find(batch.mesh);
+        const MaterialData* found = materials_.find(batch.material);
+        // A batch whose material is gone is not drawn (drawQueued); its instances keep their places.
+        const MaterialData& material = found ? *found : kNoMaterial;
         const bool blend = mesh && mesh->blendShape;
+        const glm::vec4 uvTransform(material.textureScale, material.textureOffset);
         for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
             const float weight = blend ? std::clamp(items[i].blendWeight, 0.0f, 100.0f) / 100.0f : 0.0f;
-            instances_.push_back({items[i].world, glm::vec4(weight, 0.0f, 0.0f, 0.0f)});
+            instances_.push_back({items[i].world, glm::vec4(weight, material.specular, material.shininess, 0.0f),
+                                  material.colour, uvTransform});
         }
     }
     if (u.shadows) {
         for (const DrawQueue::Batch& batch : frame.queue.batches()) {
             if (batch.transparent) break;  // transparent batches come last and cast nothing
             const GlMesh* mesh = meshes_.find(batch.mesh);
-            if (!mesh) continue;
-            DrawQueue::Batch casting = batch;
-            casting.first = static_cast<uint32_t>(instances_.size());
+            if (!mesh || !materials_.find(batch.material)) continue;
+            const uint32_t first = static_cast<uint32_t>(instances_.size());
             for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
                 const glm::mat4& world = items[i].world;
                 const glm::vec3 centre(u.lightView * (world * glm::vec4(glm::vec3(mesh->bounds), 1.0f)));
@@ -636,8 +659,18 @@ void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
                 const Instance caster = instances_[i];
                 instances_.push_back(caster);
             }
-            casting.count = static_cast<uint32_t>(instances_.size()) - casting.first;
-            if (casting.count > 0) shadowBatches_.push_back(casting);
+            const uint32_t count = static_cast<uint32_t>(instances_.size()) - first;
+            if (count == 0) continue;
+            // The casters of the last shadow batch end where these begin: one mesh draws in one call.
+            if (!shadowBatches_.empty() && shadowBatches_.back().mesh == batch.mesh &&
+                shadowBatches_.back().mirrored == batch.mirrored) {
+                shadowBatches_.back().count += count;
+                continue;
+            }
+            DrawQueue::Batch casting = batch;
+            casting.first = first;
+            casting.count = count;
+            shadowBatches_.push_back(casting);
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -737,7 +770,7 @@ void GlRenderDevice::drawShadowMap(RenderStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const DrawQueue::Batch& batch : shadowBatches_) {
         const GlMesh* mesh = meshes_.find(batch.mesh);
-        if (!mesh || !materials_.find(batch.material)) continue;
+        if (!mesh) continue;
         glUseProgram(depthProgram(mesh->blendShape).id());
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(mesh->vertexArray);
@@ -785,8 +818,6 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         const ShaderProgram& p = *slot->program;
         slot->viewProjection = p.uniform("uViewProjection");
         slot->view = p.uniform("uView");
-        slot->colour = p.uniform("uColour");
-        slot->uvTransform = p.uniform("uUvTransform");
         slot->opaque = p.uniform("uOpaque");
         slot->toLight = p.uniform("uToLight");
         slot->lightColour = p.uniform("uLightColour");
@@ -796,7 +827,6 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
         slot->shadowMatrix = p.uniform("uShadowMatrix");
         slot->shadowFade = p.uniform("uShadowFade");
         slot->eye = p.uniform("uEye");
-        slot->specular = p.uniform("uSpecular");
         glUseProgram(p.id());
         glUniform1i(p.uniform("uTexture"), 0);
         glUniform1i(p.uniform("uShadowMap"), 1);
@@ -820,40 +850,73 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
     return program;
 }
 
-void GlRenderDevice::drawBatches(std::span<const DrawQueue::Batch> batches, RenderStats& stats) {
-    if (batches.empty()) return;
+void GlRenderDevice::drawQueued(const Frame& frame, std::span<const DrawQueue::Draw> draws, RenderStats& stats) {
+    if (draws.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (const DrawQueue::Batch& batch : batches) {
-        // Both were checked at submit; a mesh or material destroyed since then drops its batch.
-        const MaterialData* material = materials_.find(batch.material);
-        const GlMesh* mesh = meshes_.find(batch.mesh);
-        if (!material || !mesh) continue;
-        const GlTexture* texture = textures_.find(material->texture);
-        const bool lit = material->lit;
-        const bool specular = lit && material->specular > 0.0f;
-        const unsigned features = (texture ? kTextured : 0u) | (lit ? kLit : 0u) |
-                                  (frameUniforms_.fog.enabled ? kFog : 0u) |
-                                  (mesh->blendShape ? kBlendShape : 0u) |
-                                  (lit && material->receiveShadows && frameUniforms_.shadows ? kShadows : 0u) | (specular ? kSpecular : 0u);
-        const SceneProgram& program = sceneProgram(features);
-        if (specular) glUniform2f(program.specular, material->specular, material->shininess);
-        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        glUniform4fv(program.colour, 1, glm::value_ptr(material->colour));
-        glUniform4f(program.uvTransform, material->textureScale.x, material->textureScale.y,
-                    material->textureOffset.x, material->textureOffset.y);
-        glUniform1i(program.opaque, batch.transparent ? 0 : 1);
-        if (texture) glBindTexture(GL_TEXTURE_2D, texture->id);
-        glBindVertexArray(mesh->vertexArray);
-        pointInstances(batch.first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.count));
-        ++stats.drawCalls;
-        stats.triangles += static_cast<long>(mesh->indexCount / 3) * static_cast<long>(batch.count);
+    const std::span<const DrawQueue::Batch> batches = frame.queue.batches();
+    // What the last call set, so that neighbouring draws set only what changes (the queue sorts by mesh,
+    // then by draw state).
+    const SceneProgram* program = nullptr;
+    unsigned programFeatures = 0;
+    GLuint vertexArray = 0, texture = 0;
+    int frontFace = -1, opaque = -1;
+    for (const DrawQueue::Draw& draw : draws) {
+        const GlMesh* mesh = meshes_.find(batches[draw.firstBatch].mesh);
+        if (!mesh) continue;
+        // Materials were checked at submit; a batch whose material is gone since then is left out, and
+        // the live batches on either side of it draw as separate calls.
+        uint32_t batch = draw.firstBatch;
+        const uint32_t end = draw.firstBatch + draw.batchCount;
+        while (batch < end) {
+            const MaterialData* material = materials_.find(batches[batch].material);
+            if (!material) {
+                ++batch;
+                continue;
+            }
+            const DrawQueue::Batch& first = batches[batch];
+            uint32_t count = first.count;
+            for (++batch; batch < end && materials_.find(batches[batch].material); ++batch)
+                count += batches[batch].count;
+
+            const GlTexture* found = textures_.find(material->texture);
+            const bool lit = material->lit;
+            const unsigned features = (found ? kTextured : 0u) | (lit ? kLit : 0u) |
+                                      (frameUniforms_.fog.enabled ? kFog : 0u) |
+                                      (mesh->blendShape ? kBlendShape : 0u) |
+                                      (lit && material->receiveShadows && frameUniforms_.shadows ? kShadows : 0u) |
+                                      (lit && material->specular > 0.0f ? kSpecular : 0u);
+            if (!program || features != programFeatures) {
+                program = &sceneProgram(features);
+                programFeatures = features;
+                opaque = -1;
+            }
+            if (opaque != (first.transparent ? 0 : 1)) {
+                opaque = first.transparent ? 0 : 1;
+                glUniform1i(program->opaque, opaque);
+            }
+            if (frontFace != (first.mirrored ? 1 : 0)) {
+                frontFace = first.mirrored ? 1 : 0;
+                glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+            }
+            if (found && found->id != texture) {
+                texture = found->id;
+                glBindTexture(GL_TEXTURE_2D, texture);
+            }
+            if (mesh->vertexArray != vertexArray) {
+                vertexArray = mesh->vertexArray;
+                glBindVertexArray(vertexArray);
+            }
+            pointInstances(first.first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(count));
+            ++stats.drawCalls;
+            stats.triangles += static_cast<long>(mesh->indexCount / 3) * static_cast<long>(count);
+        }
     }
 }
 

@@ -2,18 +2,20 @@
 // GlRenderDevice: the RenderDevice that draws with OpenGL 3.3 core or OpenGL ES 3.0 on the context of a
 // Window, which must stay current and outlive the device.
 //
-// Each batch of the frame's DrawQueue is one instanced draw call: the model matrices and blend weights
-// of its items go to one instance buffer shared by the frame. Lit materials use a Lambert term of the
-// directional light plus ambient, and a Blinn-Phong highlight when their specular is above 0; fog is linear
-// in view depth; the gradient sky is a full-screen quad at the far plane drawn after the opaque items, so it
+// Each draw of the frame's DrawQueue is one instanced draw call: the model matrices and blend weights of
+// its items, with the colour, uv transform and highlight of their materials, go to one instance buffer
+// shared by the frame, so materials that differ only in those share the call. Lit materials use a Lambert
+// term of the directional light plus ambient, and a Blinn-Phong highlight when their specular is above 0;
+// fog is linear in view depth; the gradient sky is a full-screen quad at the far plane drawn after the opaque items, so it
 // shades only the pixels they left. Back faces are culled (front faces appear clockwise on screen, see
 // MeshData).
 //
-// At High quality a shadow pass comes first: the opaque batches are drawn again, depth only and with the
-// same instance buffer, into a kShadowMapSize square map seen from the light, which covers the part of the
-// camera's view nearer than the scene's shadow distance (RenderSettingsData). Lit materials that receive
-// shadows (MaterialData::receiveShadows) then take the light's diffuse share and highlight away where the map is nearer the light than they are, fading out
-// towards the shadow distance. Back faces cast (front faces are culled in that pass), so closed shapes do
+// At High quality a shadow pass comes first: the opaque items are drawn again, depth only, with the same
+// instance buffer and one call per mesh, into a kShadowMapSize square map seen from the light, which covers
+// the part of the camera's view nearer than the scene's shadow distance (RenderSettingsData). Lit materials
+// that receive shadows (MaterialData::receiveShadows) then take the light's diffuse share and highlight
+// away where the map is nearer the light than they are, fading out towards the shadow distance. Back
+// faces cast (front faces are culled in that pass), so closed shapes do
 // not shadow themselves where they face the light; open sheets (the road, the ground) cast nothing.
 
 #include <memory>
@@ -80,7 +82,9 @@ class GlRenderDevice : public RenderDevice {
     };
     struct Instance {
         glm::mat4 world;
-        glm::vec4 extra;  // x: blend weight 0..1
+        glm::vec4 extra;  // x: blend weight 0..1; y, z: the material's specular and shininess
+        glm::vec4 colour;       // the material's
+        glm::vec4 uvTransform;  // xy: the material's texture scale, zw: its offset
     };
     struct OverlayVertex {
         glm::vec2 position;
@@ -95,7 +99,7 @@ class GlRenderDevice : public RenderDevice {
     void drawGradientSky(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void drawScene(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void uploadFrame(const Frame& frame, glm::ivec2 size);
-    void drawBatches(std::span<const DrawQueue::Batch> batches, RenderStats& stats);
+    void drawQueued(const Frame& frame, std::span<const DrawQueue::Draw> draws, RenderStats& stats);
     void drawOverlay(const Frame& frame, glm::ivec2 size, RenderStats& stats);
     void pointInstances(uint32_t first);
     GLuint textureId(Texture texture) const;
@@ -114,8 +118,8 @@ class GlRenderDevice : public RenderDevice {
     };
     struct SceneProgram {
         std::unique_ptr<ShaderProgram> program;
-        GLint viewProjection, view, colour, uvTransform, opaque, toLight, lightColour, ambient, fogColour,
-            fog, shadowMatrix, shadowFade, eye, specular;
+        GLint viewProjection, view, opaque, toLight, lightColour, ambient, fogColour, fog, shadowMatrix,
+            shadowFade, eye;
         uint64_t frame = 0;  // frame whose camera, light and fog uniforms it holds
     };
     struct FrameUniforms {
@@ -159,8 +163,8 @@ class GlRenderDevice : public RenderDevice {
     TextTextureCache texts_;
 
     std::vector<Instance> instances_;
-    // The shadow pass's batches: the opaque ones cut down to the items that reach into the map, their
-    // instances after the frame's own in instances_.
+    // The shadow pass's batches: the opaque items that reach into the map, one batch for each mesh (and
+    // winding), their instances after the frame's own in instances_.
     std::vector<DrawQueue::Batch> shadowBatches_;
     std::vector<OverlayVertex> overlayVertices_;
 };

@@ -129,7 +129,15 @@ void RenderDevice::submit(const DrawItem& item) {
     DrawItem drawn = item;
     drawn.mesh = chooseDetail(item.mesh, screenFraction);
     if (drawn.mesh != item.mesh) ++building_.lowDetailDraws;
-    queue_.add(drawn, data->transparent, depth, radius);
+    queue_.add(drawn, data->transparent, depth, radius, drawState(*data));
+}
+
+uint64_t RenderDevice::drawState(const MaterialData& data) const {
+    // A destroyed texture draws plain white, as no texture does.
+    const uint64_t texture = hasTexture(data.texture) ? data.texture.index : 0;
+    const bool lit = data.lit;
+    return texture << 3 | (lit ? 1u : 0u) | (lit && data.specular > 0.0f ? 2u : 0u) |
+           (lit && data.receiveShadows ? 4u : 0u);
 }
 
 void RenderDevice::submitOverlay(const OverlayQuad& quad) {

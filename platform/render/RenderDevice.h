@@ -16,6 +16,7 @@
 // look small (setLods). The quality (RenderQuality, High unless set) says whether the light casts a
 // shadow map; back-ends without pixels only keep it.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,9 @@ struct RenderStats {
     int skippedDraws = 0;    // DrawItems left out for a destroyed mesh or material
     int culledDraws = 0;     // accepted DrawItems outside the camera's view
     int lowDetailDraws = 0;  // accepted DrawItems drawn with one of their mesh's lower-detail meshes
-    int batches = 0;         // groups of items drawn together (one instanced draw call each)
+    // Groups of items of one mesh and one material. Neighbouring groups of one mesh and one draw state
+    // (RenderDevice::drawState) share one instanced draw call (DrawQueue::Draw).
+    int batches = 0;
     int overlayItems = 0;    // quads and texts
     int drawCalls = 0;       // GL draw calls of the camera's view, sky and overlay included (0 for the null device)
     long triangles = 0;  // triangles those draw calls drew, every instance counted (0 for the null device)
@@ -137,6 +140,11 @@ class RenderDevice {
     ResourcePool<Material, MaterialData> materials_;
 
   private:
+    // What a back-end sets between draw calls for a material: its texture, whether it is lit and whether
+    // it has a highlight. Materials equal in it draw together; their colour, texture offset and scale and
+    // highlight strength and exponent are passed per instance.
+    uint64_t drawState(const MaterialData& data) const;
+
     struct LodChain {
         Mesh owner;
         LodLevel levels[kMaxLodLevels];

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -207,11 +208,16 @@ TEST_F(GlRenderDeviceTest, InstancedBatchesDrawTheSameImageAsSingleDraws) {
     // Every instance's triangles count: 9 boxes of 12.
     EXPECT_EQ(device_->stats().triangles, 9 * static_cast<long>(stretchy.indices.size() / 3));
 
+    // One call per item: each has a mesh and a material of its own.
+    std::vector<Mesh> ownMeshes;
     std::vector<Material> own;
-    for (size_t i = 0; i < items.size(); ++i) own.push_back(material(kRed, true));
+    for (size_t i = 0; i < items.size(); ++i) {
+        ownMeshes.push_back(mesh(stretchy));
+        own.push_back(material(kRed, true));
+    }
     const PixelImage single = draw([&](RenderDevice& d) {
         for (size_t i = 0; i < items.size(); ++i)
-            d.submit({items[i].mesh, own[i], items[i].world, items[i].blendWeight});
+            d.submit({ownMeshes[i], own[i], items[i].world, items[i].blendWeight});
     });
     EXPECT_EQ(device_->stats().batches, 9);
     EXPECT_EQ(device_->stats().drawCalls, 9);
@@ -222,6 +228,71 @@ TEST_F(GlRenderDeviceTest, InstancedBatchesDrawTheSameImageAsSingleDraws) {
     int covered = 0;
     for (size_t i = 0; i < single.rgba.size(); i += 4) covered += single.rgba[i] > 100;
     EXPECT_GT(covered, 400);  // the boxes are there
+}
+
+// Nine boxes of one mesh in nine looks of three draw states (plain, striped and shiny; lit), differing in
+// colour, texture offset and scale, and highlight: one call per draw state, and the same image, shadows
+// included, as one call per box. The shadow pass draws the mesh once.
+TEST_F(GlRenderDeviceTest, MaterialsThatDifferOnlyInWhatEachInstanceCarriesShareADrawCall) {
+    const Texture stripes = texture(ProceduralTexture::stripes({16, 2}));
+    std::vector<MaterialData> looks;
+    for (int i = 0; i < 9; ++i) {
+        MaterialData look;
+        look.colour = {0.3f + 0.08f * i, 1.0f - 0.1f * i, 0.4f + 0.05f * (i % 4), 1.0f};
+        if (i % 3 == 1) {
+            look.texture = stripes;
+            look.textureOffset = {0.0f, 0.1f * i};
+            look.textureScale = {1.0f, 1.0f + i};
+        } else if (i % 3 == 2) {
+            look.specular = 0.1f * i;
+            look.shininess = 8.0f + 4.0f * i;
+        }
+        looks.push_back(look);
+    }
+    const Mesh floor = mesh(Primitives::box({{20, 0.2f, 20}}));
+    const Material grey = material({0.8f, 0.8f, 0.8f, 1}, true);
+    light_.direction = {0.4f, -1, 0.6f};
+    light_.intensity = 0.8f;
+    CameraData camera;
+    camera.world = CameraData::lookAt({0, 12, -6}, {0, 0, 0});
+    auto boxAt = [](int i) { return at({(i % 3 - 1) * 2.0f, 0.5f, (i / 3 - 1) * 2.0f}, glm::vec3(0.4f)); };
+
+    std::vector<Material> shared;
+    for (const MaterialData& look : looks) shared.push_back(material(look));
+    const PixelImage merged = draw(
+        [&](RenderDevice& d) {
+            d.submit({floor, grey, at({0, -0.1f, 0})});
+            for (int i = 0; i < 9; ++i) d.submit({box_, shared[i], boxAt(i)});
+        },
+        camera);
+    EXPECT_EQ(device_->stats().batches, 10);
+    EXPECT_EQ(device_->stats().drawCalls, 1 + 3);     // the floor, and the boxes in three draw states
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 2);  // the floor and the boxes
+
+    std::vector<Mesh> ownMeshes;
+    std::vector<Material> own;
+    for (const MaterialData& look : looks) {
+        ownMeshes.push_back(mesh(Primitives::box({{2, 2, 2}})));
+        own.push_back(material(look));
+    }
+    const PixelImage single = draw(
+        [&](RenderDevice& d) {
+            d.submit({floor, grey, at({0, -0.1f, 0})});
+            for (int i = 0; i < 9; ++i) d.submit({ownMeshes[i], own[i], boxAt(i)});
+        },
+        camera);
+    EXPECT_EQ(device_->stats().drawCalls, 1 + 9);
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 1 + 9);
+
+    ASSERT_EQ(merged.rgba.size(), single.rgba.size());
+    EXPECT_EQ(std::memcmp(merged.rgba.data(), single.rgba.data(), single.rgba.size()), 0);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < merged.rgba.size(); i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, &merged.rgba[i], 4);
+        colours.insert(pixel);
+    }
+    EXPECT_GT(colours.size(), 20u);  // nine looks, lit, striped and shaded, over the floor
 }
 
 TEST_F(GlRenderDeviceTest, BlendWeightMovesTheSurfaceToTheSecondShape) {
