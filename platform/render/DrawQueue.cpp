@@ -81,6 +81,7 @@ void DrawQueue::build() {
 
     for (uint32_t index = 0; index < batches_.size(); ++index) {
         const Batch& batch = batches_[index];
+        const float depth = queued_[order_[batch.first]].depth;  // a batch's first item is its nearest
         if (!draws_.empty()) {
             Draw& last = draws_.back();
             const Batch& previous = batches_[index - 1];
@@ -88,11 +89,18 @@ void DrawQueue::build() {
                 previous.mirrored == batch.mirrored && batchStates_[index - 1] == batchStates_[index]) {
                 ++last.batchCount;
                 last.count += batch.count;
+                last.depth = std::min(last.depth, depth);
                 continue;
             }
         }
-        draws_.push_back({index, 1, batch.first, batch.count});
+        draws_.push_back({index, 1, batch.first, batch.count, depth, batch.transparent});
     }
+    const auto opaqueEnd =
+        std::find_if(draws_.begin(), draws_.end(), [](const Draw& draw) { return draw.transparent; });
+    // (std::sort: a stable sort would take a buffer from the heap every frame.)
+    std::sort(draws_.begin(), opaqueEnd, [](const Draw& a, const Draw& b) {
+        return std::tie(a.depth, a.firstBatch) < std::tie(b.depth, b.firstBatch);
+    });
 }
 
 }  // namespace platform

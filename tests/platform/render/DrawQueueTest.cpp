@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 constexpr Mesh kCone{1, 1}, kSphere{2, 1}, kConeReborn{1, 2};
-constexpr Material kWafer{1, 1}, kCream{2, 1}, kGlass{3, 1};
+constexpr Material kWafer{1, 1}, kCream{2, 1}, kGlass{3, 1}, kStripes{4, 1};
 
 DrawItem at(Mesh mesh, Material material, float z) {
     return {mesh, material, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.0f, z)), 0.0f};
@@ -117,6 +117,39 @@ TEST_F(DrawQueueTest, EqualKeysKeepSubmissionOrder) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(queue.items()[i].world[0][0], float(i + 1));
 }
 
+// Batches of one mesh and one draw state make one draw whatever their materials; opaque draws come
+// nearest first, transparent ones after them in their own order.
+TEST_F(DrawQueueTest, BatchesOfOneMeshAndDrawStateDrawTogetherNearestDrawFirst) {
+    constexpr uint64_t kPlain = 0, kStriped = 7;
+    queue.add(at(kCone, kWafer, 5.0f), false, 5.0f, kPlain);
+    queue.add(at(kCone, kCream, 6.0f), false, 6.0f, kPlain);
+    queue.add(at(kCone, kStripes, 8.0f), false, 8.0f, kStriped);
+    queue.add(at(kSphere, kCream, 1.0f), false, 1.0f, kPlain);
+    queue.add(at(kSphere, kGlass, 9.0f), true, 9.0f, kPlain);
+    queue.add(at(kCone, kGlass, 4.0f), true, 4.0f, kPlain);
+    queue.add(at(kCone, kGlass, 3.0f), true, 3.0f, kPlain);
+    queue.build();
+    EXPECT_EQ(queue.batches().size(), 6u);
+    struct Expected {
+        Mesh mesh;
+        uint32_t batches, items;
+        float nearestZ;
+    };
+    const Expected expected[] = {{kSphere, 1, 1, 1.0f}, {kCone, 2, 2, 5.0f}, {kCone, 1, 1, 8.0f},
+                                 {kSphere, 1, 1, 9.0f}, {kCone, 1, 2, 4.0f}};
+    ASSERT_EQ(queue.draws().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const DrawQueue::Draw& draw = queue.draws()[i];
+        EXPECT_EQ(queue.batches()[draw.firstBatch].mesh, expected[i].mesh);
+        EXPECT_EQ(draw.batchCount, expected[i].batches);
+        EXPECT_EQ(draw.count, expected[i].items);
+        EXPECT_EQ(zOf(queue.items()[draw.first]), expected[i].nearestZ);
+        for (uint32_t b = draw.firstBatch; b < draw.firstBatch + draw.batchCount; ++b)
+            EXPECT_EQ(queue.batches()[b].mesh, expected[i].mesh);
+    }
+}
+
 TEST_F(DrawQueueTest, ClearStartsAnEmptyFrame) {
     add(kCone, kWafer, 0.0f);
     queue.build();
@@ -124,6 +157,7 @@ TEST_F(DrawQueueTest, ClearStartsAnEmptyFrame) {
     queue.build();
     EXPECT_TRUE(queue.items().empty());
     EXPECT_TRUE(queue.batches().empty());
+    EXPECT_TRUE(queue.draws().empty());
 }
 
 }  // namespace
