@@ -108,7 +108,8 @@ bool parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: boxes [--size WxH] [--triangles T | --boxes N] [--frames N (2 or more)] "
+        std::fprintf(stderr,
+                     "usage: boxes [--size WxH] [--triangles T | --boxes N] [--frames N (2 or more)] "
                      "[--screenshot FILE]\n");
         return 2;
     }
@@ -177,16 +178,18 @@ int main(int argc, char** argv) {
     std::vector<glm::vec3> places;
     for (float z = -8.0f; static_cast<int>(places.size()) < options.boxes; z += 1.0f) {
         const float halfWidth = std::max(1.0f, (z - eye.z) * std::tan(glm::radians(30.0f)) * aspect);
-        for (float x = -halfWidth; x <= halfWidth && static_cast<int>(places.size()) < options.boxes; x += 1.0f)
+        for (float x = -halfWidth; x <= halfWidth && static_cast<int>(places.size()) < options.boxes;
+             x += 1.0f)
             places.push_back({x, 0.35f, z});
     }
-    const glm::vec4 colours[] = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.9f, 0.8f, 0.2f, 1},
-                                 {0.4f, 0.8f, 0.5f, 1}};
+    const glm::vec4 colours[] = {
+        {0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.9f, 0.8f, 0.2f, 1}, {0.4f, 0.8f, 0.5f, 1}};
     std::vector<Instance> instances(places.size());
 
     glUseProgram(program.id());
     glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(program.uniform("uToLight"), 1, glm::value_ptr(glm::normalize(glm::vec3(0.3f, 1.0f, -0.5f))));
+    glUniform3fv(program.uniform("uToLight"), 1,
+                 glm::value_ptr(glm::normalize(glm::vec3(0.3f, 1.0f, -0.5f))));
     glUniform1i(program.uniform("uTexture"), 0);
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_DEPTH_TEST);
@@ -206,8 +209,8 @@ int main(int argc, char** argv) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
                         instances.data());
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(box.indices.size()), GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(box.indices.size()), GL_UNSIGNED_INT,
+                                nullptr, static_cast<GLsizei>(instances.size()));
         if (frame + 1 == options.frames && !options.screenshot.empty()) {
             std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
             glPixelStorei(GL_PACK_ALIGNMENT, 1);

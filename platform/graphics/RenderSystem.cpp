@@ -45,7 +45,8 @@ Texture RenderSystem::textureFor(int kind) {
 
 RenderSystem::RendererState& RenderSystem::stateOf(MeshRenderer& r) {
     const ObjectId id = r.id();
-    if (renderers_.size() <= id.index) renderers_.resize(std::max<size_t>(id.index + 1, renderers_.size() * 2));
+    if (renderers_.size() <= id.index)
+        renderers_.resize(std::max<size_t>(id.index + 1, renderers_.size() * 2));
     RendererState& state = renderers_[id.index];
     if (state.renderer.id() != id) {
         // The slot's last renderer is gone (it is not swept yet): this is another one.

@@ -81,7 +81,7 @@ void DrawQueue::build() {
 
     for (uint32_t index = 0; index < batches_.size(); ++index) {
         const Batch& batch = batches_[index];
-        const float depth = queued_[order_[batch.first]].depth;  // a batch's first item is its nearest
+        const Entry& nearest = queued_[order_[batch.first]];  // a batch's first item is its nearest
         if (!draws_.empty()) {
             Draw& last = draws_.back();
             const Batch& previous = batches_[index - 1];
@@ -89,17 +89,20 @@ void DrawQueue::build() {
                 previous.mirrored == batch.mirrored && batchStates_[index - 1] == batchStates_[index]) {
                 ++last.batchCount;
                 last.count += batch.count;
-                last.depth = std::min(last.depth, depth);
+                last.depth = std::min(last.depth, nearest.depth);
                 continue;
             }
         }
-        draws_.push_back({index, 1, batch.first, batch.count, depth, batch.transparent});
+        draws_.push_back(
+            {index, 1, batch.first, batch.count, nearest.depth, nearest.underlay, batch.transparent});
     }
     const auto opaqueEnd =
         std::find_if(draws_.begin(), draws_.end(), [](const Draw& draw) { return draw.transparent; });
-    // (std::sort: a stable sort would take a buffer from the heap every frame.)
+    // The others nearest first, the underlays after them in item order (smallest first). std::sort, as a
+    // stable sort would take a buffer from the heap every frame.
     std::sort(draws_.begin(), opaqueEnd, [](const Draw& a, const Draw& b) {
-        return std::tie(a.depth, a.firstBatch) < std::tie(b.depth, b.firstBatch);
+        const float aDepth = a.underlay > 0.0f ? 0.0f : a.depth, bDepth = b.underlay > 0.0f ? 0.0f : b.depth;
+        return std::tie(a.underlay, aDepth, a.firstBatch) < std::tie(b.underlay, bDepth, b.firstBatch);
     });
 }
 

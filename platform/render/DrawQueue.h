@@ -14,10 +14,10 @@
 //
 // Neighbouring batches of one mesh and one draw state, whose materials differ only in what a back-end
 // passes per instance (colour, texture offset and scale, the highlight), make one draw: one instanced draw
-// call. Opaque draws are listed nearest first (by their nearest item), so that the big surfaces behind
-// everything (the ground, the road) come after what stands on them and their hidden pixels fail the depth
-// test before they are shaded; transparent draws follow in item order. Buffers are kept between frames: after the first frames of a given size, queuing and sorting
-// allocate nothing.
+// call. Opaque draws other than the underlays are listed nearest first (by their nearest item), so that
+// what stands in front is drawn before what it hides; the underlays follow in item order, then the
+// transparent draws. Buffers are kept between frames: after the first frames of a given size, queuing and
+// sorting allocate nothing.
 
 #include <cstdint>
 #include <span>
@@ -43,7 +43,8 @@ class DrawQueue {
         uint32_t batchCount = 0;
         uint32_t first = 0;  // index into items()
         uint32_t count = 0;
-        float depth = 0.0f;  // view depth of its first item: the nearest, for an opaque draw
+        float depth = 0.0f;     // view depth of its first item: the nearest, for an opaque draw
+        float underlay = 0.0f;  // its first item's radius when that is kUnderlayRadius or more, else 0
         bool transparent = false;
     };
 

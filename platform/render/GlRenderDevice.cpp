@@ -637,7 +637,8 @@ void GlRenderDevice::uploadFrame(const Frame& frame, glm::ivec2 size) {
         const glm::vec4 uvTransform(material.textureScale, material.textureOffset);
         for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
             const float weight = blend ? std::clamp(items[i].blendWeight, 0.0f, 100.0f) / 100.0f : 0.0f;
-            instances_.push_back({items[i].world, glm::vec4(weight, material.specular, material.shininess, 0.0f),
+            instances_.push_back({items[i].world,
+                                  glm::vec4(weight, material.specular, material.shininess, 0.0f),
                                   material.colour, uvTransform});
         }
     }
@@ -850,7 +851,8 @@ GlRenderDevice::SceneProgram& GlRenderDevice::sceneProgram(unsigned features) {
     return program;
 }
 
-void GlRenderDevice::drawQueued(const Frame& frame, std::span<const DrawQueue::Draw> draws, RenderStats& stats) {
+void GlRenderDevice::drawQueued(const Frame& frame, std::span<const DrawQueue::Draw> draws,
+                                RenderStats& stats) {
     if (draws.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -885,11 +887,11 @@ void GlRenderDevice::drawQueued(const Frame& frame, std::span<const DrawQueue::D
 
             const GlTexture* found = textures_.find(material->texture);
             const bool lit = material->lit;
-            const unsigned features = (found ? kTextured : 0u) | (lit ? kLit : 0u) |
-                                      (frameUniforms_.fog.enabled ? kFog : 0u) |
-                                      (mesh->blendShape ? kBlendShape : 0u) |
-                                      (lit && material->receiveShadows && frameUniforms_.shadows ? kShadows : 0u) |
-                                      (lit && material->specular > 0.0f ? kSpecular : 0u);
+            const unsigned features =
+                (found ? kTextured : 0u) | (lit ? kLit : 0u) | (frameUniforms_.fog.enabled ? kFog : 0u) |
+                (mesh->blendShape ? kBlendShape : 0u) |
+                (lit && material->receiveShadows && frameUniforms_.shadows ? kShadows : 0u) |
+                (lit && material->specular > 0.0f ? kSpecular : 0u);
             if (!program || features != programFeatures) {
                 program = &sceneProgram(features);
                 programFeatures = features;

@@ -6,9 +6,9 @@
 // its items, with the colour, uv transform and highlight of their materials, go to one instance buffer
 // shared by the frame, so materials that differ only in those share the call. Lit materials use a Lambert
 // term of the directional light plus ambient, and a Blinn-Phong highlight when their specular is above 0;
-// fog is linear in view depth; the gradient sky is a full-screen quad at the far plane drawn after the opaque items, so it
-// shades only the pixels they left. Back faces are culled (front faces appear clockwise on screen, see
-// MeshData).
+// fog is linear in view depth; the gradient sky is a full-screen quad at the far plane drawn after the opaque
+// items, so it shades only the pixels they left. Back faces are culled (front faces appear clockwise on
+// screen, see MeshData).
 //
 // At High quality a shadow pass comes first: the opaque items are drawn again, depth only, with the same
 // instance buffer and one call per mesh, into a kShadowMapSize square map seen from the light, which covers
@@ -82,7 +82,7 @@ class GlRenderDevice : public RenderDevice {
     };
     struct Instance {
         glm::mat4 world;
-        glm::vec4 extra;  // x: blend weight 0..1; y, z: the material's specular and shininess
+        glm::vec4 extra;        // x: blend weight 0..1; y, z: the material's specular and shininess
         glm::vec4 colour;       // the material's
         glm::vec4 uvTransform;  // xy: the material's texture scale, zw: its offset
     };

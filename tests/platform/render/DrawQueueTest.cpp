@@ -121,13 +121,13 @@ TEST_F(DrawQueueTest, EqualKeysKeepSubmissionOrder) {
 // nearest first, transparent ones after them in their own order.
 TEST_F(DrawQueueTest, BatchesOfOneMeshAndDrawStateDrawTogetherNearestDrawFirst) {
     constexpr uint64_t kPlain = 0, kStriped = 7;
-    queue.add(at(kCone, kWafer, 5.0f), false, 5.0f, kPlain);
-    queue.add(at(kCone, kCream, 6.0f), false, 6.0f, kPlain);
-    queue.add(at(kCone, kStripes, 8.0f), false, 8.0f, kStriped);
-    queue.add(at(kSphere, kCream, 1.0f), false, 1.0f, kPlain);
-    queue.add(at(kSphere, kGlass, 9.0f), true, 9.0f, kPlain);
-    queue.add(at(kCone, kGlass, 4.0f), true, 4.0f, kPlain);
-    queue.add(at(kCone, kGlass, 3.0f), true, 3.0f, kPlain);
+    queue.add(at(kCone, kWafer, 5.0f), false, 5.0f, 0.0f, kPlain);
+    queue.add(at(kCone, kCream, 6.0f), false, 6.0f, 0.0f, kPlain);
+    queue.add(at(kCone, kStripes, 8.0f), false, 8.0f, 0.0f, kStriped);
+    queue.add(at(kSphere, kCream, 1.0f), false, 1.0f, 0.0f, kPlain);
+    queue.add(at(kSphere, kGlass, 9.0f), true, 9.0f, 0.0f, kPlain);
+    queue.add(at(kCone, kGlass, 4.0f), true, 4.0f, 0.0f, kPlain);
+    queue.add(at(kCone, kGlass, 3.0f), true, 3.0f, 0.0f, kPlain);
     queue.build();
     EXPECT_EQ(queue.batches().size(), 6u);
     struct Expected {
@@ -135,8 +135,11 @@ TEST_F(DrawQueueTest, BatchesOfOneMeshAndDrawStateDrawTogetherNearestDrawFirst) 
         uint32_t batches, items;
         float nearestZ;
     };
-    const Expected expected[] = {{kSphere, 1, 1, 1.0f}, {kCone, 2, 2, 5.0f}, {kCone, 1, 1, 8.0f},
-                                 {kSphere, 1, 1, 9.0f}, {kCone, 1, 2, 4.0f}};
+    const Expected expected[] = {{kSphere, 1, 1, 1.0f},
+                                 {kCone, 2, 2, 5.0f},
+                                 {kCone, 1, 1, 8.0f},
+                                 {kSphere, 1, 1, 9.0f},
+                                 {kCone, 1, 2, 4.0f}};
     ASSERT_EQ(queue.draws().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);

@@ -266,7 +266,7 @@ TEST_F(GlRenderDeviceTest, MaterialsThatDifferOnlyInWhatEachInstanceCarriesShare
         },
         camera);
     EXPECT_EQ(device_->stats().batches, 10);
-    EXPECT_EQ(device_->stats().drawCalls, 1 + 3);     // the floor, and the boxes in three draw states
+    EXPECT_EQ(device_->stats().drawCalls, 1 + 3);    // the floor, and the boxes in three draw states
     EXPECT_EQ(device_->stats().shadowDrawCalls, 2);  // the floor and the boxes
 
     std::vector<Mesh> ownMeshes;
