@@ -1,6 +1,7 @@
 #include "app/ViewCheck.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/cameras/PropFade.h"
 #include "game/runner/Character.h"
@@ -33,15 +34,39 @@ void addProps(std::vector<platform::SceneObject*>& out) {
     for (T* component : platform::SceneObject::findObjectsOfType<T>()) out.push_back(&component->sceneObject());
 }
 
-// The highest alpha any enabled renderer on `object` or its active descendants is drawn with.
-float drawnAlpha(const platform::SceneObject& object) {
-    if (!object.activeInHierarchy()) return 0.0f;
-    float alpha = 0.0f;
-    for (const auto& component : object.components())
-        if (auto* renderer = dynamic_cast<const platform::MeshRenderer*>(component.get()); renderer && renderer->enabled())
-            alpha = std::max(alpha, renderer->color.a);
-    for (int i = 0; i < object.childCount(); ++i) alpha = std::max(alpha, drawnAlpha(object.childObject(i)));
-    return alpha;
+// A digest of the objects under `object` and of their components (by address: the components are not
+// read), in depth-first order: it changes when an object or component joins or leaves the subtree.
+void digestStructure(const platform::SceneObject& object, uint64_t& digest) {
+    auto mix = [&digest](uint64_t value) { digest = (digest ^ value) * 0x100000001b3ull; };
+    mix(uint64_t(object.id().generation) << 32 | object.id().index);
+    mix(object.components().size());
+    for (const auto& component : object.components()) mix(reinterpret_cast<uintptr_t>(component.get()));
+    mix(static_cast<uint64_t>(object.childCount()));
+    for (int i = 0; i < object.childCount(); ++i) digestStructure(object.childObject(i), digest);
+}
+
+uint64_t structureOf(const platform::SceneObject& root) {
+    uint64_t digest = 0xcbf29ce484222325ull;
+    digestStructure(root, digest);
+    return digest;
+}
+
+// The renderer is drawn: enabled, on an object active in the hierarchy.
+bool drawn(const platform::MeshRenderer& renderer) {
+    return renderer.enabled() && renderer.sceneObject().activeInHierarchy();
+}
+
+// The nearest distance along the view of `bounds` placed by `world`, as ScreenBox::add measures it.
+float nearestDepth(const ScreenView& view, const glm::mat4& world, const LocalBounds& bounds) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local{corner & 1 ? bounds.max.x : bounds.min.x,
+                              corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z};
+        const glm::vec3 p = glm::vec3(world * glm::vec4(local, 1.0f));
+        nearest = std::min(nearest, glm::dot(p - view.position, view.forward));
+    }
+    return nearest;
 }
 
 bool onScreen(const platform::UIRect& rect, glm::vec2 screen) {
@@ -67,7 +92,9 @@ void ViewCheck::levelLoaded() {
             }
         if (!root->getComponent<PropFade>()) ++tally_.unfadedProps;
         const bool known = std::any_of(props_.begin(), props_.end(), [&](const Prop& p) { return p.root.get() == root; });
-        if (!known) props_.push_back(Prop{root});
+        if (known) continue;
+        props_.push_back(Prop{root, 0, {}});
+        takeParts(props_.back());
     }
     buttons_.clear();
     std::vector<platform::Button*> buttons;
@@ -102,17 +129,49 @@ float ViewCheck::lineWidth(const platform::UIDrawItem& item) {
     return slot.width;
 }
 
+void ViewCheck::takeParts(Prop& prop) {
+    const platform::SceneObject& root = *prop.root.get();
+    std::vector<platform::MeshRenderer*> renderers;
+    root.getComponentsInChildren(renderers, true);
+    prop.parts.clear();
+    for (platform::MeshRenderer* renderer : renderers)
+        prop.parts.push_back(Part{renderer, localBounds(*renderer)});
+    prop.structure = structureOf(root);
+}
+
 void ViewCheck::checkProps() {
     const platform::Camera* camera = ScreenView::screenCamera();
     if (!runner_ || !camera) return;
     const ScreenView view =
         ScreenView::of(*camera, {float(platform::Screen::width()), float(platform::Screen::height())});
     const ScreenBox body = ScreenBox::of(view, runner_->sceneObject());
-    for (const Prop& prop : props_) {
+    for (Prop& prop : props_) {
         const platform::SceneObject* root = prop.root.get();
         if (!root || !root->activeInHierarchy()) continue;
-        const ScreenBox box = ScreenBox::of(view, *root);
-        if (box.overlaps(body) && box.nearDepth < body.nearDepth && drawnAlpha(*root) > kSeeThroughAlpha)
+        if (structureOf(*root) != prop.structure) takeParts(prop);
+        // Every corner farther than the runner's nearest: the box cannot begin nearer than his. (A
+        // millimetre of slack, so that a rounding difference from ScreenBox::add never skips a prop.)
+        constexpr float kDepthSlack = 0.001f;
+        bool mayBeNearer = false;
+        for (const Part& part : prop.parts) {
+            const platform::MeshRenderer* renderer = part.renderer.get();
+            if (renderer && drawn(*renderer) &&
+                nearestDepth(view, renderer->transform().localToWorldMatrix(), part.bounds) <
+                    body.nearDepth + kDepthSlack) {
+                mayBeNearer = true;
+                break;
+            }
+        }
+        if (!mayBeNearer) continue;
+        ScreenBox box;
+        float alpha = 0.0f;
+        for (const Part& part : prop.parts) {
+            const platform::MeshRenderer* renderer = part.renderer.get();
+            if (!renderer || !drawn(*renderer)) continue;
+            box.add(view, renderer->transform().localToWorldMatrix(), part.bounds);
+            alpha = std::max(alpha, renderer->color.a);
+        }
+        if (box.overlaps(body) && box.nearDepth < body.nearDepth && alpha > kSeeThroughAlpha)
             ++tally_.hiddenRunner;
     }
     ui_.build();

@@ -15,12 +15,17 @@
 //   "texts_overflowing" text-frames in which a drawn text's line ran out of its rectangle.
 //
 // The boxes come from the renderers' shapes (ScreenBox) and the UI from the frame's own draw list, read
-// after the frame's updates. The props are gathered when a level loads; a frame allocates nothing.
+// after the frame's updates. The props are gathered when a level loads, each with its renderers and their
+// local boxes (taken again only when the objects or components under the prop change: a sell gate carries
+// the cones it took). A prop whose every corner lies at least as far from the camera as the runner's
+// nearest is not projected: it cannot begin nearer. A steady frame allocates nothing.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "app/RunSummary.h"
+#include "game/utility/ScreenBox.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIRect.h"
@@ -30,6 +35,7 @@ class PropFade;
 
 namespace platform {
 class Button;
+class MeshRenderer;
 class SceneObject;
 }  // namespace platform
 
@@ -49,8 +55,15 @@ class ViewCheck {
     void afterFrame(bool playing);
 
   private:
+    struct Part {
+        platform::Ref<platform::MeshRenderer> renderer;
+        LocalBounds bounds;
+    };
     struct Prop {
         platform::Ref<platform::SceneObject> root;
+        // What the parts were taken from: a digest of the objects and components under the root.
+        uint64_t structure = 0;
+        std::vector<Part> parts;  // every renderer under the root, active or not
     };
     struct ShownButton {
         platform::Ref<platform::Button> button;
@@ -67,6 +80,7 @@ class ViewCheck {
     };
     float lineWidth(const platform::UIDrawItem& item);
     void checkProps();
+    static void takeParts(Prop& prop);
     void checkInterface(bool playing);
 
     ViewTally& tally_;
