@@ -14,6 +14,13 @@ constexpr float kFramesPerSecond = 60.0f;
 // A lifted finger stays up this long at least, and at most this much longer, seconds.
 constexpr float kLiftSeconds = 0.15f;
 constexpr float kLiftSpreadSeconds = 0.3f;
+// The time an underdamped spring of damping ratio `damping` and natural frequency 1 takes to first reach
+// the end of a step (its rise time), in units of 1 / frequency.
+float riseTime(float damping) {
+    const float d = std::clamp(damping, 0.0f, 0.99f);
+    return (3.14159265f - std::acos(d)) / std::sqrt(1.0f - d * d);
+}
+
 // Rows a kept plan holds at most.
 constexpr size_t kMostRows = static_cast<size_t>(SteeringPlan::kHorizon / SteeringPlan::kRowStep) + 2;
 
@@ -24,6 +31,11 @@ PlayerModel::Limits PlayerModel::limitsFor(float skill) {
     Limits limits;
     limits.reactionSeconds = 0.45f - 0.4f * s;
     limits.damping = 0.3f + 0.6f * s;
+    // Above the middle skill the rise time falls with skill (5 % shorter at 0.75 than at 0.5, 10 % at 1)
+    // though the damping grows; below it the frequency stays kFingerOmega's, the lower damping making
+    // the finger quick and wild.
+    limits.fingerOmega =
+        kFingerOmega * std::max(riseTime(limits.damping) / riseTime(0.6f) * (1.0f + 0.2f * (s - 0.5f)), 1.0f);
     limits.dragNoise = 0.012f * (1.0f - s);
     limits.liftsPerSecond = 0.4f * (1.0f - s);
     limits.horizon = 25.0f + 50.0f * s;
@@ -88,7 +100,7 @@ bool PlayerModel::lateralAt(int frame, float s, float& lateral) const {
 }
 
 float PlayerModel::fingerStep(float wanted, float current) {
-    const float w = kFingerOmega;
+    const float w = limits_.fingerOmega;
     velocity_ += w * w * (wanted - current) - 2.0f * limits_.damping * w * velocity_;
     velocity_ += limits_.dragNoise * normal();
     return velocity_;

@@ -6,7 +6,10 @@
 //   - reaction: the finger acts on the plan made reactionSeconds ago (0.45 - 0.4 x skill: 0.25 s at 0.5),
 //     so whatever comes into view is answered that much later;
 //   - the finger: a spring toward the wanted steering that overshoots and corrects (damping ratio
-//     0.3 + 0.6 x skill, natural frequency kFingerOmega), with noise on every frame's drag;
+//     0.3 + 0.6 x skill), with noise on every frame's drag; above the middle skill its natural
+//     frequency (fingerOmega, kFingerOmega up to 0.5) rises with the damping so that a more skilled
+//     finger is steadier and gets where it aims sooner too (with the frequency kept, the higher damping
+//     made a skilled finger the slowest to cross the road);
 //   - lifted fingers: now and then (liftsPerSecond) the finger leaves the screen for 0.15 to 0.45 s;
 //     the runner goes on where it was steered;
 //   - the far road: the plan sees horizon units ahead (25 + 50 x skill) and misreads each object's place
@@ -30,12 +33,13 @@ class PlayerModel {
     static constexpr float kDefaultSkill = 0.5f;
     // The spread of the first press, frames (the swinging blade's period at 60 frames per second).
     static constexpr int kStartSpreadFrames = 120;
-    // The finger spring's natural frequency, radians per frame.
+    // The finger spring's natural frequency at skill 0.5, radians per frame.
     static constexpr float kFingerOmega = 0.3f;
 
     struct Limits {
         float reactionSeconds = 0.25f;
         float damping = 0.6f;       // the finger spring's damping ratio: below 1 it overshoots
+        float fingerOmega = kFingerOmega;  // its natural frequency, radians per frame
         float dragNoise = 0.0015f;  // spread of each frame's drag, steering fraction per frame
         float liftsPerSecond = 0.15f;
         float horizon = 50.0f;  // world units of track distance

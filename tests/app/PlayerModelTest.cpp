@@ -12,6 +12,7 @@ namespace {
 TEST(PlayerModel, AMoreSkilledPlayerHasFewerLimits) {
     const PlayerModel::Limits middle = PlayerModel::limitsFor(0.5f);
     EXPECT_FLOAT_EQ(middle.reactionSeconds, 0.25f);
+    EXPECT_FLOAT_EQ(middle.fingerOmega, PlayerModel::kFingerOmega);
     const float skills[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
     for (size_t i = 1; i < std::size(skills); ++i) {
         const PlayerModel::Limits less = PlayerModel::limitsFor(skills[i - 1]);
@@ -19,6 +20,7 @@ TEST(PlayerModel, AMoreSkilledPlayerHasFewerLimits) {
         SCOPED_TRACE(skills[i]);
         EXPECT_LT(more.reactionSeconds, less.reactionSeconds);
         EXPECT_GT(more.damping, less.damping);
+        EXPECT_GE(more.fingerOmega, less.fingerOmega);
         EXPECT_LT(more.dragNoise, less.dragNoise);
         EXPECT_LT(more.liftsPerSecond, less.liftsPerSecond);
         EXPECT_GT(more.horizon, less.horizon);
@@ -54,25 +56,43 @@ TEST(PlayerModel, ItsDrawsRepeatForASeed) {
     }
 }
 
-// The highest point of the finger's steering on a step from 0 to 0.4, and where it is after two seconds.
-std::pair<float, float> step(float skill) {
+// The highest point of the finger's steering on a step from 0 to 0.4, where it is after two seconds, and
+// where after a tenth of a second.
+struct Step {
+    float peak = 0.0f, end = 0.0f, early = 0.0f;
+};
+Step step(float skill) {
     PlayerModel model;
     model.reset(skill, 1);
-    float at = 0.0f, peak = 0.0f;
+    Step out;
+    float at = 0.0f;
     for (int frame = 0; frame < 120; ++frame) {
         at += model.fingerStep(0.4f, at);
-        peak = std::max(peak, at);
+        out.peak = std::max(out.peak, at);
+        if (frame == 5) out.early = at;
     }
-    return {peak, at};
+    out.end = at;
+    return out;
 }
 
 TEST(PlayerModel, TheFingerOvershootsAndCorrectsMoreAtLowSkill) {
-    const auto [expertPeak, expertEnd] = step(1.0f);
-    const auto [beginnerPeak, beginnerEnd] = step(0.0f);
-    EXPECT_NEAR(expertEnd, 0.4f, 0.005f);
-    EXPECT_LT(expertPeak, 0.41f);
-    EXPECT_GT(beginnerPeak, 0.45f);
-    EXPECT_NEAR(beginnerEnd, 0.4f, 0.08f);
+    const Step expert = step(1.0f);
+    const Step beginner = step(0.0f);
+    EXPECT_NEAR(expert.end, 0.4f, 0.005f);
+    EXPECT_LT(expert.peak, 0.41f);
+    EXPECT_GT(beginner.peak, 0.45f);
+    EXPECT_NEAR(beginner.end, 0.4f, 0.08f);
+}
+
+// A steadier finger is not a slower one: from the middle skill up, the more skill, the sooner the finger
+// gets where it aims (below it a wilder finger overshoots there first).
+TEST(PlayerModel, AMoreSkilledFingerGetsThereSooner) {
+    const float skills[] = {0.5f, 0.75f, 0.9f, 1.0f};
+    for (size_t i = 1; i < std::size(skills); ++i) {
+        SCOPED_TRACE(skills[i]);
+        const Step less = step(skills[i - 1]), more = step(skills[i]);
+        EXPECT_GT(more.early, less.early);
+    }
 }
 
 }  // namespace
