@@ -10,12 +10,14 @@ the completion curve (difficulty.png), drawn here without any plotting library.
 
     python3 scripts/levels/difficulty.py [--game build/app/gelatower] [--seeds 20] [--jobs 2]
 
-About four minutes on two cores for the forty levels, three skills and 20 seeds (2,400 runs).
+About 15 CPU-minutes for the forty levels, three skills and 20 seeds (2,400 runs): some 8 minutes on two
+idle cores, 10 minutes with six processes on a loaded machine.
 """
 
 import argparse
 import collections
 import json
+import math
 import os
 import statistics
 import struct
@@ -29,8 +31,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SKILLS = (0.25, 0.5, 0.75)
 MIDDLE = 0.5
-# A level whose completion at the middle skill is below this is a hard one (the curve's teeth).
-HARD = 0.8
+# A level is a hard one (a tooth of the curve) when its completion at the middle skill lies this far
+# below the running trend there: the mean completion of the levels within TREND_REACH of it, itself
+# left out.
+HARD = 0.08
+TREND_REACH = 4
+# The skill every level should be completed at in this share of runs at least, and the share.
+SKILLED, SKILLED_SHARE = 0.75, 0.8
 
 
 def level_list(assets):
@@ -71,11 +78,6 @@ def play(game, assets, level_asset, skill, seed, work):
     return completed, entry["nodes"], cause
 
 
-def quantile(values, q):
-    ordered = sorted(values)
-    return ordered[min(int(q * len(ordered)), len(ordered) - 1)]
-
-
 # --- A PNG of the curve: one RGB image, lines drawn by hand -----------------------------------------------
 
 def write_png(path, width, height, pixels):
@@ -93,7 +95,7 @@ def write_png(path, width, height, pixels):
 
 def chart(path, rates):
     """Completion per level, one line per skill: x the level, y 0 to 100 %; grid lines every 20 %, a
-    darker one at the hard-level mark; a tick every fifth level."""
+    darker one at the share every level should reach at the high skill; a tick every fifth level."""
     width, height, margin = 640, 320, 24
     pixels = bytearray([255] * (width * height * 3))
 
@@ -120,7 +122,7 @@ def chart(path, rates):
     for k in range(6):
         y = margin + round(plot_h * k / 5)
         line(margin, y, width - margin, y, (225, 225, 225))
-    y_hard = at(0, HARD)[1]
+    y_hard = at(0, SKILLED_SHARE)[1]
     line(margin, y_hard, width - margin, y_hard, (170, 170, 170))
     for i in range(count):
         x = at(i, 0.0)[0]
@@ -147,6 +149,8 @@ def main():
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--levels", help="only these level numbers of the list, such as 1-8 or 3,5")
+    parser.add_argument("--skills", help="only these skills, such as 0.5,0.75 (default: %s)" %
+                        ",".join(str(s) for s in SKILLS))
     parser.add_argument("--out", default=os.path.join(HERE, "difficulty.md"))
     parser.add_argument("--chart", default=os.path.join(HERE, "difficulty.png"))
     args = parser.parse_args()
@@ -159,7 +163,10 @@ def main():
         for part in args.levels.split(","):
             a, _, b = part.partition("-")
             numbers += list(range(int(a), int(b or a) + 1))
-    runs = [(n, skill, seed) for n in numbers for skill in SKILLS for seed in range(1, args.seeds + 1)]
+    skills = tuple(float(s) for s in args.skills.split(",")) if args.skills else SKILLS
+    if MIDDLE not in skills:
+        sys.exit(f"difficulty: the skills must include {MIDDLE}")
+    runs = [(n, skill, seed) for n in numbers for skill in skills for seed in range(1, args.seeds + 1)]
     with tempfile.TemporaryDirectory(prefix="difficulty.") as work:
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:
             results = list(pool.map(lambda r: play(args.game, assets, levels[r[0] - 1], r[1], r[2], work), runs))
@@ -167,36 +174,79 @@ def main():
     for (n, skill, _), result in zip(runs, results):
         by[(n, skill)].append(result)
 
+    rates = {s: [] for s in skills}
+    for n in numbers:
+        for s in skills:
+            rates[s].append(sum(1 for c, _, _ in by[(n, s)] if c) / len(by[(n, s)]))
+    middle = rates[MIDDLE]
+    trend = []
+    for i in range(len(numbers)):
+        near = [middle[j] for j in range(max(i - TREND_REACH, 0), min(i + TREND_REACH + 1, len(numbers)))
+                if j != i]
+        trend.append(statistics.mean(near) if near else middle[i])
+    hard = [middle[i] < trend[i] - HARD for i in range(len(numbers))]
+
     lines = [
         "# Level difficulty",
         "",
         f"Each level of the list played by the player model (`--autoplay=human`) over {args.seeds} seeds at "
         f"each skill; written by `scripts/levels/difficulty.py`. Completion is the share of runs that "
-        f"completed the level; cones are counted in the row at the level's end (median over the runs at "
-        f"skill {MIDDLE}); *a third reach* is the share of the level's cones that a third of the runs at "
-        f"skill {MIDDLE} bring or beat; *ended by* counts what ended the failed runs at every skill (the "
-        f"obstacle that killed the runner, or a row emptied before the end). Levels below "
-        f"{int(HARD * 100)} % at skill {MIDDLE} are marked hard.",
+        f"completed the level; *trend* is the mean completion at skill {MIDDLE} of the {TREND_REACH} "
+        f"levels either side, and a level more than {round(HARD * 100)} points below it is marked hard. "
+        f"Cones are counted in the row at the level's end (median over the runs at skill {MIDDLE}); "
+        f"*stars* are the thresholds to set (shares of the level's cones for the second and the third "
+        f"star: that median, at least 0.05 below the third, and the share a third of the runs at skill "
+        f"{MIDDLE} bring or beat), and *3 stars* the share of the runs at skill {MIDDLE} that earn three "
+        f"stars with them; *ended by* counts what ended the failed runs at every skill (the obstacle that killed the "
+        f"runner, or a row emptied before the end).",
         "",
-        "| level | cones | " + " | ".join(f"skill {s}" for s in SKILLS) +
-        f" | median cones | a third reach | ended by |",
-        "|---:|---:|" + "---:|" * len(SKILLS) + "---:|---:|---|",
+        "| level | cones | " + " | ".join(f"skill {s}" for s in skills) +
+        " | trend | median cones | stars | 3 stars | ended by |",
+        "|---:|---:|" + "---:|" * len(skills) + "---:|---:|---:|---:|---|",
     ]
-    rates = {s: [] for s in SKILLS}
-    for n in numbers:
+    stars = {}
+    for i, n in enumerate(numbers):
         cones = cone_count(assets, levels[n - 1])
         row = [str(n), str(cones)]
-        for s in SKILLS:
-            rate = sum(1 for c, _, _ in by[(n, s)] if c) / len(by[(n, s)])
-            rates[s].append(rate)
-            mark = " (hard)" if s == MIDDLE and rate < HARD else ""
-            row.append(f"{round(rate * 100)} %{mark}")
+        for s in skills:
+            mark = " (hard)" if s == MIDDLE and hard[i] else ""
+            row.append(f"{round(rates[s][i] * 100)} %{mark}")
+        row.append(f"{round(trend[i] * 100)} %")
         brought = [nodes for _, nodes, _ in by[(n, MIDDLE)]]
         row.append(str(round(statistics.median(brought))))
-        row.append(f"{quantile(brought, 2 / 3) / max(cones, 1):.2f}")
-        causes = collections.Counter(cause for s in SKILLS for _, _, cause in by[(n, s)] if cause)
+        # The third star at the cones brought that the share of completed runs closest to a third reach
+        # (as a share of the level's cones, rounded down so that they do; the higher count on a tie), the
+        # second at the median share, at least 0.05 below the third.
+        completed = [nodes for c, nodes, _ in by[(n, MIDDLE)] if c and nodes > 0]
+        best = max(sorted(set(completed)) or [cones],
+                   key=lambda c: (-abs(sum(1 for v in completed if v >= c) / len(brought) - 1 / 3), c))
+        third = max(math.floor(100 * best / max(cones, 1) + 1e-6) / 100, 0.01)
+        second = max(min(round(statistics.median(brought) / max(cones, 1), 2), round(third - 0.05, 2)), 0.0)
+        stars[n] = (second, third)
+        row.append(f"{second:.2f}, {third:.2f}")
+        three = sum(1 for c, nodes, _ in by[(n, MIDDLE)] if c and nodes / max(cones, 1) + 1e-6 >= third)
+        row.append(f"{round(100 * three / len(brought))} %")
+        causes = collections.Counter(cause for s in skills for _, _, cause in by[(n, s)] if cause)
         row.append(", ".join(f"{name} {count}" for name, count in causes.most_common(4)) or "-")
         lines.append("| " + " | ".join(row) + " |")
+
+    # What the curve should show, checked.
+    def share(values):
+        return f"{round(100 * min(values))} %" if values else "-"
+    first = [middle[i] for i, n in enumerate(numbers) if n <= 3]
+    pairs = [f"{numbers[i]}-{numbers[i + 1]}" for i in range(len(numbers) - 1) if hard[i] and hard[i + 1]
+             and numbers[i + 1] == numbers[i] + 1]
+    lines += ["", f"- Levels 1-3 at skill {MIDDLE}: at least {share(first)}.",
+              f"- Every level at skill {MIDDLE}: at least {share(middle)}; the last five levels: "
+              f"{round(100 * statistics.mean(middle[-5:]))} % on average.",
+              f"- Hard levels: {', '.join(str(numbers[i]) for i in range(len(numbers)) if hard[i]) or 'none'}; "
+              f"two in a row: {', '.join(pairs) or 'none'}."]
+    if SKILLED in rates:
+        low = [str(numbers[i]) for i in range(len(numbers)) if rates[SKILLED][i] < SKILLED_SHARE]
+        lines.append(f"- Every level at skill {SKILLED}: at least {share(rates[SKILLED])}; below "
+                     f"{round(SKILLED_SHARE * 100)} %: {', '.join(low) or 'none'}.")
+    lines += ["", "Star thresholds to set, `{level: (second, third)}`:", "",
+              "    " + ", ".join(f"{n}: {v}" for n, v in stars.items())]
     open(args.out, "w").write("\n".join(lines) + "\n")
     chart(args.chart, rates)
     print("\n".join(lines))

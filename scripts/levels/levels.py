@@ -72,6 +72,8 @@ def finish(level):
 
 
 def dress(level, seed):
+    """Trees and the score platform; the star thresholds of level number `seed` from STARS."""
+    level.stars = level.stars or STARS.get(seed)
     level.trees(seed=seed)
     finish(level)
     return level.write()
@@ -199,11 +201,12 @@ def level6():
     lvl.cone_line(40, 56, 2.3)
     saw(lvl, 64, 1.2)
     saw(lvl, 64, 2.8)
-    lvl.cone_line(68, 84, -2.0)
+    # The cones lead over to the side the next wall of saws leaves open, well before it.
+    lvl.cone_line(68, 84, -2.0, 2.2, step=2.0)
     machine(lvl, "Cream", 92)
-    saw(lvl, 102, -2.6)
-    saw(lvl, 102, -1.0)
-    saw(lvl, 102, 0.6)
+    saw(lvl, 102, -3.0)
+    saw(lvl, 102, -1.4)
+    saw(lvl, 102, 0.2)
     lvl.cone_line(106, 122, 2.6)
     spikes(lvl, 132, 1.8)
     lvl.cone_line(136, 152, -2.2)
@@ -212,9 +215,10 @@ def level6():
     saw(lvl, 172, 1.6)
     lvl.cone_line(176, 194, -2.4)
     machine(lvl, "Particle", 202)
-    saw(lvl, 214, -2.0)
+    # Open on the side the runner comes from (the cones before it).
     saw(lvl, 214, 0.0)
-    lvl.cone_line(218, 236, 2.4)
+    saw(lvl, 214, 2.0)
+    lvl.cone_line(218, 236, -2.4)
     spikes(lvl, 246, 0.0)
     lvl.cone_line(250, 268, -2.3)
     return dress(lvl, 6)
@@ -288,12 +292,24 @@ def level8():
 # such walls whose gaps change side, a swinging guillotine. A level's difficulty d (0 easy .. 1 hard) sets
 # the gaps' width, the room between patterns, the slaloms' pace and the bends. Each stretch of eight
 # levels starts with the pattern it brings taught alone on an easy level, then combines it with the
-# earlier ones; the difficulty climbs over the forty levels in a saw-tooth (a harder level, then an
-# easier one), and no two hard levels follow each other.
+# earlier ones.
+#
+# On top of that a level's place on the curve is set by its share of fast slaloms (walls 10 apart, gaps
+# far out to alternate sides, where a lifted finger or an overshoot on the way across kills) and by
+# sharper bends the more of them it holds: each level holds as many of their walls as an estimated cost
+# per wall says bring the middling player's completion to the level's target (TARGET_TOOTH below, a
+# saw-tooth in which no two hard levels follow each other). The first fast slalom (level 11) is two walls
+# of spikes, the hazard stretch one teaches; saws join them from level 17. Measured with the player model
+# (difficulty.md), a wall costs the middling player far less than FAST_WALL_LOSS, and narrow gaps hardly
+# tell it from a skilled one (both pass a gap of 1.9 with a steady finger): the measured curve stays
+# above the target.
 
 # The road reaches 3.5 either side; the runner's centre too, its body 0.4 beyond.
 ROAD_HALF = 3.5
 BODY = 0.4
+# The narrowest gap in a wall, world units: the careful autopilot keeps its centre 0.85 from each side
+# (the runner's reach and a margin for its steering), so a gap of 1.9 leaves it a lane or two.
+MIN_GAP = 1.9
 # A spike plate's trigger width across the road, and a saw blade's as it turns (its 2 x 2 square's
 # diagonal), world units.
 PIECE = {"spikes": 2.0, "saws": 2.83}
@@ -321,10 +337,11 @@ def wall(level, s, gap, width, kind):
 class Rhythm:
     """A level written pattern by pattern from the start of the road; `d` is its difficulty."""
 
-    def __init__(self, number, d, length, seed):
+    def __init__(self, number, d, length, seed, sharp=0.0):
+        """`sharp` (0 .. 1) makes the bends sharper than the difficulty alone would."""
         self.d = d
         self.rng = random.Random(seed)
-        bend = 2.0 + 3.0 * d
+        bend = 2.0 + 3.0 * max(d, sharp)
         mid = [(0, 60), (0, 90)]
         z = 90
         side = self.rng.choice((-1, 1))
@@ -356,28 +373,40 @@ class Rhythm:
         self.s += length + 4.0
 
     def gap_wall(self, kind, gap=None):
-        width = self.room(3.4, 2.1)
-        gap = self.rng.choice((-2.0, -1.2, 1.2, 2.0)) if gap is None else gap
-        # Cones lead into the gap, and a few wait beyond it.
-        lead = self.room(14, 7)
+        """A wall with one gap, cones leading into it. The harder the level, the narrower the gap, the more
+        often it lies on the other side of the road from the runner's lane and the steeper the cones
+        lead across to it (lead: the track distance over which they cross)."""
+        width = max(self.room(3.4, 2.1), MIN_GAP)
+        if gap is None:
+            gap = self.rng.choice((1.2, 2.0))
+            # Across the road from the lane (a crossing) in a share d of the walls, on the lane's side else.
+            same = 1 if self.lane >= 0 else -1
+            gap *= -same if self.rng.random() < min(self.d, 1.0) else same
+        lead = max(self.room(14, 6), 7.0)
         self.level.cone_line(self.s, self.s + lead, self.lane, gap, step=2.5)
         wall(self.level, self.s + lead + 4, gap, width, kind)
         self.level.cone_line(self.s + lead + 8, self.s + lead + 14, gap, step=3.0)
         self.lane = gap
         self.s += lead + 18 + self.room(8, 2)
 
-    def slalom(self, kind, walls):
-        width = self.room(3.6, 2.3)
-        spacing = self.room(16, 10)
+    def slalom(self, kind, walls, pace=None):
+        """Walls whose gaps change side: the harder (`pace`, the level's difficulty unless given), the
+        closer the walls, the narrower the gaps and the further out to the sides they lie (the runner
+        crosses more road between two walls). At pace 1, walls 10 apart with gaps of 2.3 at 2.0 either
+        side, a person's every lifted finger or overshoot on the way across counts."""
+        pace = self.d if pace is None else pace
+        width = 3.6 + (2.3 - 3.6) * pace
+        spacing = 16 + (10 - 16) * pace
         side = self.rng.choice((-1, 1))
+        gap_at = 1.4 + (2.0 - 1.4) * pace
         for i in range(walls):
-            gap = side * self.room(1.4, 2.0)
+            gap = side * gap_at
             wall(self.level, self.s + spacing * (i + 1), gap, width, kind)
             # Cones on the way through the gap: what the row loses to the walls it gains back there.
             self.level.cone_line(self.s + spacing * (i + 1) - 6, self.s + spacing * (i + 1) - 2, gap, step=2.0)
             self.level.cone_line(self.s + spacing * (i + 1) + 2, self.s + spacing * (i + 1) + 4, gap, step=2.0)
             side = -side
-        self.lane = -side * self.room(1.4, 2.0)
+        self.lane = -side * gap_at
         self.s += spacing * (walls + 1) + 4
 
     def blade(self):
@@ -425,10 +454,39 @@ TOOTH = [-0.35, 0.0, 0.25, -0.1, 0.3, -0.05, 0.35, -0.2]
 
 
 def difficulty(number):
-    """Level 9 .. 40: a base climbing from 0.2 to 0.6 with the stretch's saw-tooth on it, kept in 0..0.75
-    (beyond that the gaps and the slaloms' pace leave a middling player little chance)."""
+    """Level 9 .. 40: a base climbing from 0.2 to 0.6 with the stretch's saw-tooth on it, kept in 0..0.75:
+    the gaps' width, the slaloms' pace, the room between patterns and the bends (beyond 0.75 the slaloms
+    stop telling a skilled player from a middling one: both fail them alike)."""
     base = 0.2 + 0.4 * (number - 9) / 31
     return min(max(base + TOOTH[(number - 9) % 8], 0.0), 0.75)
+
+
+# What sets a level's place on the curve: the share of runs a middling player (the player model at skill
+# 0.5) should complete, a trend falling from 97 % at level 9 to 65 % at level 40 with a saw-tooth on it
+# per stretch of eight (the first level of a stretch, which teaches its pattern, is an easy one; the
+# third, fifth and seventh are hard ones, each followed by an easier one).
+TARGET_TOOTH = [0.03, -0.03, -0.11, 0.0, -0.11, 0.02, -0.12, 0.03]
+# Per level, a correction of the number of fast slalom walls from the measured report (difficulty.md):
+# where a level came out harder or easier for a person than its place on the curve wants.
+TUNE = {}
+# What a wall of a fast slalom (pace 1) was estimated to cost a middling player: the share of runs lost
+# per wall (from an early measure, half of the runs lost over about ten of them, on levels whose every
+# pattern was at difficulty 1; the final report shows far less), and what the rest of a level costs (the
+# walls, slaloms and blades between: about 4 % of runs).
+FAST_WALL_LOSS = 0.07
+REST = 0.96
+
+
+def target(number):
+    trend = 0.97 - 0.32 * (number - 9) / 31
+    return min(trend + TARGET_TOOTH[(number - 9) % 8], 0.99)
+
+
+def fast_walls(number):
+    """The walls of fast slaloms a level holds in all: what brings the middling player's completion from
+    the rest of the level's down to the level's target."""
+    walls = math.log(REST / target(number)) / FAST_WALL_LOSS if target(number) < REST else 0.0
+    return max(round(walls) + TUNE.get(number, 0), 0)
 
 
 def designed(number):
@@ -437,16 +495,28 @@ def designed(number):
     name, kinds = STRETCHES[stretch]
     first = (number - 9) % 8 == 0
     rng = random.Random(number * 7919)
-    length = 300 + rng.randrange(0, 60)
-    r = Rhythm(number, d, length, number * 104729)
+    fast = fast_walls(number)
+    # Longer where the fast slaloms need the room, 400 units (about 42 s) at most.
+    length = min(300 + rng.randrange(0, 60) + 8 * max(fast - 4, 0), 400)
+    # A fast slalom on a bend is what a middling player meets hardest (the walls stand turned with the
+    # road): the more of them, the sharper the level's bends.
+    r = Rhythm(number, d, length, number * 104729, sharp=min(0.25 * fast, 1.0))
     r.cones(14, r.rng.choice((-2.2, 2.2)))
     r.middle_spike()
+    # Fast slaloms are walls of the hazards the stretches so far have taught.
+    walls = [kind for kind in kinds if kind in ("spikes", "saws")]
     kinds = [kinds[-1]] if first else kinds
     extras = ["machine", "gates", "evolve"]
     k = 0
     while r.fits(50):
         kind = kinds[k % len(kinds)] if k % 2 == 0 or len(kinds) == 1 else r.rng.choice(kinds)
-        if kind in ("spikes", "saws"):
+        part = min(fast, 4) if fast != 5 else 3
+        if k > 0 and (k % 2 == 1 or fast >= 3) and fast > 0 and r.fits(10 * (part + 1) + 40):
+            # Every other pattern a fast slalom (every one while three walls or more are left) while the
+            # level's share of their walls lasts.
+            r.slalom(r.rng.choice(walls), part, pace=1.0)
+            fast -= part
+        elif kind in ("spikes", "saws"):
             r.gap_wall(kind)
         elif kind == "slalom":
             r.slalom(r.rng.choice(("spikes", "saws")), 3 if d < 0.5 else 4)
@@ -463,42 +533,51 @@ def designed(number):
 
 
 LEVEL_COUNT = 40
-# The star thresholds of levels 9 to 40, shares of each level's cones for the second and the third star:
-# the median share the player model brings at skill 0.5, and the share a third of its runs reach or
-# beat (scripts/levels/difficulty.md, 20 seeds).
+# The star thresholds of every level, shares of its cones for the second and the third star: the median
+# share the player model brings at skill 0.5, and the share a third of its runs reach or beat, at least
+# 0.05 above (scripts/levels/difficulty.md, 20 seeds), so that about a third of a middling player's runs
+# earn three stars.
 STARS = {
-    9: (0.47, 0.52),
-    10: (0.38, 0.43),
-    11: (0.36, 0.41),
-    12: (0.40, 0.45),
-    13: (0.54, 0.59),
-    14: (0.44, 0.49),
-    15: (0.44, 0.50),
-    16: (0.86, 0.91),
-    17: (0.55, 0.60),
-    18: (0.42, 0.47),
-    19: (0.47, 0.52),
-    20: (0.42, 0.47),
-    21: (0.33, 0.38),
-    22: (0.70, 0.75),
-    23: (0.20, 0.25),
-    24: (0.40, 0.45),
-    25: (0.11, 0.16),
-    26: (0.20, 0.25),
-    27: (0.14, 0.19),
-    28: (0.09, 0.14),
-    29: (0.11, 0.16),
-    30: (0.28, 0.33),
-    31: (0.13, 0.18),
-    32: (0.12, 0.17),
-    33: (0.44, 0.51),
-    34: (0.11, 0.16),
-    35: (0.16, 0.21),
-    36: (0.09, 0.14),
-    37: (0.10, 0.15),
-    38: (0.20, 0.25),
-    39: (0.17, 0.22),
-    40: (0.25, 0.30),
+    1: (0.95, 1.00),
+    2: (0.85, 0.90),
+    3: (0.75, 0.80),
+    4: (0.42, 0.48),
+    5: (0.32, 0.41),
+    6: (0.37, 0.42),
+    7: (0.30, 0.35),
+    8: (0.31, 0.36),
+    9: (0.43, 0.48),
+    10: (0.32, 0.37),
+    11: (0.31, 0.36),
+    12: (0.57, 0.62),
+    13: (0.39, 0.44),
+    14: (0.40, 0.45),
+    15: (0.15, 0.20),
+    16: (0.64, 0.69),
+    17: (0.45, 0.50),
+    18: (0.32, 0.37),
+    19: (0.24, 0.29),
+    20: (0.24, 0.29),
+    21: (0.21, 0.26),
+    22: (0.35, 0.40),
+    23: (0.18, 0.23),
+    24: (0.41, 0.46),
+    25: (0.08, 0.13),
+    26: (0.21, 0.26),
+    27: (0.07, 0.12),
+    28: (0.14, 0.19),
+    29: (0.00, 0.05),
+    30: (0.20, 0.25),
+    31: (0.00, 0.05),
+    32: (0.05, 0.10),
+    33: (0.25, 0.30),
+    34: (0.13, 0.18),
+    35: (0.17, 0.22),
+    36: (0.16, 0.21),
+    37: (0.16, 0.21),
+    38: (0.16, 0.21),
+    39: (0.08, 0.13),
+    40: (0.06, 0.11),
 }
 
 

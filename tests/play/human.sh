@@ -29,7 +29,7 @@ play other Level8 0.5 12 >/dev/null
     fail "seeds 11 and 12 played the same: $(levels_of same1)"
 
 # Levels whose hazards a beginner meets late: spikes after bends, walls of spikes and of saws.
-for level in Level5 Level12 Level18; do
+for level in Level5 Level32 Level40; do
     low=0 high=0
     for seed in 1 2 3 4 5 6 7 8; do
         [[ $(play "$level.low.$seed" "$level" 0.1 "$seed") == completed ]] && low=$((low + 1))
