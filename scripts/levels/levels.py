@@ -466,9 +466,6 @@ def difficulty(number):
 # per stretch of eight (the first level of a stretch, which teaches its pattern, is an easy one; the
 # third, fifth and seventh are hard ones, each followed by an easier one).
 TARGET_TOOTH = [0.03, -0.03, -0.11, 0.0, -0.11, 0.02, -0.12, 0.03]
-# Per level, a correction of the number of fast slalom walls from the measured report (difficulty.md):
-# where a level came out harder or easier for a person than its place on the curve wants.
-TUNE = {}
 # What a wall of a fast slalom (pace 1) was estimated to cost a middling player: the share of runs lost
 # per wall (from an early measure, half of the runs lost over about ten of them, on levels whose every
 # pattern was at difficulty 1; the final report shows far less), and what the rest of a level costs (the
@@ -486,7 +483,7 @@ def fast_walls(number):
     """The walls of fast slaloms a level holds in all: what brings the middling player's completion from
     the rest of the level's down to the level's target."""
     walls = math.log(REST / target(number)) / FAST_WALL_LOSS if target(number) < REST else 0.0
-    return max(round(walls) + TUNE.get(number, 0), 0)
+    return max(round(walls), 0)
 
 
 def designed(number):
