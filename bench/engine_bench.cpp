@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Task.h"
 #include "platform/core/Transform.h"
-#include "platform/tasks/Task.h"
 
 using namespace platform;
 

@@ -11,8 +11,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/tasks/Task.h"
-#include "platform/tasks/TaskHandle.h"
+#include "platform/core/Task.h"
+#include "platform/core/TaskHandle.h"
 
 namespace Morv {
 

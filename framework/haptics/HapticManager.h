@@ -29,8 +29,8 @@
 #include "framework/haptics/HapticDebugger.h"
 #include "framework/haptics/HapticFeedbackType.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TaskHandle.h"
 #include "platform/reflection/Reflected.h"
-#include "platform/tasks/TaskHandle.h"
 
 namespace Morv {
 

@@ -43,8 +43,8 @@
 #include "platform/assets/AsyncOperation.h"
 #include "platform/core/Application.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/reflection/Reflected.h"
-#include "platform/tasks/Task.h"
 
 namespace platform {
 class Scene;

@@ -5,8 +5,8 @@
 #include "framework/core/MorvExtensions.h"
 #include "framework/scenes/SceneManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Task.h"
 #include "platform/reflection/Reflect.h"
-#include "platform/tasks/Task.h"
 
 namespace Morv {
 

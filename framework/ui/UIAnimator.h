@@ -14,8 +14,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/reflection/Reflected.h"
-#include "platform/tasks/Task.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SpriteAsset.h"
 

@@ -28,8 +28,8 @@
 #include "game/stack/StackSystemSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/reflection/Reflected.h"
-#include "platform/tasks/Task.h"
 
 class EvolveGateSO;
 namespace platform {

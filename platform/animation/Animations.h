@@ -23,7 +23,7 @@
 // A setter or completion action that throws is logged as "[Engine::animation] Type on 'Name' threw: ..."
 // or "[Engine::onComplete] ..." with the target's type and object name; the frame goes on (a throwing
 // setter ends its animation without completion).
-// A frame task may co_await an animation's handle until it ends (Task.h).
+// A frame task may co_await an animation's handle until it ends (AnimationAwaiter.h).
 // Storage is a slot pool that grows and is reused: steady frames allocate nothing.
 
 #include <functional>

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/animation/AnimationAwaiter.h"
 #include "platform/animation/AnimationHandle.h"
 #include "platform/animation/Ease.h"
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/tasks/Task.h"
+#include "platform/core/Task.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
 #include "platform/core/Transform.h"
-#include "platform/tasks/TaskScheduler.h"
 
 namespace platform {
 

@@ -16,8 +16,8 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
-#include "platform/tasks/Task.h"
-#include "platform/tasks/TaskHandle.h"
+#include "platform/core/Task.h"
+#include "platform/core/TaskHandle.h"
 
 namespace platform {
 

@@ -16,9 +16,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeName.h"
-#include "platform/tasks/TaskScheduler.h"
 
 namespace platform {
 

@@ -56,9 +56,8 @@ FOLDER_ORDER = {
 # Upward includes inside platform/ that are known and still to be removed; --check lets these through (and
 # says they are still there). The list only shrinks.
 KNOWN_UPWARD = {
-    ("core", "storage"), ("core", "device"), ("core", "animation"), ("core", "tasks"),
+    ("core", "storage"), ("core", "device"), ("core", "animation"),
     ("storage", "reflection"), ("reflection", "assets"), ("physics", "assets"), ("assets", "animator"),
-    ("assets", "tasks"),
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl", ".mm")

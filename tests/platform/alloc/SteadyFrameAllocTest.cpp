@@ -6,8 +6,8 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
 #include "platform/core/Transform.h"
-#include "platform/tasks/TaskScheduler.h"
 #include "support/AllocationCounter.h"
 
 using namespace platform;

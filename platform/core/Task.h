@@ -9,6 +9,7 @@
 //           co_await C_Other();            // a nested task; resumes this one when it ends
 //           co_await waitUntil([&] { return ready; });   // checked once per frame in the task phase
 //           co_await Tween::scale(t, glm::vec3(2), 0.3f);  // until the animation has ended or stopped
+//                                                          // (AnimationAwaiter.h, which Tween.h includes)
 //       }
 //   }
 //   TaskHandle h = startTask(C_Blink());
@@ -23,8 +24,6 @@
 #include <exception>
 #include <type_traits>
 #include <utility>
-
-#include "platform/animation/AnimationHandle.h"
 
 namespace platform {
 
@@ -140,23 +139,6 @@ struct ConditionAwaiter final : TaskCondition {
 template <typename Predicate>
 ConditionAwaiter<std::decay_t<Predicate>> waitUntil(Predicate&& predicate) {
     return ConditionAwaiter<std::decay_t<Predicate>>(std::forward<Predicate>(predicate));
-}
-
-// co_await on an animation handle (or on the builder Tween returns) waits until the animation has ended,
-// completed or stopped, or its target has gone. An empty handle waits one frame.
-struct AnimationAwaiter final : TaskCondition {
-    explicit AnimationAwaiter(AnimationHandle a) : animation(a) {}
-    AnimationHandle animation;
-    bool met() override;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle handle) noexcept {
-        handle.promise().condition = this;
-        suspendCondition(handle);
-    }
-    void await_resume() const noexcept {}
-};
-inline AnimationAwaiter operator co_await(AnimationHandle animation) {
-    return AnimationAwaiter(animation);
 }
 
 }  // namespace platform

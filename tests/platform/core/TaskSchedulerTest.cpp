@@ -7,9 +7,9 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/tasks/TaskScheduler.h"
 #include "support/EngineTest.h"
 
 using namespace platform;

@@ -1,6 +1,5 @@
-#include "platform/tasks/Task.h"
+#include "platform/core/Task.h"
 
-#include "platform/animation/Animations.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -22,10 +21,6 @@ void suspendCondition(Task::Handle handle) noexcept {
     auto& promise = handle.promise();
     promise.wait = Task::WaitKind::Condition;
     promise.suspendedFrame = Engine::current().clock().frameCount;
-}
-
-bool AnimationAwaiter::met() {
-    return !Engine::current().animations().isRunning(animation);
 }
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/ObjectId.h"
-#include "platform/tasks/Task.h"
-#include "platform/tasks/TaskHandle.h"
+#include "platform/core/Task.h"
+#include "platform/core/TaskHandle.h"
 
 namespace platform {
 

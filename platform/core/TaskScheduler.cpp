@@ -1,4 +1,4 @@
-#include "platform/tasks/TaskScheduler.h"
+#include "platform/core/TaskScheduler.h"
 
 #include <exception>
 #include <new>

@@ -1,0 +1,12 @@
+#include "platform/animation/AnimationAwaiter.h"
+
+#include "platform/animation/Animations.h"
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+bool AnimationAwaiter::met() {
+    return !Engine::current().animations().isRunning(animation);
+}
+
+}  // namespace platform
