@@ -13,7 +13,7 @@
 
 #include "game/data/DataSO.h"
 #include "platform/core/Log.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/storage/NrbfString.h"
 
 namespace {

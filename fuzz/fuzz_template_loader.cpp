@@ -18,7 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/reflection/Reflect.h"
 
 namespace fuzz_content {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/reflection/ContentError.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/ContentError.h"
+#include "platform/json/JsonParse.h"
 #include "platform/storage/Resources.h"
 
 namespace Morv {

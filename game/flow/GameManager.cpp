@@ -13,7 +13,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/assets/ContentCheck.h"
 #include "platform/core/Log.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/reflection/Reflect.h"
 
 void GameManager::start() {

@@ -8,7 +8,7 @@
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/spline/Spline.h"
 

@@ -21,7 +21,7 @@
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
 #include "platform/core/SceneObject.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 
 namespace {
 

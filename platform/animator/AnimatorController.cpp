@@ -6,7 +6,8 @@
 #include "platform/animator/StringHash.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/JsonParse.h"
+#include "platform/storage/JsonFile.h"
 
 namespace platform {
 

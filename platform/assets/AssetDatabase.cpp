@@ -9,11 +9,12 @@
 #include "platform/assets/Template.h"
 #include "platform/assets/TemplateParser.h"
 #include "platform/core/Log.h"
+#include "platform/json/JsonParse.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/reflection/FieldInfo.h"
-#include "platform/reflection/JsonParse.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/JsonFile.h"
 #include "platform/storage/Resources.h"
 
 namespace platform {

@@ -26,8 +26,8 @@
 
 #include "platform/assets/DataAsset.h"
 #include "platform/core/TypeName.h"
+#include "platform/json/ContentError.h"
 #include "platform/physics/PhysicsSettings.h"
-#include "platform/reflection/ContentError.h"
 #include "platform/reflection/FieldContext.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/ContentError.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/ContentError.h"
+#include "platform/json/JsonParse.h"
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform {

@@ -15,7 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform {

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reflection/Json.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform {

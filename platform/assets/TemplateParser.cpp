@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
+#include "platform/json/JsonParse.h"
 #include "platform/reflection/FieldCodec.h"
-#include "platform/reflection/JsonParse.h"
 
 namespace platform {
 

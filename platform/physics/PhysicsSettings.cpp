@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/JsonParse.h"
+#include "platform/storage/JsonFile.h"
 
 namespace platform {
 

@@ -34,10 +34,10 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/reflection/FieldContext.h"
 #include "platform/reflection/FieldValue.h"
-#include "platform/reflection/Json.h"
 #include "platform/reflection/Reflected.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/reflection/FieldContext.h"
 
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 
 namespace platform {
 

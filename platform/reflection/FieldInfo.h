@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "platform/json/Json.h"
 #include "platform/reflection/FieldContext.h"
 #include "platform/reflection/FieldValue.h"
-#include "platform/reflection/Json.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/reflection/Json.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/core/Log.h"
-#include "platform/reflection/ContentError.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/ContentError.h"
+#include "platform/json/JsonParse.h"
 #include "platform/storage/AsideName.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"

@@ -57,7 +57,7 @@ FOLDER_ORDER = {
 # says they are still there). The list only shrinks.
 KNOWN_UPWARD = {
     ("core", "storage"), ("core", "device"), ("core", "animation"),
-    ("storage", "reflection"), ("reflection", "assets"), ("physics", "assets"), ("assets", "animator"),
+    ("reflection", "assets"), ("physics", "assets"), ("assets", "animator"),
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl", ".mm")

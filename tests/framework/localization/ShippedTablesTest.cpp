@@ -13,7 +13,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationInterface.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/JsonParse.h"
 #include "platform/storage/Resources.h"
 #include "tests/platform/storage/TempDir.h"
 

@@ -17,7 +17,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
-#include "platform/reflection/Json.h"
+#include "platform/json/Json.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/storage/NrbfString.h"
 #include "tests/framework/data/DataDirectory.h"

@@ -2,7 +2,7 @@
 
 #include "TestContent.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 
 using namespace platform;
 using namespace content_test;

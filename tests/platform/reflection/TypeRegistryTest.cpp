@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../assets/TestContent.h"
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 #include "platform/reflection/Reflect.h"
 #include "platform/reflection/TypeInfo.h"
 

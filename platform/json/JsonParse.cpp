@@ -1,9 +1,8 @@
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/JsonParse.h"
 
 #include <cstdint>
 
-#include "platform/reflection/ContentError.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/json/ContentError.h"
 
 namespace platform {
 
@@ -107,19 +106,6 @@ Json parseJson(std::string_view text, const std::string& file) {
         return Json::parse(text, StringLengthGuard(file));
     } catch (const Json::exception& e) {
         throw ContentError(file, "", "well-formed JSON (" + std::string(e.what()) + ")");
-    }
-}
-
-std::optional<Json> readJsonFile(const std::string& path, std::vector<std::string>& problems) {
-    try {
-        // Only regular files are opened: a folder cannot be read, and a FIFO would block the reader.
-        std::string reason;
-        const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(path, &reason);
-        if (!bytes) throw ContentError(path, "", "an existing, readable file");
-        return parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
-    } catch (const ContentError& e) {
-        problems.push_back(e.what());
-        return std::nullopt;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 
 namespace platform {
 

@@ -2,19 +2,17 @@
 // parseJson: JSON text to a Json value, or a ContentError naming `file` ("well-formed JSON (...)" with the
 // parser's own account of the fault). Every failure of the parser ends up here, including numbers too
 // large to hold, which the parser reports by throwing even when asked not to.
-// readJsonFile: the same for a whole file, for readers that collect problems instead of throwing.
+// readJsonFile (platform/storage/JsonFile.h) does the same for a whole file.
 //
 // Every JSON read of the program (content, saves, stored preferences) refuses text whose arrays and
 // objects nest deeper than kMaxJsonDepth: the readers of a parsed document recurse once per level, and a
 // hostile file nested 100,000 deep would overflow the stack. No authored or saved file comes near it.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/reflection/Json.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 
@@ -35,10 +33,5 @@ std::string jsonNestingFault(std::string_view text);
 // Refuses, as a ContentError naming `file` and the JSON pointer of the string, a string longer than
 // kMaxJsonStringBytes ("a string of at most 16384 bytes (this one has 10485760)").
 Json parseJson(std::string_view text, const std::string& file);
-
-// The document in the file at `path`, or nullopt with one problem appended to `problems`, naming `path`:
-// "<path>: (document): an existing, readable file" or parseJson's "<path>: (document): well-formed JSON
-// (...)".
-std::optional<Json> readJsonFile(const std::string& path, std::vector<std::string>& problems);
 
 }  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/reflection/JsonParse.h"
+#include "platform/json/JsonParse.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/reflection/ContentError.h"
+#include "platform/json/ContentError.h"
 
 using namespace platform;
 
