@@ -15,7 +15,6 @@
 #include "game/shared/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -24,6 +23,7 @@
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
+#include "platform/validation/ContentValidator.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneNames.h"
-#include "platform/assets/ContentValidator.h"
+#include "platform/validation/ContentValidator.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/validation/ContentValidator.h"
 #include "support/EngineTest.h"
 #include "tests/platform/storage/TempDir.h"
 

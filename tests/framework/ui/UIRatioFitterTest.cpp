@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/validation/ContentValidator.h"
 #include "support/EngineTest.h"
 #include "tests/platform/storage/TempDir.h"
 

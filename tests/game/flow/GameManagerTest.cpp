@@ -15,12 +15,12 @@
 #include "game/flow/RoadManager.h"
 #include "game/runner/Character.h"
 #include "game/shared/Events.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/spline/RoadGenerator.h"
+#include "platform/validation/ContentValidator.h"
 #include "tests/framework/data/DataDirectory.h"
 #include "tests/game/flow/FlowContent.h"
 

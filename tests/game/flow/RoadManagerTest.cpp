@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/assets/ContentValidator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/spline/RoadGenerator.h"
+#include "platform/validation/ContentValidator.h"
 #include "support/EngineTest.h"
 #include "tests/game/flow/FlowContent.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/ContentValidator.h"
+#include "platform/validation/ContentValidator.h"
 #include "tests/game/flow/FlowContent.h"
 #include "tests/platform/storage/TempDir.h"
 

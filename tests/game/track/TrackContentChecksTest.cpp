@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/assets/ContentValidator.h"
+#include "platform/validation/ContentValidator.h"
 #include "tests/platform/storage/TempDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestContent.h"
-#include "platform/assets/ContentValidator.h"
+#include "platform/validation/ContentValidator.h"
 
 using namespace platform;
 using namespace content_test;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/assets/ContentCheck.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/ui/Image.h"
+#include "platform/validation/ContentValidator.h"
 #include "tests/platform/storage/TempDir.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "framework/utility/TargetPoint.h"
 #include "platform/animation/Ease.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/validation/ContentValidator.h"
 #include "tests/game/flow/end/EndTestSupport.h"
 #include "tests/platform/storage/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/assets/ContentValidator.h"
+#include "platform/validation/ContentValidator.h"
 
 #include <algorithm>
 #include <filesystem>

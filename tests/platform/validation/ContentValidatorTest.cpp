@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "TestContent.h"
-#include "platform/assets/ContentValidator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/validation/ContentValidator.h"
+#include "tests/platform/assets/TestContent.h"
 
 using namespace platform;
 using namespace content_test;
