@@ -1,6 +1,6 @@
 #include "framework/haptics/HapticBackend.h"
 
-#include "platform/device/DeviceTarget.h"
+#include "platform/core/DeviceTarget.h"
 
 #if GELATOWER_ANDROID
 #include "framework/haptics/AndroidHapticBackend.h"

@@ -1,8 +1,8 @@
 #include "framework/ui/SafeArea.h"
 
+#include "platform/core/DeviceTarget.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/device/DeviceTarget.h"
 #include "platform/reflection/Reflect.h"
 
 namespace Morv {

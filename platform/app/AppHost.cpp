@@ -257,6 +257,7 @@ bool AppHost::loadPhysicsSettings() {
 void AppHost::startSystems() {
     RunObjects& p = *run_;
     Engine& engine = p.engine.emplace();
+    Application::setDataDirectory(PersistentData::path());
     InputSource* source = inputOverride_ ? inputOverride_ : p.surface->input.get();
     auto add = [&](EngineSystem& system) {
         engine.addSystem(system);

@@ -1,8 +1,9 @@
 #include "platform/core/Application.h"
 
+#include <utility>
+
+#include "platform/core/DeviceTarget.h"
 #include "platform/core/Engine.h"
-#include "platform/device/DeviceTarget.h"
-#include "platform/storage/PersistentData.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ struct State {
     int vSyncCount = 1;
     bool quitting = false;
     bool quitRequested = false;
+    std::string dataDirectory;  // as the host handed it; empty before
     Signal<bool> paused{"paused"};
     Signal<bool> focus{"focusChanged"};
     Signal<> quit{"quitting"};
@@ -26,7 +28,10 @@ State& state() {
 }  // namespace
 
 const std::string& Application::dataDirectory() {
-    return PersistentData::path();
+    return state().dataDirectory;
+}
+void Application::setDataDirectory(std::string directory) {
+    state().dataDirectory = std::move(directory);
 }
 
 int Application::targetFrameRate() {
@@ -100,6 +105,7 @@ void Application::resetState() {
     s.vSyncCount = 1;
     s.quitting = false;
     s.quitRequested = false;
+    s.dataDirectory.clear();
     s.paused.clear();
     s.focus.clear();
     s.quit.clear();

@@ -22,8 +22,10 @@ class Application {
     static int vSyncCount();
     static void setVSyncCount(int count);
 
-    // The persistent data directory (see PersistentData): save files and stored preferences live there.
+    // The persistent data directory (PersistentData.h): save files and stored preferences live there. The
+    // host hands it over when it starts the engine; empty until then.
     static const std::string& dataDirectory();
+    static void setDataDirectory(std::string directory);
 
     // True from the moment quitting began (after onApplicationQuit was sent).
     static bool isQuitting();

@@ -11,7 +11,7 @@
 // tests RecordingIOSHapticPlugin.cpp defines them as a recording double. Android builds have neither and
 // must not call them.
 
-#include "platform/device/DeviceTarget.h"
+#include "platform/core/DeviceTarget.h"
 
 #if !GELATOWER_ANDROID
 extern "C" {

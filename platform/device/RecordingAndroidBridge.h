@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DeviceTarget.h"
 #include "platform/device/AndroidBridge.h"
-#include "platform/device/DeviceTarget.h"
 
 #if !GELATOWER_ANDROID && !GELATOWER_IOS
 

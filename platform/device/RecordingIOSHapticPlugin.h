@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/device/DeviceTarget.h"
+#include "platform/core/DeviceTarget.h"
 
 #if !GELATOWER_ANDROID && !GELATOWER_IOS
 

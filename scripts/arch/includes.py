@@ -56,8 +56,8 @@ FOLDER_ORDER = {
 # Upward includes inside platform/ that are known and still to be removed; --check lets these through (and
 # says they are still there). The list only shrinks.
 KNOWN_UPWARD = {
-    ("core", "storage"), ("core", "device"), ("core", "animation"),
-    ("reflection", "assets"), ("physics", "assets"), ("assets", "animator"),
+    ("core", "animation"),
+    ("reflection", "assets"), ("physics", "assets"),
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl", ".mm")
