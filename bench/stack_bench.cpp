@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 #include "platform/storage/Resources.h"
 
 namespace {
@@ -32,6 +33,7 @@ void BM_StackFollow(benchmark::State& state) {
     platform::Log::setConsoleEnabled(false);
     platform::Resources::setAssetsRoot(GELATOWER_SOURCE_DIR "/assets");
     platform::AssetDatabase& assets = platform::AssetDatabase::shared();
+    platform::Physics::setLayerNames(&platform::AssetDatabase::sharedLayerNames);
     platform::Engine engine;
     // As in the game: nodes subscribe to their contacts when enabled.
     platform::SceneObject::create("Dispatcher").addComponent<Morv::Dispatcher>();

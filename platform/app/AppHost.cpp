@@ -270,6 +270,8 @@ void AppHost::startSystems() {
     p.loader->setWaitForParsing(def_.headless);
     for (EngineSystem* system : programSystems_) add(*system);
     add(p.physics.emplace(std::move(*p.physicsSettings)));
+    // Code's layer names (Physics::layer) are content's: those of the shared asset database.
+    Physics::setLayerNames(&AssetDatabase::sharedLayerNames);
     RenderSystem& rendering = p.rendering.emplace(*p.surface->device);
     rendering.overlay = [&p](RenderDevice& device) {
         p.uiDrawList.build();

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/json/JsonParse.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/reflection/FieldCodec.h"
 #include "platform/reflection/FieldInfo.h"
 #include "platform/reflection/TypeInfo.h"
 #include "platform/storage/AtomicFile.h"
@@ -25,7 +26,21 @@ namespace {
 constexpr const char* kPhysicsSettingsPath = "settings/physics.json";
 }  // namespace
 
-AssetDatabase::AssetDatabase(std::string root) : root_(std::move(root)) {}
+namespace {
+
+// A data asset field's path: a missing file is reported here, at the reference, rather than as the
+// missing file alone.
+std::shared_ptr<DataAsset> loadDataAssetField(const std::string& path, ReadContext& ctx) {
+    AssetDatabase::checkPath(path, ctx, !ctx.loadAssets || !ctx.assets->isLoaded(path));
+    if (!ctx.loadAssets) return nullptr;
+    return ctx.assets->loadDataAsset(path);
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::string root) : root_(std::move(root)) {
+    codec::registerDataAssetLoader(&loadDataAssetField);
+}
 
 AssetDatabase::~AssetDatabase() {
     unloadAll();
@@ -225,6 +240,11 @@ const PhysicsSettings& AssetDatabase::physicsSettings() {
         physicsSettings_ = loaded ? std::move(*loaded) : PhysicsSettings();
     }
     return *physicsSettings_;
+}
+
+LayerNames AssetDatabase::sharedLayerNames() {
+    AssetDatabase& shared = AssetDatabase::shared();
+    return {&shared.physicsSettings(), &shared.root()};
 }
 
 std::shared_ptr<const Template> AssetDatabase::loadTemplate(std::string_view path) {

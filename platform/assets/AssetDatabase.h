@@ -27,6 +27,7 @@
 #include "platform/assets/DataAsset.h"
 #include "platform/core/TypeName.h"
 #include "platform/json/ContentError.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/reflection/FieldContext.h"
 
@@ -104,6 +105,9 @@ class AssetDatabase {
     // when the file is missing or faulty. Nothing is logged: validateContent and the start-up report a
     // faulty file.
     const PhysicsSettings& physicsSettings();
+    // The shared database's physics settings as the layer names Physics::layer resolves
+    // (Physics::setLayerNames(&AssetDatabase::sharedLayerNames)).
+    static LayerNames sharedLayerNames();
 
     // A template file, parsed with its nested templates. Throws ContentError (see Template.h).
     std::shared_ptr<const Template> loadTemplate(std::string_view path);

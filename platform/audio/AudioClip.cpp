@@ -144,9 +144,8 @@ void AudioClip::clearCache() {
 
 // ---- How content names a clip (FieldCodec.h) ---------------------------------------------------------
 
-namespace codec {
-
-void read(std::shared_ptr<AudioClip>& out, const Json& in, ReadContext& ctx) {
+void codec::Custom<std::shared_ptr<AudioClip>>::read(std::shared_ptr<AudioClip>& out, const Json& in,
+                                                    ReadContext& ctx) {
     if (in.is_null()) {
         out = nullptr;
         return;
@@ -159,11 +158,10 @@ void read(std::shared_ptr<AudioClip>& out, const Json& in, ReadContext& ctx) {
     out = AudioClip::load(folder, path);
 }
 
-Json write(const std::shared_ptr<AudioClip>& value, const WriteContext&) {
+Json codec::Custom<std::shared_ptr<AudioClip>>::write(const std::shared_ptr<AudioClip>& value,
+                                                     const WriteContext&) {
     if (!value) return nullptr;
     return value->name();
 }
-
-}  // namespace codec
 
 }  // namespace platform

@@ -23,6 +23,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json/Json.h"
+#include "platform/reflection/CustomCodec.h"
+#include "platform/reflection/FieldContext.h"
+
 namespace platform {
 
 class AudioClip {
@@ -70,6 +74,14 @@ class AudioClip {
     mutable std::once_flag decoded_;
     mutable std::vector<int16_t> samples_;
     mutable std::vector<uint8_t> encoded_;  // until decoded
+};
+
+// As a reflected field: the clip's path below resources/ ("Audio/Pop"), or null; loaded from the
+// context's assets folder (or the resources folder without one) when the context loads assets.
+template <>
+struct codec::Custom<std::shared_ptr<AudioClip>> {
+    static void read(std::shared_ptr<AudioClip>& out, const Json& in, ReadContext& ctx);
+    static Json write(const std::shared_ptr<AudioClip>& value, const WriteContext& ctx);
 };
 
 }  // namespace platform

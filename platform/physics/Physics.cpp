@@ -3,12 +3,13 @@
 
 #include <stdexcept>
 
-#include "platform/assets/AssetDatabase.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace platform {
 
 namespace {
+
+Physics::LayerNameSource g_layerNames = nullptr;
 
 PhysicsSystem& running(const char* operation) {
     PhysicsSystem* system = Engine::running<PhysicsSystem>();
@@ -19,11 +20,18 @@ PhysicsSystem& running(const char* operation) {
 
 }  // namespace
 
+void Physics::setLayerNames(LayerNameSource source) {
+    g_layerNames = source;
+}
+
 int Physics::layer(std::string_view name) {
-    int layer = AssetDatabase::shared().physicsSettings().layerIndex(name);
+    if (!g_layerNames) throw std::logic_error("[Physics::layer] No layer names were handed to physics");
+    const LayerNames names = g_layerNames();
+    int layer = names.settings ? names.settings->layerIndex(name) : -1;
     if (layer < 0)
         throw std::logic_error("[Physics::layer] No layer is named '" + std::string(name) + "' in " +
-                               AssetDatabase::shared().root() + "/settings/physics.json");
+                               (names.assetsFolder ? *names.assetsFolder : std::string()) +
+                               "/settings/physics.json");
     return layer;
 }
 

@@ -6,11 +6,14 @@
 // default every layer); triggers take part unless QueryTriggers::Ignore is given. Calling a query with
 // no PhysicsSystem running is a programming error and throws std::logic_error.
 // layer(name) gives code the same layer numbers content gets: those of "settings/physics.json" in the
-// game's assets (AssetDatabase::shared()), the one place layers are named. It needs no running system.
+// game's assets, the one place layers are named. Physics does not read content: whoever owns it (the host
+// when it starts, the tests' setup) hands over where the names are (setLayerNames), and each look-up asks
+// there, so a changed assets folder is followed. It needs no running system.
 
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,10 +33,22 @@ struct RaycastHit {
     float distance = 0.0f;   // from the ray's origin, world units
 };
 
+// The layer names in use: the settings, and the assets folder whose "settings/physics.json" they come from
+// (named by layer()'s error). Both are kept by whoever hands them over; a look-up copies nothing.
+struct LayerNames {
+    const PhysicsSettings* settings = nullptr;
+    const std::string* assetsFolder = nullptr;
+};
+
 class Physics {
   public:
+    // Asked at each layer() call for the layer names; not owned, null for none (then layer() throws).
+    using LayerNameSource = LayerNames (*)();
+    static void setLayerNames(LayerNameSource source);
+
     // The number of the layer named `name` ("STACK_ITEM"). Throws std::logic_error for a name the settings
-    // do not define. A linear look-up: resolve once and keep the number.
+    // do not define, and when no layer names were handed over. A linear look-up: resolve once and keep the
+    // number.
     static int layer(std::string_view name);
 
     // Colliders overlapping the sphere, in id order, written to `out` (cleared first). Returns the count.

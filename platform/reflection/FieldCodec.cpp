@@ -3,12 +3,14 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/assets/AssetDatabase.h"
+#include "platform/core/Transform.h"
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform::codec {
 
 namespace {
+
+DataAssetLoader g_dataAssetLoader = nullptr;
 
 template <typename Int>
 void readInteger(Int& out, const Json& in, ReadContext& ctx, const char* expected) {
@@ -88,20 +90,6 @@ void read(glm::quat& out, const Json& in, ReadContext& ctx) {
     out = Transform::fromEuler(degrees);
 }
 
-void read(TemplateRef& out, const Json& in, ReadContext& ctx) {
-    if (in.is_null()) {
-        out = TemplateRef{};
-        return;
-    }
-    if (!in.is_string()) ctx.fail("a template path or null");
-    std::string path = in.get<std::string>();
-    if (!ctx.assets) ctx.fail("a template path within an asset database");
-    AssetDatabase::checkTemplatePath(path, ctx);
-    TemplateRef ref{path, nullptr};
-    if (ctx.loadAssets) ref.asset = ctx.assets->loadTemplate(path);
-    out = std::move(ref);
-}
-
 Json write(bool value, const WriteContext&) {
     return value;
 }
@@ -138,11 +126,6 @@ Json write(const glm::quat& value, const WriteContext& ctx) {
     glm::vec3 degrees = glm::round(Transform::toEuler(value) * 1e4f) / 1e4f + glm::vec3(0.0f);
     return writeVector<3>(degrees, ctx);
 }
-Json write(const TemplateRef& value, const WriteContext&) {
-    if (value.path.empty()) return nullptr;
-    return value.path;
-}
-
 SceneObject* readObjectPath(const Json& in, ReadContext& ctx) {
     if (in.is_null()) return nullptr;
     if (!in.is_string()) ctx.fail("an object path (string) or null");
@@ -154,15 +137,18 @@ SceneObject* readObjectPath(const Json& in, ReadContext& ctx) {
     return object;
 }
 
+void registerDataAssetLoader(DataAssetLoader loader) {
+    g_dataAssetLoader = loader;
+}
+
 std::shared_ptr<DataAsset> readAssetPath(const Json& in, ReadContext& ctx) {
     if (in.is_null()) return nullptr;
     if (!in.is_string()) ctx.fail("a data asset path or null");
     if (!ctx.assets) ctx.fail("a data asset path within an asset database");
-    const auto& path = in.get_ref<const std::string&>();
-    // A missing file is reported here, at the reference, rather than as the missing file alone.
-    AssetDatabase::checkPath(path, ctx, !ctx.loadAssets || !ctx.assets->isLoaded(path));
-    if (!ctx.loadAssets) return nullptr;
-    return ctx.assets->loadDataAsset(path);
+    // An asset database exists (ctx.assets), so it has registered its loader.
+    if (!g_dataAssetLoader)
+        throw std::logic_error("[FieldCodec::readAssetPath] No asset database registered a data asset loader");
+    return g_dataAssetLoader(in.get_ref<const std::string&>(), ctx);
 }
 
 Json writeObjectPath(const SceneObject* object, const WriteContext& ctx) {

@@ -9,16 +9,20 @@
 //   Ref<SceneObject>, Ref<Transform>, Ref<SomeComponent> an object path within the template or scene, or
 //                                                        null; a component handle names the first
 //                                                        component of its type on that object
-//   std::shared_ptr<SomeDataAsset>                       the data asset's path ("data/Level1.json"), or null
-//   TemplateRef                                          the template's path ("templates/Coin.json"), or null
-//   std::shared_ptr<AudioClip>                           the clip's path below resources/ ("Audio/Pop"), or
-//                                                        null (AudioClip.h; defined in AudioClip.cpp)
+//   std::shared_ptr<SomeDataAsset>                       the data asset's path ("data/Level1.json"), or null;
+//                                                        loaded by the asset database, which registers how
+//                                                        (registerDataAssetLoader)
+//   types with a codec::Custom<T> (CustomCodec.h)        as that says: TemplateRef, the template's path
+//                                                        ("templates/Coin.json") or null (TemplateRef.h);
+//                                                        std::shared_ptr<AudioClip>, the clip's path below
+//                                                        resources/ ("Audio/Pop") or null (AudioClip.h)
 //   std::vector<T>, std::array<T, N>                     JSON arrays (an std::array needs exactly N items)
 //   plain structs with a static reflect(StructBuilder<T>&) JSON objects; members that are missing keep their
 //                                                        value, an unknown member is an error (Reflect.h)
 //   std::shared_ptr<SomeStruct> (a plain struct as above) the struct's object, or null; clones get copies
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -29,19 +33,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
-#include "platform/assets/TemplateRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/json/Json.h"
+#include "platform/reflection/CustomCodec.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/reflection/FieldContext.h"
 #include "platform/reflection/FieldValue.h"
 #include "platform/reflection/Reflected.h"
 
 namespace platform {
-class AudioClip;
+class DataAsset;
 }  // namespace platform
 
 namespace platform::codec {
@@ -57,8 +60,6 @@ void read(glm::vec2& out, const Json& in, ReadContext& ctx);
 void read(glm::vec3& out, const Json& in, ReadContext& ctx);
 void read(glm::vec4& out, const Json& in, ReadContext& ctx);
 void read(glm::quat& out, const Json& in, ReadContext& ctx);
-void read(TemplateRef& out, const Json& in, ReadContext& ctx);
-void read(std::shared_ptr<AudioClip>& out, const Json& in, ReadContext& ctx);
 
 Json write(bool value, const WriteContext& ctx);
 Json write(int32_t value, const WriteContext& ctx);
@@ -70,8 +71,28 @@ Json write(const glm::vec2& value, const WriteContext& ctx);
 Json write(const glm::vec3& value, const WriteContext& ctx);
 Json write(const glm::vec4& value, const WriteContext& ctx);
 Json write(const glm::quat& value, const WriteContext& ctx);
-Json write(const TemplateRef& value, const WriteContext& ctx);
-Json write(const std::shared_ptr<AudioClip>& value, const WriteContext& ctx);
+
+// Types with a codec of their own (CustomCodec.h).
+template <typename T>
+concept CustomCodec = requires(T& out, const T& value, const Json& in, ReadContext& ctx,
+                               const WriteContext& writing) {
+    Custom<T>::read(out, in, ctx);
+    { Custom<T>::write(value, writing) } -> std::same_as<Json>;
+};
+template <CustomCodec T>
+void read(T& out, const Json& in, ReadContext& ctx) {
+    Custom<T>::read(out, in, ctx);
+}
+template <CustomCodec T>
+Json write(const T& value, const WriteContext& ctx) {
+    return Custom<T>::write(value, ctx);
+}
+
+// Loads the data asset at `path` for a field being read through `ctx.assets`, checking the path first (a
+// ContentError through ctx.fail). Reflection knows no asset database: the database registers this when
+// one is made (AssetDatabase.cpp).
+using DataAssetLoader = std::shared_ptr<DataAsset> (*)(const std::string& path, ReadContext& ctx);
+void registerDataAssetLoader(DataAssetLoader loader);
 
 // Building blocks of the templates below.
 SceneObject* readObjectPath(const Json& in, ReadContext& ctx);

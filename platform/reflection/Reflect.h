@@ -22,13 +22,14 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/assets/DataAsset.h"
 #include "platform/core/Component.h"
 #include "platform/reflection/FieldCodec.h"
 #include "platform/reflection/Reflected.h"
 #include "platform/reflection/TypeInfo.h"
 
 namespace platform {
+
+class DataAsset;
 
 template <typename Root, typename C, typename M>
 class MemberField final : public FieldInfo {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/assets/DataAsset.h"
 #include "platform/core/Component.h"
 #include "platform/core/TypeName.h"
 
@@ -53,11 +52,8 @@ std::unique_ptr<Component> TypeInfo::createComponent() const {
     return componentFactory_();
 }
 
-std::unique_ptr<DataAsset> TypeInfo::createDataAsset() const {
-    if (!dataAssetFactory_)
-        throw std::logic_error("[TypeInfo::createDataAsset] '" + name_ +
-                               "' is not a concrete data asset class");
-    return dataAssetFactory_();
+void TypeInfo::notADataAssetClass() const {
+    throw std::logic_error("[TypeInfo::createDataAsset] '" + name_ + "' is not a concrete data asset class");
 }
 
 void TypeInfo::addField(std::unique_ptr<FieldInfo> field) {
@@ -134,16 +130,12 @@ const TypeInfo* TypeRegistry::find(std::type_index type) {
 }
 
 const TypeInfo& TypeRegistry::of(const Component& object) {
-    const TypeInfo* type = find(std::type_index(typeid(object)));
-    if (!type)
-        throw std::logic_error("[TypeRegistry::of] " + typeName(typeid(object)) + " is not registered");
-    return *type;
+    return ofDynamicType(typeid(object));
 }
 
-const TypeInfo& TypeRegistry::of(const DataAsset& object) {
-    const TypeInfo* type = find(std::type_index(typeid(object)));
-    if (!type)
-        throw std::logic_error("[TypeRegistry::of] " + typeName(typeid(object)) + " is not registered");
+const TypeInfo& TypeRegistry::ofDynamicType(const std::type_info& dynamicType) {
+    const TypeInfo* type = find(std::type_index(dynamicType));
+    if (!type) throw std::logic_error("[TypeRegistry::of] " + typeName(dynamicType) + " is not registered");
     return *type;
 }
 

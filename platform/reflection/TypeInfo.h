@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/reflection/FieldInfo.h"
@@ -41,7 +43,12 @@ class TypeInfo {
     bool creatable() const { return componentFactory_ || dataAssetFactory_; }
     // A new instance; throws std::logic_error for abstract classes and for the other kind.
     std::unique_ptr<Component> createComponent() const;
-    std::unique_ptr<DataAsset> createDataAsset() const;
+    // (A template only so that it is compiled where DataAsset.h has completed the type.)
+    template <typename A = DataAsset>
+    std::unique_ptr<A> createDataAsset() const {
+        if (!dataAssetFactory_) notADataAssetClass();
+        return dataAssetFactory_();
+    }
 
     // The object as the void* that FieldInfo operations take.
     static void* root(Component& object) { return &object; }
@@ -56,6 +63,8 @@ class TypeInfo {
 
   private:
     friend struct TypeInfoResolver;
+
+    [[noreturn]] void notADataAssetClass() const;
 
     std::string name_;
     TypeKind kind_;
@@ -78,7 +87,11 @@ class TypeRegistry {
     static const TypeInfo* find(std::type_index type);
     // The registered class of `object`'s dynamic type; throws std::logic_error when it is not registered.
     static const TypeInfo& of(const Component& object);
-    static const TypeInfo& of(const DataAsset& object);
+    template <typename A>
+    requires std::is_base_of_v<DataAsset, A>
+    static const TypeInfo& of(const A& object) { return ofDynamicType(typeid(object)); }
+    // The same for a dynamic type given by typeid.
+    static const TypeInfo& ofDynamicType(const std::type_info& type);
     static std::vector<const TypeInfo*> all();
 };
 

@@ -57,7 +57,6 @@ FOLDER_ORDER = {
 # says they are still there). The list only shrinks.
 KNOWN_UPWARD = {
     ("core", "animation"),
-    ("reflection", "assets"), ("physics", "assets"),
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl", ".mm")

@@ -18,6 +18,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/NetworkReachability.h"
 #include "platform/device/RecordingIOSHapticPlugin.h"
+#include "platform/physics/Physics.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
@@ -28,6 +29,7 @@ namespace testing_support {
 void resetProcessState() {
     using namespace platform;
     AssetDatabase::shared().unloadAll();
+    Physics::setLayerNames(&AssetDatabase::sharedLayerNames);
     AudioClip::clearCache();
     AudioSource::setTimedByClock(false);
     Application::resetState();
