@@ -6,7 +6,7 @@
 namespace platform {
 
 bool AnimationAwaiter::met() {
-    return !Engine::current().animations().isRunning(animation);
+    return !Animations::of(Engine::current()).isRunning(animation);
 }
 
 }  // namespace platform

@@ -95,6 +95,10 @@ Animations::Animations() {
     free_.reserve(256);
 }
 
+Animations& Animations::of(Engine& engine) {
+    return engine.ownedSystem<Animations>();
+}
+
 AnimationHandle Animations::add(Definition def) {
     auto* target = dynamic_cast<Component*>(Object::resolve(targetId(def.record)));
     if (!target) throw std::logic_error("[Animations::add] The target has been destroyed");

@@ -1,6 +1,7 @@
 #pragma once
-// Animations: the engine's property animations and delayed calls, ticked once per frame after the frame
-// tasks. Create them through Tween (Tween.h); this class holds and advances them.
+// Animations: the engine's property animations and delayed calls, an engine system of the engine's own
+// (Animations::of), ticked once per frame after the frame tasks. Create them through Tween (Tween.h); this
+// class holds and advances them.
 //
 // An animation moves a value from a start to an end over a duration (seconds) with an ease (default
 // Ease::Linear), after an optional delay. Without an explicit start value it starts from the current value
@@ -34,6 +35,7 @@
 
 #include "platform/animation/AnimationHandle.h"
 #include "platform/animation/Ease.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Ref.h"
 
@@ -41,6 +43,7 @@ namespace platform {
 
 class CanvasGroup;
 class Component;
+class Engine;
 class Graphic;
 class RectTransform;
 class SceneObject;
@@ -79,7 +82,7 @@ using Record = std::variant<TransformRecord, AnchoredPositionRecord, GroupAlphaR
 
 }  // namespace animation_records
 
-class Animations {
+class Animations final : public EngineSystem {
   public:
     using TransformProperty = animation_records::TransformProperty;
     static constexpr int kAllAxes = animation_records::kAllAxes;
@@ -103,6 +106,9 @@ class Animations {
     };
 
     Animations();
+
+    // The animations of `engine`, made on first use.
+    static Animations& of(Engine& engine);
 
     // Throws std::logic_error when the target has been destroyed (a stale reference in the caller); logs
     // an error and returns an empty handle when its object is not active in the hierarchy.
@@ -128,6 +134,9 @@ class Animations {
     size_t runningCount() const { return running_; }
 
     void tick();
+    // EngineSystem: ticks after the frame tasks; a deactivated object's animations end quietly.
+    void afterFrameTasks() override { tick(); }
+    void objectDeactivated(SceneObject& object) override { stopAll(object); }
 
   private:
     struct Slot {

@@ -14,7 +14,7 @@ namespace {
 using Property = Animations::TransformProperty;
 
 Animations& animations() {
-    return Engine::current().animations();
+    return Animations::of(Engine::current());
 }
 
 AnimationHandle start(Animations::Record record, const glm::vec4& to, float duration) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/animation/Animations.h"
 #include "platform/core/Application.h"
 #include "platform/core/CloseHoles.h"
 #include "platform/core/Component.h"
@@ -31,7 +30,6 @@ Engine::Engine() {
     g_current = this;
     Application::resetState();
     tasks_ = std::make_unique<TaskScheduler>();
-    animations_ = std::make_unique<Animations>();
     active_.reserve(1024);
     for (std::vector<Component*>& callers : callers_) callers.reserve(1024);
     pendingStarts_.reserve(256);
@@ -45,13 +43,15 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // Scenes first (their components may still stop tasks and animations), then the services.
+    // Scenes first (their components may still stop tasks and animations), then the owned systems and
+    // the services.
     for (Scene* scene : std::vector<Scene*>(loadedScenes_)) {
         std::vector<SceneObject*> roots = scene->roots_;
         for (SceneObject* root : roots) destroySceneObjectNow(*root);
     }
     graveyard_.clear();
-    animations_.reset();
+    for (auto& [type, system] : owned_) removeSystem(*system);
+    owned_.clear();
     tasks_.reset();
     g_current = nullptr;
 }
@@ -115,7 +115,7 @@ void Engine::step(float unscaledDelta) {
     runStarts();
     forEachCaller(kUpdateList, [](Component& x) { guardedCall(x, "update", [&] { x.update(); }); });
     tasks_->tick();
-    animations_->tick();
+    forEachSystem("afterFrameTasks", [](EngineSystem& s) { s.afterFrameTasks(); });
     forEachCaller(kLateUpdateList,
                   [](Component& x) { guardedCall(x, "lateUpdate", [&] { x.lateUpdate(); }); });
 
@@ -231,8 +231,9 @@ void Engine::stopTasksOf(Component& c) {
 
 void Engine::objectDeactivated(SceneObject& object) {
     for (const auto& c : object.components_) stopTasksOf(*c);
-    // An object on its way out needs no search: its animations end at the next tick, their target gone.
-    if (!object.isDestroying()) animations_->stopAll(object);
+    // An object on its way out needs no search: what systems run for it ends when they find it gone.
+    if (!object.isDestroying())
+        forEachSystem("objectDeactivated", [&](EngineSystem& s) { s.objectDeactivated(object); });
 }
 
 void Engine::sendApplicationPause(bool paused) {

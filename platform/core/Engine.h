@@ -9,7 +9,7 @@
 //   2. pending start() calls
 //   3. update()
 //   4. frame tasks
-//   5. property animations and delayed calls
+//   5. systems' afterFrameTasks (property animations and delayed calls)
 //   6. lateUpdate()
 //   7. fixed steps: while the accumulated game time holds a fixed delta, fixedUpdate() then the systems'
 //      fixedStep (physics and contact callbacks); at most maxFixedStepsPerFrame per frame
@@ -21,8 +21,12 @@
 // leaves the lists at once. Every hook, of components and of systems, runs through guardedCall
 // (GuardedCall.h): an exception is logged as one error and the frame goes on.
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EnabledList.h"
@@ -39,7 +43,6 @@ class Component;
 class SceneObject;
 class Scene;
 class TaskScheduler;
-class Animations;
 
 class Engine {
   public:
@@ -78,6 +81,10 @@ class Engine {
     // Systems take part in the frame loop; they are not owned and must be removed before they die.
     void addSystem(EngineSystem& system);
     void removeSystem(EngineSystem& system);
+    // The engine's own system of type S (default-constructible), made and added on first request and
+    // destroyed with the engine, after its scenes: the property animations (Animations::of).
+    template <typename S>
+    S& ownedSystem();
 
     // Systems found by their type, for the code that needs one (a collider its physics system, a sprite
     // the render system, a scene manager the scene loader): the system attaches itself to the engine when
@@ -126,7 +133,6 @@ class Engine {
     }
 
     TaskScheduler& tasks() { return *tasks_; }
-    Animations& animations() { return *animations_; }
 
     void sendApplicationPause(bool paused);
     void sendApplicationFocus(bool focused);
@@ -200,8 +206,21 @@ class Engine {
     // Indexed by kindSlot<T>: the attached system of type T, or nullptr.
     std::vector<void*> attached_;
     EngineState state_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> owned_;
     std::unique_ptr<TaskScheduler> tasks_;
-    std::unique_ptr<Animations> animations_;
 };
+
+template <typename S>
+S& Engine::ownedSystem() {
+    const std::type_index type(typeid(S));
+    auto it =
+        std::find_if(owned_.begin(), owned_.end(), [&](const auto& entry) { return entry.first == type; });
+    if (it != owned_.end()) return static_cast<S&>(*it->second);
+    auto system = std::make_unique<S>();
+    S& made = *system;
+    owned_.emplace_back(type, std::move(system));
+    addSystem(made);
+    return made;
+}
 
 }  // namespace platform

@@ -147,7 +147,8 @@ std::shared_ptr<DataAsset> readAssetPath(const Json& in, ReadContext& ctx) {
     if (!ctx.assets) ctx.fail("a data asset path within an asset database");
     // An asset database exists (ctx.assets), so it has registered its loader.
     if (!g_dataAssetLoader)
-        throw std::logic_error("[FieldCodec::readAssetPath] No asset database registered a data asset loader");
+        throw std::logic_error(
+            "[FieldCodec::readAssetPath] No asset database registered a data asset loader");
     return g_dataAssetLoader(in.get_ref<const std::string&>(), ctx);
 }
 

@@ -56,7 +56,6 @@ FOLDER_ORDER = {
 # Upward includes inside platform/ that are known and still to be removed; --check lets these through (and
 # says they are still there). The list only shrinks.
 KNOWN_UPWARD = {
-    ("core", "animation"),
 }
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl", ".mm")

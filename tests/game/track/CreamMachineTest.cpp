@@ -42,10 +42,10 @@ TEST_F(CreamMachineTest, BlendWeightRunsUpAndDownOverTwiceTheDurationAndRepeatsU
     }
     EXPECT_TRUE(cream.pumping());
 
-    const size_t running = engine.animations().runningCount();
+    const size_t running = platform::Animations::of(engine).runningCount();
     platform::Object::destroy(&cream.sceneObject());
     step();
-    EXPECT_EQ(engine.animations().runningCount(), running - 1);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), running - 1);
 }
 
 TEST_F(CreamMachineTest, AMachineWithoutABlendShapeWarnsAndStaysStill) {

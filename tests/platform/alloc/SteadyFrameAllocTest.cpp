@@ -48,7 +48,7 @@ TEST(SteadyFrames, HundredFramesWithComponentsAnimationsAndTasksAllocateNothing)
     testing_support::startCountingAllocations();
     for (int i = 0; i < 100; ++i) engine.step(1.0f / 60.0f);
     EXPECT_EQ(testing_support::stopCountingAllocations(), 0);
-    EXPECT_EQ(engine.animations().runningCount(), 100u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 100u);
     EXPECT_EQ(engine.tasks().runningCount(), 50u);
 }
 

@@ -37,7 +37,7 @@ TEST_F(Tweens, MovesFromTheCurrentValueWithAnEaseAndCompletesOnce) {
     frames(2, 0.5f);
     EXPECT_FLOAT_EQ(t.localPosition().x, 10.0f);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(engine.animations().runningCount(), 0u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 0u);
 }
 
 TEST_F(Tweens, DelayThenExplicitStartValue) {
@@ -125,7 +125,7 @@ TEST_F(Tweens, StoppingForATargetWithAndWithoutCompleting) {
     EXPECT_EQ(Tween::stopAll(t), 2);
     EXPECT_EQ(completions, 0);
     EXPECT_LT(t.localPosition().x, 1.0f);
-    EXPECT_EQ(engine.animations().runningCount(), 1u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 1u);
 
     Tween::rotateEuler(t, {0, 90, 0}, 1.0f).onComplete([&] { ++completions; });
     EXPECT_EQ(Tween::stopAll(t, true), 1);
@@ -142,7 +142,7 @@ TEST_F(Tweens, DestroyedTargetEndsQuietly) {
     Object::destroyImmediate(&object);
     frames(60, 0.05f);
     EXPECT_EQ(completions, 0);
-    EXPECT_EQ(engine.animations().runningCount(), 0u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 0u);
 }
 
 TEST_F(Tweens, SingleAxisMovesLeaveTheOtherAxesToWhoeverSetsThem) {
@@ -247,7 +247,7 @@ TEST_F(Tweens, AnOwnerDestroyedOrQueuedForDestructionEndsItsValuesAndCallsQuietl
     frames(10, 0.1f);
     EXPECT_NEAR(value, 0.2f, 1e-5f);
     EXPECT_EQ(calls, 10) << "only the surviving owner's call ran, and the builder's last action won";
-    EXPECT_EQ(engine.animations().runningCount(), 0u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 0u);
 }
 
 TEST_F(Tweens, DeactivatingAnObjectEndsItsAnimationsAsItEndsItsTasks) {
@@ -260,7 +260,7 @@ TEST_F(Tweens, DeactivatingAnObjectEndsItsAnimationsAsItEndsItsTasks) {
         0.5f, [&] { ++completions; }, panelOwner);
     frames(2, 0.1f);
     panel.setActive(false);
-    EXPECT_EQ(engine.animations().runningCount(), 0u);
+    EXPECT_EQ(platform::Animations::of(engine).runningCount(), 0u);
     panel.setActive(true);
     frames(20, 0.1f);
     EXPECT_EQ(completions, 0) << "reactivating restarts nothing";
