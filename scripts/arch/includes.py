@@ -50,7 +50,8 @@ FOLDER_ORDER = {
     ],
     "framework": ["utility", "core", "data", "device", "localization", "scenes", "audio", "haptics",
                   "cameras", "ui"],
-    "game": ["utility", "data", "audio", "cameras", "stack", "track", "runner", "ui", "flow"],
+    # shared: what several game folders share (events, data assets, interfaces, kinds); flow is the roof.
+    "game": ["utility", "data", "shared", "audio", "stack", "track", "cameras", "runner", "ui", "flow"],
 }
 
 # Upward includes inside platform/ that are known and still to be removed; --check lets these through (and
