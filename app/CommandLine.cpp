@@ -21,54 +21,34 @@ bool parseInteger(std::string_view text, Int& out, Int min, Int max) {
     return true;
 }
 
-struct OptionHelp {
-    const char* usage;
-    const char* meaning;
+// What an option does to the options read so far, given its argument: an empty string when it took, else
+// the error line without the program's name ("--frames needs a number"). Switches get an empty argument.
+using OptionEffect = std::string (*)(Options& options, std::string_view argument);
+
+// One option, declared once: the parse and --help (and so the manual page, scripts/manpage.py) come from
+// this entry.
+struct OptionDef {
+    std::string_view name;      // "--frames"
+    std::string_view argument;  // "N" as --help shows it; empty for a switch
+    const char* help;           // the line of --help
+    OptionEffect effect;
+    // With an argument: the error when the command line ends before it; null to hand the effect "" then
+    // (its own error names the empty value).
+    const char* missing = nullptr;
+    // A switch that may carry "=value" in the same word (--autoplay=tester): the effect gets "" or
+    // "=value".
+    bool inlineValue = false;
+    // --help and --version: what follows is not read.
+    bool endsParse = false;
 };
 
-// Every option, in the order --help lists them.
-constexpr OptionHelp kOptions[] = {
-    {"--headless", "no window and no display; fixed 1/60 s frames"},
-    {"--frames N", "stop after N frames"},
-    {"--autoplay",
-     "an autopilot plays through pointer input only and presses Next or Retry;"
-     " --autoplay=careless steers straight ahead and hits what comes;"
-     " --autoplay=tester also opens the debug panel once and resets the save;"
-     " --autoplay=human plays as a person would, with a reaction time, a finger that overshoots and lifts,"
-     " and a misread far road (seeded by --seed)"},
-    {"--skill S", "with --autoplay=human: the person's skill, 0 to 1 (default 0.5)"},
-    {"--start-delay N", "with --autoplay: each level's first press comes N frames later"},
-    {"--levels N", "with --autoplay: stop after N level results"},
-    {"--summary FILE", "write a JSON summary of the run"},
-    {"--screenshot FILE", "write the last rendered frame as PNG (also headless)"},
-    {"--data-dir DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)"},
-    {"--assets DIR", "assets directory (default $GELATOWER_ASSETS, else the built or installed one)"},
-    {"--validate", "load every scene, template and data asset; report each problem; exit 1 if any"},
-    {"--level-file FILE", "use this level data asset as the whole level list"},
-    {"--seed N", "seed of the shared random generator"},
-    {"--size WxH", "window size in pixels (default 540x960)"},
-    {"--sim-device NAME", "simulate a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR"},
-    {"--device-name NAME", "report this device name (slow devices listed by name run at 30 fps)"},
-    {"--mute", "play without sound (no sound output is opened)"},
-    {"--lang CODE", "play in this language (such as de, fr-FR or ru) instead of the system's"},
-    {"--press KEY@FRAME", "press a key (a name of the keys below) at that frame; repeatable"},
-    {"--quality LEVEL", "low (blob shadows, no anti-aliasing) or high (default; slow devices get low)"},
-    {"--verbose", "print information lines too, not only warnings and errors (or GELATOWER_VERBOSE=1)"},
-    {"--help", "print this list and exit"},
-    {"--version", "print the version and exit"},
-};
-
-// What a player presses, in the order --help lists them after the options (the manual page takes them
-// from there).
-constexpr OptionHelp kControls[] = {
-    {"drag", "steer left and right (mouse or finger); the first press starts the runner"},
-    {"Left, Right, A, D", "steer from the keyboard; the first of them starts the runner"},
-    {"Escape", "pause the level, or resume it (a phone's back key too); losing focus pauses"},
-    {"M, V, R, Q", "while paused: sound on or off, vibration on or off, restart the level, quit"},
-    {"F1", "show or hide the debug panel"},
-    {"three fingers", "held on the upper half of a touch screen for a second: the debug panel"},
-    {"F2", "show or hide the performance overlay"},
-};
+std::string wholeNumber(std::string_view name, std::string_view text, std::optional<int>& out) {
+    int n = 0;
+    if (!parseInteger(text, n, 0, std::numeric_limits<int>::max()))
+        return std::string(name) + " needs a whole number of at least 0, not '" + std::string(text) + "'";
+    out = n;
+    return {};
+}
 
 // The simulated devices by name, for --sim-device and its error line.
 std::string simDeviceNames() {
@@ -112,21 +92,211 @@ bool parseKeyPress(std::string_view text, KeyPress& out) {
     return false;
 }
 
+// A path option's value: any text that is not empty.
+std::string path(std::string_view name, std::string_view text, std::string& out) {
+    if (text.empty()) return std::string(name) + " needs a path";
+    out = std::string(text);
+    return {};
+}
+
+// Every option, in the order --help lists them.
+constexpr OptionDef kOptions[] = {
+    {"--headless", "", "no window and no display; fixed 1/60 s frames",
+     [](Options& o, std::string_view) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--frames", "N", "stop after N frames",
+     [](Options& o, std::string_view v) { return wholeNumber("--frames", v, o.frames); },
+     "--frames needs a number"},
+    {"--autoplay", "",
+     "an autopilot plays through pointer input only and presses Next or Retry;"
+     " --autoplay=careless steers straight ahead and hits what comes;"
+     " --autoplay=tester also opens the debug panel once and resets the save;"
+     " --autoplay=human plays as a person would, with a reaction time, a finger that overshoots and lifts,"
+     " and a misread far road (seeded by --seed)",
+     [](Options& o, std::string_view v) {
+         if (!v.empty() && v != "=careless" && v != "=tester" && v != "=human")
+             return "--autoplay takes no value, '=careless', '=tester' or '=human', not '--autoplay" +
+                    std::string(v) + "'";
+         o.autoplay = true;
+         o.careless = v == "=careless";
+         o.tester = v == "=tester";
+         o.human = v == "=human";
+         return std::string();
+     },
+     nullptr, true},
+    {"--skill", "S", "with --autoplay=human: the person's skill, 0 to 1 (default 0.5)",
+     [](Options& o, std::string_view v) {
+         double skill = 0.0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), skill);
+         if (ec != std::errc() || end != v.data() + v.size() || !(skill >= 0.0 && skill <= 1.0))
+             return "--skill needs a number from 0 to 1, such as 0.5, not '" + std::string(v) + "'";
+         o.skill = static_cast<float>(skill);
+         return std::string();
+     },
+     "--skill needs a number"},
+    {"--start-delay", "N", "with --autoplay: each level's first press comes N frames later",
+     [](Options& o, std::string_view v) {
+         if (!parseInteger(v, o.startDelay, 0, 1 << 20))
+             return "--start-delay needs a whole number of frames from 0 to 1048576, not '" + std::string(v) +
+                    "'";
+         return std::string();
+     },
+     "--start-delay needs a number"},
+    {"--levels", "N", "with --autoplay: stop after N level results",
+     [](Options& o, std::string_view v) { return wholeNumber("--levels", v, o.levels); },
+     "--levels needs a number"},
+    {"--summary", "FILE", "write a JSON summary of the run",
+     [](Options& o, std::string_view v) { return path("--summary", v, o.summaryFile); },
+     "--summary needs a path"},
+    {"--screenshot", "FILE", "write the last rendered frame as PNG (also headless)",
+     [](Options& o, std::string_view v) { return path("--screenshot", v, o.screenshotFile); },
+     "--screenshot needs a path"},
+    {"--data-dir", "DIR", "persistent data directory (default $XDG_DATA_HOME/gelatower)",
+     [](Options& o, std::string_view v) { return path("--data-dir", v, o.dataDir); },
+     "--data-dir needs a path"},
+    {"--assets", "DIR", "assets directory (default $GELATOWER_ASSETS, else the built or installed one)",
+     [](Options& o, std::string_view v) {
+         if (v.empty()) return std::string("--assets needs a path");
+         std::error_code ec;
+         if (!std::filesystem::is_directory(v, ec)) return "--assets: no folder '" + std::string(v) + "'";
+         o.assetsDir = std::string(v);
+         return std::string();
+     },
+     "--assets needs a path"},
+    {"--validate", "", "load every scene, template and data asset; report each problem; exit 1 if any",
+     [](Options& o, std::string_view) {
+         o.validate = true;
+         return std::string();
+     }},
+    {"--level-file", "FILE", "use this level data asset as the whole level list",
+     [](Options& o, std::string_view v) {
+         if (v.empty()) return std::string("--level-file needs a path");
+         std::error_code ec;
+         if (!std::filesystem::is_regular_file(v, ec))
+             return "--level-file: no file '" + std::string(v) + "'";
+         o.levelFile = std::string(v);
+         return std::string();
+     },
+     "--level-file needs a path"},
+    {"--seed", "N", "seed of the shared random generator",
+     [](Options& o, std::string_view v) {
+         uint32_t seed = 0;
+         if (!parseInteger(v, seed, 0u, std::numeric_limits<uint32_t>::max()))
+             return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) + "'";
+         o.seed = seed;
+         return std::string();
+     },
+     "--seed needs a number"},
+    {"--size", "WxH", "window size in pixels (default 540x960)",
+     [](Options& o, std::string_view v) {
+         const size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string_view::npos || !parseInteger(v.substr(0, x), w, 1, 16384) ||
+             !parseInteger(v.substr(x + 1), h, 1, 16384))
+             return "--size needs WxH in pixels, such as 540x960, not '" + std::string(v) + "'";
+         o.width = w;
+         o.height = h;
+         o.sizeGiven = true;
+         return std::string();
+     },
+     "--size needs WxH"},
+    {"--sim-device", "NAME",
+     "simulate a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL or Pixel3XL_LSR",
+     [](Options& o, std::string_view v) {
+         if (!parseSimDevice(v, o.simDevice))
+             return "--sim-device needs one of " + simDeviceNames() + ", not '" + std::string(v) + "'";
+         return std::string();
+     }},
+    {"--device-name", "NAME", "report this device name (slow devices listed by name run at 30 fps)",
+     [](Options& o, std::string_view v) {
+         if (v.empty())
+             return std::string(
+                 "--device-name needs a device name: any text that is not empty, such as SM-J200F");
+         o.deviceName = std::string(v);
+         return std::string();
+     }},
+    {"--mute", "", "play without sound (no sound output is opened)",
+     [](Options& o, std::string_view) {
+         o.mute = true;
+         return std::string();
+     }},
+    {"--lang", "CODE", "play in this language (such as de, fr-FR or ru) instead of the system's",
+     [](Options& o, std::string_view v) {
+         if (!Morv::LocalizationInterface::isLanguageCode(v))
+             return "--lang needs a language code such as de, fr-FR or pt_BR, not '" + std::string(v) + "'";
+         o.language = std::string(v);
+         return std::string();
+     }},
+    {"--press", "KEY@FRAME", "press a key (a name of the keys below) at that frame; repeatable",
+     [](Options& o, std::string_view v) {
+         KeyPress press;
+         if (!parseKeyPress(v, press))
+             return std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
+                    " and a frame of at least 0, such as F2@60, not '" + std::string(v) + "'";
+         o.presses.push_back(press);
+         return std::string();
+     }},
+    {"--quality", "LEVEL", "low (blob shadows, no anti-aliasing) or high (default; slow devices get low)",
+     [](Options& o, std::string_view v) {
+         if (!(o.quality = platform::parseRenderQuality(v)))
+             return "--quality needs low or high, not '" + std::string(v) + "'";
+         return std::string();
+     }},
+    {"--verbose", "", "print information lines too, not only warnings and errors (or GELATOWER_VERBOSE=1)",
+     [](Options& o, std::string_view) {
+         o.verbose = true;
+         return std::string();
+     }},
+    {"--help", "", "print this list and exit",
+     [](Options& o, std::string_view) {
+         o.help = true;
+         return std::string();
+     },
+     nullptr, false, true},
+    {"--version", "", "print the version and exit",
+     [](Options& o, std::string_view) {
+         o.version = true;
+         return std::string();
+     },
+     nullptr, false, true},
+};
+
+// What a player presses, in the order --help lists them after the options (the manual page takes them
+// from there).
+struct ControlHelp {
+    const char* usage;
+    const char* meaning;
+};
+constexpr ControlHelp kControls[] = {
+    {"drag", "steer left and right (mouse or finger); the first press starts the runner"},
+    {"Left, Right, A, D", "steer from the keyboard; the first of them starts the runner"},
+    {"Escape", "pause the level, or resume it (a phone's back key too); losing focus pauses"},
+    {"M, V, R, Q", "while paused: sound on or off, vibration on or off, restart the level, quit"},
+    {"F1", "show or hide the debug panel"},
+    {"three fingers", "held on the upper half of a touch screen for a second: the debug panel"},
+    {"F2", "show or hide the performance overlay"},
+};
+
+// "  --frames N          stop after N frames": the usage padded to 22 columns, then the meaning.
+std::string helpLine(std::string_view usage, std::string_view meaning) {
+    std::string line = "  " + std::string(usage);
+    line.resize(22, ' ');
+    return line + std::string(meaning) + "\n";
+}
+
 }  // namespace
 
 std::string CommandLine::helpText() {
     std::string out = "usage: gelatower [option ...]   plays in a 540 x 960 window (mouse drag or touch)\n";
-    for (const OptionHelp& option : kOptions) {
-        std::string line = "  " + std::string(option.usage);
-        line.resize(22, ' ');
-        out += line + option.meaning + "\n";
-    }
+    for (const OptionDef& option : kOptions)
+        out +=
+            helpLine(option.argument.empty() ? std::string(option.name)
+                                             : std::string(option.name) + " " + std::string(option.argument),
+                     option.help);
     out += "\nkeys and gestures:\n";
-    for (const OptionHelp& control : kControls) {
-        std::string line = "  " + std::string(control.usage);
-        line.resize(22, ' ');
-        out += line + control.meaning + "\n";
-    }
+    for (const ControlHelp& control : kControls) out += helpLine(control.usage, control.meaning);
     return out;
 }
 
@@ -138,120 +308,35 @@ CommandLineResult CommandLine::parse(int argc, const char* const* argv) {
 
 CommandLineResult CommandLine::parse(std::span<const std::string_view> args) {
     CommandLineResult result;
-    Options& o = result.options;
-    auto fail = [&](std::string message) {
-        result.error = "gelatower: " + std::move(message);
-        return result;
-    };
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string_view v;
-        if (arg == "--help" || arg == "--version") {
-            (arg == "--help" ? o.help : o.version) = true;
-            return result;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--autoplay" || arg == "--autoplay=careless" || arg == "--autoplay=tester" ||
-                   arg == "--autoplay=human") {
-            o.autoplay = true;
-            o.careless = arg == "--autoplay=careless";
-            o.tester = arg == "--autoplay=tester";
-            o.human = arg == "--autoplay=human";
-        } else if (arg.starts_with("--autoplay=")) {
-            return fail("--autoplay takes no value, '=careless', '=tester' or '=human', not '" +
-                        std::string(arg) + "'");
-        } else if (arg == "--skill") {
-            if (!value(v)) return fail("--skill needs a number");
-            double skill = 0.0;
-            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), skill);
-            if (ec != std::errc() || end != v.data() + v.size() || !(skill >= 0.0 && skill <= 1.0))
-                return fail("--skill needs a number from 0 to 1, such as 0.5, not '" + std::string(v) + "'");
-            o.skill = static_cast<float>(skill);
-        } else if (arg == "--start-delay") {
-            if (!value(v)) return fail("--start-delay needs a number");
-            if (!parseInteger(v, o.startDelay, 0, 1 << 20))
-                return fail("--start-delay needs a whole number of frames from 0 to 1048576, not '" +
-                            std::string(v) + "'");
-        } else if (arg == "--validate") {
-            o.validate = true;
-        } else if (arg == "--mute") {
-            o.mute = true;
-        } else if (arg == "--verbose") {
-            o.verbose = true;
-        } else if (arg == "--frames" || arg == "--levels") {
-            int n = 0;
-            if (!value(v)) return fail(std::string(arg) + " needs a number");
-            if (!parseInteger(v, n, 0, std::numeric_limits<int>::max()))
-                return fail(std::string(arg) + " needs a whole number of at least 0, not '" + std::string(v) +
-                            "'");
-            (arg == "--frames" ? o.frames : o.levels) = n;
-        } else if (arg == "--seed") {
-            uint32_t seed = 0;
-            if (!value(v)) return fail("--seed needs a number");
-            if (!parseInteger(v, seed, 0u, std::numeric_limits<uint32_t>::max()))
-                return fail("--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) + "'");
-            o.seed = seed;
-        } else if (arg == "--size") {
-            if (!value(v)) return fail("--size needs WxH");
-            size_t x = v.find('x');
-            int w = 0, h = 0;
-            if (x == std::string_view::npos || !parseInteger(v.substr(0, x), w, 1, 16384) ||
-                !parseInteger(v.substr(x + 1), h, 1, 16384))
-                return fail("--size needs WxH in pixels, such as 540x960, not '" + std::string(v) + "'");
-            o.width = w;
-            o.height = h;
-            o.sizeGiven = true;
-        } else if (arg == "--sim-device") {
-            if (!value(v) || !parseSimDevice(v, o.simDevice))
-                return fail("--sim-device needs one of " + simDeviceNames() + ", not '" + std::string(v) +
-                            "'");
-        } else if (arg == "--lang") {
-            if (!value(v) || !Morv::LocalizationInterface::isLanguageCode(v))
-                return fail("--lang needs a language code such as de, fr-FR or pt_BR, not '" +
-                            std::string(v) + "'");
-            o.language = std::string(v);
-        } else if (arg == "--press") {
-            KeyPress press;
-            if (!value(v) || !parseKeyPress(v, press))
-                return fail(std::string("--press needs KEY@FRAME with a key of ") + kKeyNames +
-                            " and a frame of at least 0, such as F2@60, not '" + std::string(v) + "'");
-            o.presses.push_back(press);
-        } else if (arg == "--quality") {
-            if (!value(v) || !(o.quality = platform::parseRenderQuality(v)))
-                return fail("--quality needs low or high, not '" + std::string(v) + "'");
-        } else if (arg == "--device-name") {
-            if (!value(v) || v.empty())
-                return fail(
-                    "--device-name needs a device name: any text that is not empty, such as SM-J200F");
-            o.deviceName = std::string(v);
-        } else if (arg == "--summary" || arg == "--screenshot" || arg == "--data-dir" || arg == "--assets" ||
-                   arg == "--level-file") {
-            if (!value(v) || v.empty()) return fail(std::string(arg) + " needs a path");
-            std::string path(v);
-            std::error_code ec;
-            if (arg == "--summary")
-                o.summaryFile = path;
-            else if (arg == "--screenshot")
-                o.screenshotFile = path;
-            else if (arg == "--data-dir")
-                o.dataDir = path;
-            else if (arg == "--assets") {
-                if (!std::filesystem::is_directory(path, ec))
-                    return fail("--assets: no folder '" + path + "'");
-                o.assetsDir = path;
-            } else {
-                if (!std::filesystem::is_regular_file(path, ec))
-                    return fail("--level-file: no file '" + path + "'");
-                o.levelFile = path;
+        const std::string_view arg = args[i];
+        const OptionDef* option = nullptr;
+        std::string_view argument;
+        for (const OptionDef& candidate : kOptions) {
+            if (arg == candidate.name || (candidate.inlineValue && arg.starts_with(candidate.name) &&
+                                          arg[candidate.name.size()] == '=')) {
+                option = &candidate;
+                argument = arg.substr(candidate.name.size());
+                break;
             }
-        } else {
-            return fail("unknown option '" + std::string(arg) + "'");
         }
+        if (!option) {
+            result.error = "gelatower: unknown option '" + std::string(arg) + "'";
+            return result;
+        }
+        if (!option->argument.empty()) {
+            if (i + 1 < args.size())
+                argument = args[++i];
+            else if (option->missing) {
+                result.error = "gelatower: " + std::string(option->missing);
+                return result;
+            }
+        }
+        if (std::string error = option->effect(result.options, argument); !error.empty()) {
+            result.error = "gelatower: " + error;
+            return result;
+        }
+        if (option->endsParse) return result;
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The gelatower command line, parsed into Options. Every option of the game is recognised here, whether
-// or not this build acts on it yet; helpText() lists them, one line each:
+// The gelatower command line, parsed into Options. Every option is declared once, in the table of
+// CommandLine.cpp (name, argument, help line, effect): parse() reads the table, helpText() lists it, one
+// line each, and the manual page (scripts/manpage.py) is made from helpText():
 //   --headless --frames N --autoplay[=careless|=tester|=human] --skill S --start-delay N --levels N --summary
 //   FILE --screenshot FILE --data-dir DIR
 //   --assets DIR --validate --level-file FILE --seed N --size WxH --mute --sim-device NAME --device-name NAME
