@@ -4,21 +4,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/AssetsFolder.h"
 #include "app/PlayHook.h"
 #include "app/Product.h"
 #include "app/QualityChoice.h"
 #include "app/SceneNames.h"
-#include "framework/localization/LocalizationInterface.h"
 #include "framework/ui/SafeArea.h"
 #include "game/shared/LevelSO.h"
 #include "platform/app/AppHost.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/device/DeviceInfo.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PersistentData.h"
 #include "platform/storage/Preferences.h"
@@ -103,6 +101,12 @@ platform::AppHostDef hostDef(const Options& options) {
             static_cast<int>(std::lround(static_cast<double>(def.height) * phone->width / phone->height));
     def.bootScene = kBootScene;
     // The boot scene's FirstSceneLoader brings the first scene in, behind the scene manager's transition.
+    def.settings.dataPath = options.dataDir;
+    def.settings.seed = options.seed;
+    def.settings.deviceName = options.deviceName;
+    def.settings.language = options.language;
+    if (const Morv::SafeArea::Table* table = Morv::SafeArea::table(options.simDevice))
+        def.settings.simulatedSafeArea = *table;
     return def;
 }
 
@@ -115,11 +119,6 @@ std::vector<std::string> requiredFiles(const Options& options) {
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
     platform::Log::setConsoleLevel(verbose(options) ? platform::LogLevel::Info : platform::LogLevel::Warning);
-    if (!options.dataDir.empty()) platform::PersistentData::setPath(options.dataDir);
-    if (options.seed) platform::Random::seed(*options.seed);
-    Morv::SafeArea::Sim = options.simDevice;
-    Morv::LocalizationInterface::setOverride(options.language);
-    platform::DeviceInfo::setNameOverride(options.deviceName);
 
     if (!options.assetsDir.empty()) {
         Resources::setAssetsRoot(options.assetsDir);
@@ -156,16 +155,19 @@ int appMain(const Options& options, platform::RunStats& stats, RunSummary& summa
     }
     std::shared_ptr<LevelSO> levelFile;
     if (!options.levelFile.empty() && !(levelFile = loadLevelFile(options.levelFile))) return 2;
+    // Joins the host below, and so outlives it.
+    std::optional<platform::AudioSystem> audio;
+    // The host takes the run settings (data folder, seed, device name, language, simulated phone) to their
+    // services as it is made: what follows reads them.
+    platform::AppHost host(hostDef(options), stats);
     if (!prepareDataFolder(options)) return 2;
     // Sound: silent with --mute; a windowed run fades it out when the player quits. A headless run's
     // sounds last on its fixed-step clock, so that the run is the same with or without a sound device.
-    platform::AudioSystem audio({.mute = options.mute,
-                                 .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds,
-                                 .timedByClock = options.headless});
-    platform::AppHostDef def = hostDef(options);
-    def.quality = chooseQuality(options);
-    platform::AppHost host(def, stats);
-    host.addSystem(audio);
+    audio.emplace(platform::AudioSystemDef{.mute = options.mute,
+                                           .quitFadeSeconds = options.headless ? 0.0f : kQuitFadeSeconds,
+                                           .timedByClock = options.headless});
+    host.setQuality(chooseQuality(options));
+    host.addSystem(*audio);
     PlayHook play(summary, std::move(levelFile), options.levels, options.autoplay);
     host.setFrameHook(&play);
     for (const KeyPress& press : options.presses) {

@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/HeldJavaObject.h"
 
 namespace Morv {
@@ -15,11 +15,6 @@ namespace {
 using platform::AndroidBridge;
 using platform::AndroidBridgeError;
 using platform::HeldJavaObject;
-
-std::optional<LocalizationInterface::Locale>& overrideLocale() {
-    static std::optional<LocalizationInterface::Locale> locale;
-    return locale;
-}
 
 std::string lower(std::string_view text) {
     std::string out(text);
@@ -92,15 +87,9 @@ bool LocalizationInterface::isLanguageCode(std::string_view code) {
     return true;
 }
 
-void LocalizationInterface::setOverride(std::string_view code) {
-    if (code.empty())
-        overrideLocale().reset();
-    else
-        overrideLocale() = parseLocale(code);
-}
-
 LocalizationInterface::Locale LocalizationInterface::deviceLocale(bool language, bool country) {
-    if (overrideLocale()) return *overrideLocale();
+    if (const std::string& code = platform::DeviceInfo::languageOverride(); !code.empty())
+        return parseLocale(code);
     AndroidBridge* bridge = AndroidBridge::current();
     if (!bridge) return desktopLocale();
     Locale locale;

@@ -9,7 +9,8 @@
 // that is set and not empty, read as "language[_COUNTRY][.charset][@modifier]" (LANGUAGE's list
 // "de:fr" gives its first entry). The C and POSIX locales, and an environment with none of them, are
 // English with no country.
-// A code set with setOverride (the --lang option) answers every query in place of the device.
+// A language the run reports in place of the device's (platform::DeviceInfo::setLanguageOverride, the
+// --lang option through the host's run settings) answers every query.
 //
 // deviceLanguageCountryCode() is the language, "-" and the country ("de-DE"), or the language alone when
 // the country is empty ("de"). Languages come out in lower case, countries in upper case.
@@ -30,8 +31,6 @@ class LocalizationInterface {
     static std::string deviceCountryCode();
     static std::string deviceLanguageCountryCode();
 
-    // "de", "pt-BR" or "pt_BR" from now on in place of the device's locale; "" gives the device's back.
-    static void setOverride(std::string_view code);
     // Whether `code` reads as a language code: two or three letters, then optionally "-" or "_" and a
     // country or region of two or three letters or digits.
     static bool isLanguageCode(std::string_view code);

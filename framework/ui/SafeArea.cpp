@@ -46,18 +46,17 @@ std::optional<PhoneResolution> SafeArea::resolution(SimDevice device) {
     return std::nullopt;
 }
 
-platform::UIRect SafeArea::simulatedArea(SimDevice device, int width, int height) {
+platform::UIRect SafeArea::simulatedArea(const Table& table, int width, int height) {
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    const Table* normalised = table(device);
-    if (!normalised) return {0.0f, 0.0f, w, h};
-    const platform::UIRect& n = (*normalised)[height > width ? 0 : 1];
+    const platform::UIRect& n = table[height > width ? 0 : 1];
     return {n.x * w, n.y * h, n.width * w, n.height * h};
 }
 
 platform::UIRect SafeArea::GetSafeArea() {
-    if (simulationAvailable() && Sim != SimDevice::None)
-        return simulatedArea(Sim, platform::Screen::width(), platform::Screen::height());
+    if (const std::optional<Table>& simulated = platform::Screen::simulatedSafeArea();
+        simulated && simulationAvailable())
+        return simulatedArea(*simulated, platform::Screen::width(), platform::Screen::height());
     return platform::Screen::safeArea();
 }
 

@@ -6,8 +6,9 @@
 // Every frame it compares the safe area, the screen size and the orientation with the ones it applied
 // last and applies again when any changed (a resized window, a rotated phone). The safe area is the one
 // the platform reports: the whole window on a desktop, the area clear of cut-outs and system bars on a
-// phone. On a desktop a simulated device (Sim, the --sim-device option) replaces it by that device's
-// normalised table, the portrait entry when the screen is taller than wide, else the landscape one.
+// phone. On a desktop a simulated phone replaces it by that phone's normalised table, the portrait entry
+// when the screen is taller than wide, else the landscape one: the table the host's run settings hand to
+// platform::Screen::setSimulatedSafeArea (the --sim-device option gives table(device)).
 // ConformX / ConformY false keep the panel's full width / height.
 
 #include <array>
@@ -36,14 +37,12 @@ class SafeArea : public platform::Component {
     GELATOWER_REFLECTED(SafeArea)
 
   public:
-    // The device simulated on a desktop, for every safe-area panel. Default None.
-    static inline SimDevice Sim = SimDevice::None;
     // True where a simulated device replaces the reported safe area: desktop builds, not phones or the web.
     static bool simulationAvailable();
 
     // Normalised safe areas (x, y, width, height as fractions of the screen, y from the bottom): element 0
     // portrait, element 1 landscape.
-    using Table = std::array<platform::UIRect, 2>;
+    using Table = platform::Screen::SafeAreaFractions;
     static constexpr Table NSA_iPhoneX{
         {{0.0f, 0.04187192f, 1.0f, 0.9039409f}, {0.054187194f, 0.056f, 0.89162564f, 0.944f}}};
     static constexpr Table NSA_iPhoneXsMax{
@@ -56,8 +55,8 @@ class SafeArea : public platform::Component {
     static const Table* table(SimDevice device);
     // The simulated device's screen, upright (the resolution its table was measured on); nullopt for None.
     static std::optional<PhoneResolution> resolution(SimDevice device);
-    // `device`'s safe area in pixels on a screen of `width` x `height` pixels; the whole screen for None.
-    static platform::UIRect simulatedArea(SimDevice device, int width, int height);
+    // The safe area of `table` in pixels on a screen of `width` x `height` pixels.
+    static platform::UIRect simulatedArea(const Table& table, int width, int height);
 
     // The panel whose anchors are set: this object's rectangle.
     platform::Ref<platform::RectTransform> Panel;

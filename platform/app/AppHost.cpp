@@ -16,7 +16,9 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/AndroidSafeArea.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/graphics/RenderSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInputSource.h"
@@ -175,7 +177,14 @@ std::vector<std::string> AppHost::requiredFiles(const AppHostDef& def) {
 }
 
 AppHost::AppHost(AppHostDef def, RunStats& stats)
-    : def_(std::move(def)), stats_(stats), run_(std::make_unique<RunObjects>()) {}
+    : def_(std::move(def)), stats_(stats), run_(std::make_unique<RunObjects>()) {
+    const RunSettings& settings = def_.settings;
+    if (!settings.dataPath.empty()) PersistentData::setPath(settings.dataPath);
+    if (settings.seed) Random::seed(*settings.seed);
+    if (!settings.deviceName.empty()) DeviceInfo::setNameOverride(settings.deviceName);
+    if (!settings.language.empty()) DeviceInfo::setLanguageOverride(settings.language);
+    if (settings.simulatedSafeArea) Screen::setSimulatedSafeArea(settings.simulatedSafeArea);
+}
 
 AppHost::~AppHost() {
     shutDown();

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/RunSettings.h"
 #include "platform/app/RunStats.h"
 #include "platform/render/RenderQuality.h"
 
@@ -59,6 +60,9 @@ struct AppHostDef {
     std::string firstScene;  // scene name, loaded additive after the boot scene and made active; may be empty
     // Shadows and multisampling (RenderQuality); the window asks for kHighQualitySamples at High.
     RenderQuality quality = RenderQuality::High;
+    // Data folder, seed, reported device and simulated safe area: handed to their services when the host
+    // is made.
+    RunSettings settings;
 };
 
 class AppHost {
@@ -69,6 +73,7 @@ class AppHost {
     // and the physics settings (for --validate to check).
     static std::vector<std::string> requiredFiles(const AppHostDef& def);
 
+    // Hands def.settings to their services.
     AppHost(AppHostDef def, RunStats& stats);
     ~AppHost();
     AppHost(const AppHost&) = delete;
@@ -77,6 +82,9 @@ class AppHost {
     // Before run() (a programming error after). The system joins after the scene loader, before physics; it
     // is not owned and must outlive the host.
     void addSystem(EngineSystem& system);
+    // Before run(): the render quality, when it is chosen after the host is made (it may depend on the
+    // device the run settings name).
+    void setQuality(RenderQuality quality) { def_.quality = quality; }
     // Before run(); not owned, may be null.
     void setFrameHook(FrameHook* hook) { hook_ = hook; }
     // Before run(): input from `source` instead of the window's (the null renderer has none). Not owned.

@@ -22,6 +22,7 @@ constexpr const char* kUnknown = "unknown";
 struct State {
     std::optional<DeviceInfo> gathered;
     std::string nameOverride;
+    std::string languageOverride;
 };
 
 State& state() {
@@ -147,6 +148,14 @@ void DeviceInfo::setNameOverride(std::string name) {
     State& s = state();
     s.nameOverride = std::move(name);
     s.gathered.reset();
+}
+
+void DeviceInfo::setLanguageOverride(std::string code) {
+    state().languageOverride = std::move(code);
+}
+
+const std::string& DeviceInfo::languageOverride() {
+    return state().languageOverride;
 }
 
 void DeviceInfo::resetState() {

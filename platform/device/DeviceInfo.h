@@ -12,7 +12,9 @@
 //
 // Anything the platform does not tell reads "unknown" (text) or 0 (numbers). The device's unique
 // identifier is not read: it would only end up in logs. setNameOverride (the --device-name option)
-// replaces the reported name, so that a test can pretend to run on a given phone.
+// replaces the reported name, so that a test can pretend to run on a given phone; setLanguageOverride
+// (the --lang option) the language the device reports (Morv::LocalizationInterface reads it). Both are
+// the host's run settings (RunSettings).
 
 #include <string>
 
@@ -40,7 +42,10 @@ struct DeviceInfo {
     static const DeviceInfo& current();
     // Empty: the device's own name again.
     static void setNameOverride(std::string name);
-    // Forgets what was gathered and the override (tests).
+    // "de", "pt-BR" or "pt_BR": the language the device reports from now on; empty: the device's own.
+    static void setLanguageOverride(std::string code);
+    static const std::string& languageOverride();
+    // Forgets what was gathered and the overrides (tests).
     static void resetState();
 
     // Gathers now, without caching.

@@ -11,6 +11,7 @@ struct State {
     int width = 540;
     int height = 960;
     std::optional<UIRect> safeArea;
+    std::optional<Screen::SafeAreaFractions> simulatedSafeArea;
     int version = 0;
     Signal<> changed{"layoutChanged"};
 };
@@ -65,6 +66,14 @@ void Screen::resetSafeArea() {
     changed();
 }
 
+void Screen::setSimulatedSafeArea(const std::optional<SafeAreaFractions>& fractions) {
+    state().simulatedSafeArea = fractions;
+}
+
+const std::optional<Screen::SafeAreaFractions>& Screen::simulatedSafeArea() {
+    return state().simulatedSafeArea;
+}
+
 void Screen::forceLayoutRebuild() {
     changed();
 }
@@ -81,6 +90,7 @@ void Screen::resetState() {
     state().width = 540;
     state().height = 960;
     state().safeArea.reset();
+    state().simulatedSafeArea.reset();
     state().changed.clear();
     ++state().version;
 }

@@ -6,6 +6,9 @@
 // derived from the screen (safe-area panels, joysticks) listen to layoutChanged() or compare
 // layoutVersion(), which both change on every size or safe-area change and on forceLayoutRebuild().
 
+#include <array>
+#include <optional>
+
 #include "platform/core/Signal.h"
 #include "platform/ui/UIRect.h"
 
@@ -29,6 +32,14 @@ class Screen {
     // screen.
     static void setSafeArea(const UIRect& area);
     static void resetSafeArea();
+
+    // A phone's safe area that a desktop run simulates (the host's run settings, RunSettings), as
+    // fractions of the screen (x, y, width, height, y from the bottom): element 0 for an upright screen,
+    // element 1 for a sideways one. None (the default): nothing is simulated. Safe-area panels read it
+    // (Morv::SafeArea); setting it changes no layout version, since they compare what they applied.
+    using SafeAreaFractions = std::array<UIRect, 2>;
+    static void setSimulatedSafeArea(const std::optional<SafeAreaFractions>& fractions);
+    static const std::optional<SafeAreaFractions>& simulatedSafeArea();
 
     // Tells every listener to lay out again.
     static void forceLayoutRebuild();

@@ -5,8 +5,6 @@
 #include "framework/device/Benchmark.h"
 #include "framework/haptics/AndroidVibrationEngine.h"
 #include "framework/localization/Localization.h"
-#include "framework/localization/LocalizationInterface.h"
-#include "framework/ui/SafeArea.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -44,9 +42,7 @@ void resetProcessState() {
     ControllerRumble::setDevice(nullptr);
     DeviceInfo::resetState();
     Morv::Localization::reset();
-    Morv::LocalizationInterface::setOverride("");
     Morv::Benchmark::setClock(nullptr);
-    Morv::SafeArea::Sim = Morv::SimDevice::None;
     Random::seed(5489);
     Log::resetCounts();
     Log::setConsoleLevel(LogLevel::Info);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingAndroidBridge.h"
 #include "tests/framework/localization/LocalizationTables.h"
 
@@ -58,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LocalizationInterfaceTest, TheOverrideAnswersInPlaceOfTheDeviceUntilCleared) {
     LocaleEnvironment environment;
     environment.set(nullptr, nullptr, nullptr, "ru_RU.UTF-8");
-    LocalizationInterface::setOverride("pt_br");
+    platform::DeviceInfo::setLanguageOverride("pt_br");
     EXPECT_EQ(LocalizationInterface::deviceLanguageCountryCode(), "pt-BR");
-    LocalizationInterface::setOverride("de");
+    platform::DeviceInfo::setLanguageOverride("de");
     EXPECT_EQ(LocalizationInterface::deviceLanguageCountryCode(), "de");
     EXPECT_EQ(LocalizationInterface::deviceCountryCode(), "");
-    LocalizationInterface::setOverride("");
+    platform::DeviceInfo::setLanguageOverride("");
     EXPECT_EQ(LocalizationInterface::deviceLanguageCountryCode(), "ru-RU");
 }
 
@@ -138,7 +139,7 @@ TEST(LocalizationInterfaceTest, OnAndroidAFailingCallIsRaisedAfterTheHandlesAreB
 
 TEST(LocalizationInterfaceTest, OnAndroidTheOverrideIsAskedInsteadOfJava) {
     const auto bridge = phone("de", "DE");
-    LocalizationInterface::setOverride("fr-FR");
+    platform::DeviceInfo::setLanguageOverride("fr-FR");
     EXPECT_EQ(LocalizationInterface::deviceLanguageCountryCode(), "fr-FR");
     EXPECT_TRUE(bridge->calls().empty());
 }

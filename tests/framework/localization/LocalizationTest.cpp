@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationInterface.h"
 #include "platform/core/Log.h"
 #include "platform/device/AndroidBridge.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/device/RecordingAndroidBridge.h"
 #include "tests/framework/localization/LocalizationTables.h"
 
@@ -40,7 +41,7 @@ TEST(LocalizationTest, BeforeInitEveryKeyComesBackUnchanged) {
 }
 
 TEST(LocalizationTest, InitAsksTheDeviceAndTranslates) {
-    LocalizationInterface::setOverride("fr-FR");
+    platform::DeviceInfo::setLanguageOverride("fr-FR");
     LogCapture log;
     Localization::init(gameTables());
     EXPECT_TRUE(Localization::isLocalizationAvailable());
@@ -69,7 +70,7 @@ class LanguageFallback : public testing::TestWithParam<Fallback> {};
 
 TEST_P(LanguageFallback, PicksTheTableOrShowsTheKeys) {
     const Fallback& f = GetParam();
-    LocalizationInterface::setOverride(f.code);
+    platform::DeviceInfo::setLanguageOverride(f.code);
     LogCapture log;
     Localization::init(gameTables());
     EXPECT_EQ(Localization::isLocalizationAvailable(), f.available);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, LanguageFallback,
                                          Fallback{"ja-JP", false, "NEXT"}, Fallback{"pt", false, "NEXT"}));
 
 TEST(LocalizationTest, AKeyTheLanguageLacksShowsItselfWithOneWarning) {
-    LocalizationInterface::setOverride("de");
+    platform::DeviceInfo::setLanguageOverride("de");
     LogCapture log;
     Localization::init(gameTables());
     EXPECT_EQ(Localization::localized("Goodbye"), "Goodbye");
@@ -100,7 +101,7 @@ TEST(LocalizationTest, AKeyTheLanguageLacksShowsItselfWithOneWarning) {
 }
 
 TEST(LocalizationTest, AKeyOutsideTheKeyTableShowsItselfWithOneWarningAtItsFirstLookup) {
-    LocalizationInterface::setOverride("de");
+    platform::DeviceInfo::setLanguageOverride("de");
     Localization::init(gameTables());
     LogCapture log;
     EXPECT_EQ(Localization::localized("PLAY"), "PLAY");
@@ -119,14 +120,14 @@ TEST(LocalizationTest, AKeyOutsideTheKeyTableShowsItselfWithOneWarningAtItsFirst
 }
 
 TEST(LocalizationTest, InitAgainReplacesTheLanguageAndResetForgetsIt) {
-    LocalizationInterface::setOverride("de");
+    platform::DeviceInfo::setLanguageOverride("de");
     Localization::init(gameTables());
     EXPECT_EQ(Localization::localized("NEXT"), "WEITER");
-    LocalizationInterface::setOverride("ja");
+    platform::DeviceInfo::setLanguageOverride("ja");
     Localization::init(gameTables());
     EXPECT_FALSE(Localization::isLocalizationAvailable());
     EXPECT_EQ(Localization::localized("NEXT"), "NEXT");
-    LocalizationInterface::setOverride("fr");
+    platform::DeviceInfo::setLanguageOverride("fr");
     Localization::init(gameTables());
     EXPECT_EQ(Localization::localized("NEXT"), "SUIVANT (CA)");
     Localization::reset();
@@ -136,7 +137,7 @@ TEST(LocalizationTest, InitAgainReplacesTheLanguageAndResetForgetsIt) {
 }
 
 TEST(LocalizationTest, InitWithoutTablesShowsTheKeys) {
-    LocalizationInterface::setOverride("de");
+    platform::DeviceInfo::setLanguageOverride("de");
     Localization::init(nullptr);
     EXPECT_FALSE(Localization::isLocalizationAvailable());
     EXPECT_EQ(Localization::countryCode(), "de");

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
 #include "tests/framework/localization/LocalizationTables.h"
@@ -28,7 +29,7 @@ class TextLocalizationTest : public testing_support::EngineTest {
     std::unique_ptr<platform::AssetDatabase> assets;
 
     void SetUp() override {
-        Morv::LocalizationInterface::setOverride("de-DE");
+        platform::DeviceInfo::setLanguageOverride("de-DE");
         Morv::Localization::init(localization_test::tables(
             "next,NEXT\nretry,RETRY\n", {{"en", "next,NEXT\nretry,RETRY\n"}, {"de-DE", "next,WEITER\nretry,NOCHMAL\n"}}));
     }

@@ -24,7 +24,6 @@ class SafeAreaTest : public testing_support::EngineTest {
   protected:
     void SetUp() override { Screen::resetState(); }
     void TearDown() override {
-        SafeArea::Sim = SimDevice::None;
         Screen::resetState();
     }
 
@@ -77,7 +76,7 @@ TEST_F(SafeAreaTest, EachSimulatedDeviceUprightAndSideways) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::enumName(c.device));
-        SafeArea::Sim = c.device;
+        Screen::setSimulatedSafeArea(*SafeArea::table(c.device));
         Screen::setSize(1125, 2436);
         SafeArea& area = makePanel();
         expectNear(anchors(area), c.portrait);
@@ -91,7 +90,7 @@ TEST_F(SafeAreaTest, EachSimulatedDeviceUprightAndSideways) {
 }
 
 TEST_F(SafeAreaTest, ASimulatedIPhoneXInTheDefaultWindowInPixels) {
-    SafeArea::Sim = SimDevice::iPhoneX;
+    Screen::setSimulatedSafeArea(*SafeArea::table(SimDevice::iPhoneX));
     SafeArea& area = makePanel();
     // 540 x 960: the bottom 40.2 pixels and the top 52.0 pixels are kept clear.
     const UIRect rect = area.Panel->screenRect();
