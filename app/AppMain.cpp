@@ -64,13 +64,12 @@ std::shared_ptr<LevelSO> loadLevelFile(const std::string& file) {
 // the stored preferences are read, so that an unreadable file is set aside before anything is written.
 bool prepareDataFolder(const Options& options) {
     const std::string& folder = platform::PersistentData::path();
-    std::string error;
-    if (!platform::PersistentData::checkWritable(folder, error)) {
+    if (const platform::FileResult<> writable = platform::PersistentData::checkWritable(folder); !writable) {
         if (!options.dataDir.empty()) {
-            std::cerr << kProgramName << ": --data-dir: " << error << '\n';
+            std::cerr << kProgramName << ": --data-dir: " << writable.error << '\n';
             return false;
         }
-        platform::Log::warning("[appMain] {0}; progress will not be kept", error);
+        platform::Log::warning("[appMain] {0}; progress will not be kept", writable.error);
         return true;
     }
     platform::AtomicFile::removeStaleTemporaries(folder);

@@ -67,13 +67,12 @@ std::vector<std::string> AssetsFolder::missingFiles(const std::string& folder,
     const std::filesystem::path manifest = root / kManifest;
     if (std::filesystem::exists(manifest, ec)) {
         // A manifest that cannot be read is itself what is missing; the caller says so in its one line.
-        std::string unreadable;
-        const std::optional<std::vector<uint8_t>> bytes =
-            platform::AtomicFile::read(manifest.string(), &unreadable);
-        if (!bytes) return {kManifest};
+        const platform::FileResult<std::vector<uint8_t>> read = platform::AtomicFile::read(manifest.string());
+        if (!read) return {kManifest};
+        const std::vector<uint8_t>& bytes = read.value;
         std::string line;
-        for (size_t i = 0; i <= bytes->size(); ++i) {
-            const char c = i < bytes->size() ? static_cast<char>((*bytes)[i]) : '\n';
+        for (size_t i = 0; i <= bytes.size(); ++i) {
+            const char c = i < bytes.size() ? static_cast<char>(bytes[i]) : '\n';
             if (c != '\n') {
                 line += c;
                 continue;

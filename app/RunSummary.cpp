@@ -99,9 +99,9 @@ std::string RunSummary::toJson() const {
 }
 
 bool RunSummary::write(const std::string& path) const {
-    std::string error;
-    if (platform::AtomicFile::replace(path, toJson(), &error)) return true;
-    Log::error("[RunSummary::write] Could not write the summary: {0}", error);
+    const platform::FileResult<> written = platform::AtomicFile::replace(path, toJson());
+    if (written) return true;
+    Log::error("[RunSummary::write] Could not write the summary: {0}", written.error);
     return false;
 }
 

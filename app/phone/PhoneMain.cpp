@@ -51,12 +51,12 @@ extern "C" int SDL_main(int /*argc*/, char* /*argv*/[]) {
     if (const std::string root = assetsRoot(); !root.empty()) platform::Resources::setAssetsRoot(root);
     if (const std::string data = sdlPath(SDL_GetPrefPath("Morv", app::kProductName)); !data.empty())
         platform::PersistentData::setPath(data);
-    std::string error;
-    if (platform::PersistentData::checkWritable(platform::PersistentData::path(), error)) {
+    if (const platform::FileResult<> writable =
+            platform::PersistentData::checkWritable(platform::PersistentData::path())) {
         platform::AtomicFile::removeStaleTemporaries(platform::PersistentData::path());
         platform::Preferences::open();
     } else {
-        platform::Log::warning("[SDL_main] {0}; progress will not be kept", error);
+        platform::Log::warning("[SDL_main] {0}; progress will not be kept", writable.error);
     }
 
     platform::AppHostDef def;

@@ -1,7 +1,6 @@
 #include "framework/data/BaseDatabase.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 #include "framework/data/SaveFile.h"
 #include "platform/core/Log.h"
@@ -11,6 +10,7 @@
 
 namespace Morv {
 
+using platform::FileResult;
 using platform::Log;
 
 void BaseDatabase::awake() {
@@ -44,22 +44,15 @@ void BaseDatabase::migrateDB() {
     if (manager) manager->initialize(previous);
 
     for (size_t i = 0; i < _saveData.size(); ++i) {
+        FileResult<> migrated;
+        // The steps are the program's own code over stored text, and the folder's status may be refused:
+        // what they throw is one file's error like any other.
         try {
-            if (!_saveData[i]) throw std::runtime_error("Save asset " + std::to_string(i) + " is missing");
-            const std::string className = _saveData[i]->className();
-            const std::string folder = SaveFile::folder();
-            const std::string path = SaveFile::path(className, static_cast<int>(i));
-            Log::info("[Database::migrateDB] persistent data path: " + path);
-            if (!std::filesystem::is_directory(folder)) {
-                Log::info("[Database::migrateDB] There is no such a directory at {0}", folder);
-                continue;
-            }
-            const std::string json = SaveFile::readText(path);
-            if (!manager) throw std::runtime_error("No migration manager to migrate '" + path + "'");
-            SaveFile::writeText(path, manager->migrate(json, className));
+            migrated = migrateFile(i, manager);
         } catch (const std::exception& e) {
-            Log::error("[Database::migrateDB] Error: " + std::string(e.what()));
+            migrated = FileResult<>::failed("Database::migrateDB", e.what());
         }
+        if (!migrated) Log::error("[Database::migrateDB] Error: " + migrated.error);
     }
 
     if (manager) manager->release();
@@ -67,6 +60,24 @@ void BaseDatabase::migrateDB() {
     setDBVersion(target);
     saveGame();
     Log::info("[Database::migrateDB] Total {0} files are updated!", _saveData.size());
+}
+
+FileResult<> BaseDatabase::migrateFile(size_t index, DBMigrationManager* manager) {
+    constexpr std::string_view kOperation = "Database::migrateDB";
+    if (!_saveData[index])
+        return FileResult<>::failed(kOperation, "Save asset " + std::to_string(index) + " is missing");
+    const std::string className = _saveData[index]->className();
+    const std::string folder = SaveFile::folder();
+    const std::string path = SaveFile::path(className, static_cast<int>(index));
+    Log::info("[Database::migrateDB] persistent data path: " + path);
+    if (!std::filesystem::is_directory(folder)) {
+        Log::info("[Database::migrateDB] There is no such a directory at {0}", folder);
+        return FileResult<>::done();
+    }
+    const FileResult<std::string> json = SaveFile::readText(path);
+    if (!json) return FileResult<>::failed(json);
+    if (!manager) return FileResult<>::failed(kOperation, "No migration manager to migrate '" + path + "'");
+    return SaveFile::writeText(path, manager->migrate(json.value, className));
 }
 
 namespace {
@@ -97,10 +108,8 @@ void BaseDatabase::loadGame() {
         const std::string path = SaveFile::path(_saveData[i]->className(), static_cast<int>(i));
         std::error_code ignored;
         if (!std::filesystem::exists(path, ignored)) continue;
-        try {
-            applySaveText(*_saveData[i], path, SaveFile::readText(path));
-        } catch (const std::exception& e) {
-            Log::error("[Database::loadGame] Error: " + std::string(e.what()));
+        if (const FileResult<> loadedFile = readSaveFile(*_saveData[i], path); !loadedFile) {
+            Log::error("[Database::loadGame] Error: " + loadedFile.error);
             keepCopy(path);
             return;
         }
@@ -115,16 +124,10 @@ void BaseDatabase::saveGame() {
         // A failed write is a warning naming the file, and counted; the next asset is saved all the same,
         // and the asset in memory keeps its values.
         const std::string path = SaveFile::path(_saveData[i]->className(), static_cast<int>(i));
-        std::string error;
-        if (!platform::PersistentData::ensureDirectory(SaveFile::folder(), &error)) {
-            Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, error);
-            ++_failedSaves;
-            continue;
-        }
-        try {
-            SaveFile::writeText(path, _saveData[i]->toJson());
-        } catch (const std::exception& e) {
-            Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, e.what());
+        FileResult<> saved = platform::PersistentData::ensureDirectory(SaveFile::folder());
+        if (saved) saved = SaveFile::writeText(path, _saveData[i]->toJson());
+        if (!saved) {
+            Log::warning("[Database::saveGame] '{0}' was not saved: {1}", path, saved.error);
             ++_failedSaves;
         }
     }
@@ -136,12 +139,20 @@ void BaseDatabase::reset() {
     saveGame();
 }
 
-void BaseDatabase::applySaveText(BaseDataAsset& asset, const std::string& path, const std::string& text) {
+FileResult<> BaseDatabase::applySaveText(BaseDataAsset& asset, const std::string& path,
+                                         const std::string& text) {
     try {
         asset.applyJson(text);
     } catch (const std::exception& e) {
-        throw std::runtime_error("Cannot apply '" + path + "': " + e.what());
+        return FileResult<>::failed("Database::applySaveText", "Cannot apply '" + path + "': " + e.what());
     }
+    return FileResult<>::done();
+}
+
+FileResult<> BaseDatabase::readSaveFile(BaseDataAsset& asset, const std::string& path) {
+    const FileResult<std::string> text = SaveFile::readText(path);
+    if (!text) return FileResult<>::failed(text);
+    return applySaveText(asset, path, text.value);
 }
 
 struct BaseDatabaseFields {

@@ -22,6 +22,7 @@
 #include "framework/data/BaseDataAsset.h"
 #include "framework/data/DBMigrationManager.h"
 #include "platform/core/Ref.h"
+#include "platform/storage/FileResult.h"
 
 namespace Morv {
 
@@ -65,11 +66,18 @@ class BaseDatabase : public SingletonDontDestroy<BaseDatabase> {
   protected:
     void awake() override;
 
-    // Applies the JSON text of the file at `path` to `asset`; a bad text throws std::runtime_error
-    // naming the file, and leaves the asset as it was.
-    static void applySaveText(BaseDataAsset& asset, const std::string& path, const std::string& text);
+    // Applies the JSON text of the file at `path` to `asset`; a bad text is a failure naming the file,
+    // and leaves the asset as it was.
+    static platform::FileResult<> applySaveText(BaseDataAsset& asset, const std::string& path,
+                                                const std::string& text);
+    // Reads the save file at `path` (SaveFile::readText) and applies it to `asset`.
+    static platform::FileResult<> readSaveFile(BaseDataAsset& asset, const std::string& path);
 
   private:
+    // One asset's step of migrateDB: its file through the migration manager and back; done, with an
+    // information line, when there is no save folder.
+    platform::FileResult<> migrateFile(size_t index, DBMigrationManager* manager);
+
     friend struct BaseDatabaseFields;
 
     std::vector<std::shared_ptr<BaseDataAsset>> _saveData;

@@ -57,10 +57,9 @@ void DBMigrationManager::release() {
 }
 
 std::string DBMigrationManager::readAllText(const std::string& path) {
-    std::string error;
-    const auto bytes = platform::AtomicFile::read(path, &error);
-    if (!bytes) throw std::runtime_error(error);
-    return std::string(bytes->begin(), bytes->end());
+    const platform::FileResult<std::vector<uint8_t>> bytes = platform::AtomicFile::read(path);
+    if (!bytes) throw std::runtime_error(bytes.error);
+    return std::string(bytes.value.begin(), bytes.value.end());
 }
 
 struct DBMigrationManagerFields {

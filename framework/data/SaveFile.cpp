@@ -1,7 +1,5 @@
 #include "framework/data/SaveFile.h"
 
-#include <stdexcept>
-
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/NrbfString.h"
 #include "platform/storage/PersistentData.h"
@@ -16,25 +14,23 @@ std::string SaveFile::path(std::string_view className, int index) {
     return folder() + std::string(className) + "_" + std::to_string(index) + ".sdata";
 }
 
-std::string SaveFile::readText(const std::string& path) {
-    std::string error;
-    const auto bytes = platform::AtomicFile::read(path, &error);
-    if (!bytes) throw std::runtime_error(error);
-    return decode(path, *bytes);
+platform::FileResult<std::string> SaveFile::readText(const std::string& path) {
+    const platform::FileResult<std::vector<uint8_t>> bytes = platform::AtomicFile::read(path);
+    if (!bytes) return platform::FileResult<std::string>::failed(bytes);
+    return decode(path, bytes.value);
 }
 
-std::string SaveFile::decode(const std::string& path, std::span<const uint8_t> bytes) {
+platform::FileResult<std::string> SaveFile::decode(const std::string& path, std::span<const uint8_t> bytes) {
     try {
-        return platform::NrbfString::read(bytes);
+        return platform::FileResult<std::string>::done(platform::NrbfString::read(bytes));
     } catch (const platform::NrbfError& e) {
-        throw std::runtime_error("Cannot decode '" + path + "': " + e.what());
+        return platform::FileResult<std::string>::failed("SaveFile::decode",
+                                                         "Cannot decode '" + path + "': " + e.what());
     }
 }
 
-void SaveFile::writeText(const std::string& path, std::string_view json) {
-    std::string error;
-    if (!platform::AtomicFile::replace(path, platform::NrbfString::write(json), &error))
-        throw std::runtime_error(error);
+platform::FileResult<> SaveFile::writeText(const std::string& path, std::string_view json) {
+    return platform::AtomicFile::replace(path, platform::NrbfString::write(json));
 }
 
 }  // namespace Morv

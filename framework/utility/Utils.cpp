@@ -164,7 +164,8 @@ bool Utils::makeSquarePngFromOurVirtualThingy(platform::Camera& camera) {
     if (!read) return false;
     // RGB: the colour as drawn, without the target's alpha.
     for (size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
-    if (!platform::PersistentData::ensureDirectory(platform::PersistentData::path())) return false;
+    if (!platform::PersistentData::ensureDirectory(platform::PersistentData::path()).logIfFailed())
+        return false;
     return platform::PngWriter::write(OurTempSquareImageLocation(), pixels.width, pixels.height, pixels.rgba);
 }
 

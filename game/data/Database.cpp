@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
 #include "framework/data/SaveFile.h"
 #include "game/data/BestScoresSO.h"
@@ -22,23 +23,19 @@ void Database::setAsideUnreadableBestScores() {
         const std::string path = Morv::SaveFile::path(saveData()[i]->className(), static_cast<int>(i));
         std::error_code ignored;
         if (!std::filesystem::exists(path, ignored)) continue;
-        try {
-            // Read into a scratch record: the asset itself is loaded by the start-up sequence.
-            BestScoresSO scratch;
-            applySaveText(scratch, path, Morv::SaveFile::readText(path));
-            continue;
-        } catch (const std::exception& e) {
-            const std::string aside = platform::asideName(path);
-            std::error_code ec;
-            std::filesystem::rename(path, aside, ec);
-            if (!ec)
-                platform::Log::warning(
-                    "[Database::awake] {0}; moved it to '{1}', starting without best scores", e.what(),
-                    aside);
-            else
-                platform::Log::warning("[Database::awake] {0}; cannot move it to '{1}' ({2})", e.what(),
-                                       aside, ec.message());
-        }
+        // Read into a scratch record: the asset itself is loaded by the start-up sequence.
+        BestScoresSO scratch;
+        const platform::FileResult<> read = readSaveFile(scratch, path);
+        if (read) continue;
+        const std::string aside = platform::asideName(path);
+        std::error_code ec;
+        std::filesystem::rename(path, aside, ec);
+        if (!ec)
+            platform::Log::warning("[Database::awake] {0}; moved it to '{1}', starting without best scores",
+                                   read.error, aside);
+        else
+            platform::Log::warning("[Database::awake] {0}; cannot move it to '{1}' ({2})", read.error, aside,
+                                   ec.message());
     }
 }
 
@@ -63,19 +60,19 @@ void Database::setDBVersion(int version) {
 int32_t Database::getPreviousVersionNumber() {
     DataSO fresh;
     const std::string path = Morv::SaveFile::path(fresh.className(), 0);
-    try {
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored)) {
-            std::string error;
-            const auto bytes = platform::AtomicFile::read(path, &error);
-            if (!bytes) throw std::runtime_error(error);
-            if (bytes->empty())
-                platform::Log::info("[Database::getPreviousVersionNumber] file.Length = 0 ");
-            else
-                applySaveText(fresh, path, Morv::SaveFile::decode(path, *bytes));
-        }
-    } catch (const std::exception& e) {
-        platform::Log::info("[Database::getPreviousVersionNumber] Error: " + std::string(e.what()));
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored)) {
+        using platform::FileResult;
+        FileResult<> read = FileResult<>::done();
+        if (const FileResult<std::vector<uint8_t>> bytes = platform::AtomicFile::read(path); !bytes)
+            read = FileResult<>::failed(bytes);
+        else if (bytes.value.empty())
+            platform::Log::info("[Database::getPreviousVersionNumber] file.Length = 0 ");
+        else if (const FileResult<std::string> text = Morv::SaveFile::decode(path, bytes.value); !text)
+            read = FileResult<>::failed(text);
+        else
+            read = applySaveText(fresh, path, text.value);
+        if (!read) platform::Log::info("[Database::getPreviousVersionNumber] Error: " + read.error);
     }
     return std::get<int32_t>(platform::FieldValue(fresh["version"]));
 }

@@ -111,10 +111,9 @@ bool AssetDatabase::exists(std::string_view assetPath) const {
 
 std::string AssetDatabase::readText(std::string_view assetPath) const {
     // Regular files only: a FIFO in an asset's place must not block the loader.
-    std::string reason;
-    const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(fullPath(assetPath), &reason);
+    const FileResult<std::vector<uint8_t>> bytes = AtomicFile::read(fullPath(assetPath));
     if (!bytes) throw ContentError(std::string(assetPath), "", "an existing, readable file");
-    return std::string(bytes->begin(), bytes->end());
+    return std::string(bytes.value.begin(), bytes.value.end());
 }
 
 std::vector<std::string> AssetDatabase::list(std::string_view folder) const {

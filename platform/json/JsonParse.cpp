@@ -77,8 +77,9 @@ class StringLengthGuard {
         if (!parsed.is_string()) return;
         const size_t bytes = parsed.get_ref<const std::string&>().size();
         if (bytes <= kMaxJsonStringBytes) return;
-        throw ContentError(file_, pointer(), "a string of at most " + std::to_string(kMaxJsonStringBytes) +
-                                                 " bytes (this one has " + std::to_string(bytes) + ")");
+        throw ContentError(file_, pointer(),
+                           "a string of at most " + std::to_string(kMaxJsonStringBytes) +
+                               " bytes (this one has " + std::to_string(bytes) + ")");
     }
     // JSON pointer escapes: "~" as "~0", "/" as "~1".
     static std::string escaped(const std::string& token) {

@@ -39,10 +39,11 @@ std::string ProgramBinaryCache::entryPath(std::string_view key) const {
 
 bool ProgramBinaryCache::load(std::string_view key, GLuint program) {
     if (!enabled_) return false;
-    std::string ignored;
-    const std::optional<std::vector<uint8_t>> file = AtomicFile::read(entryPath(key), &ignored);
+    // A missing or unreadable entry is a program to compile again, as on the first run.
+    const FileResult<std::vector<uint8_t>> file = AtomicFile::read(entryPath(key));
     if (!file) return false;
-    const std::optional<ProgramBinaryEntry::Binary> binary = ProgramBinaryEntry::decode(*file, fullKey(key));
+    const std::optional<ProgramBinaryEntry::Binary> binary =
+        ProgramBinaryEntry::decode(file.value, fullKey(key));
     if (!binary) return false;
     glProgramBinary(program, binary->format, binary->bytes, static_cast<GLsizei>(binary->size));
     GLint linked = GL_FALSE;
@@ -67,10 +68,10 @@ bool ProgramBinaryCache::store(std::string_view key, GLuint program) {
     const std::vector<uint8_t> bytes =
         ProgramBinaryEntry::encode(format, fullKey(key), binary.data(), binary.size());
 
-    std::string error;
-    if (!PersistentData::ensureDirectory(folder_, &error) ||
-        !AtomicFile::replace(entryPath(key), bytes, &error)) {
-        Log::info("[ProgramBinaryCache::store] The program is compiled again next run: {0}", error);
+    FileResult<> stored = PersistentData::ensureDirectory(folder_);
+    if (stored) stored = AtomicFile::replace(entryPath(key), bytes);
+    if (!stored) {
+        Log::info("[ProgramBinaryCache::store] The program is compiled again next run: {0}", stored.error);
         return false;
     }
     ++stores_;

@@ -19,15 +19,6 @@ namespace platform {
 
 namespace {
 
-bool fail(std::string_view operation, std::string message, std::string* error) {
-    if (error != nullptr) {
-        *error = std::move(message);
-    } else {
-        Log::error("[AtomicFile::{0}] {1}", operation, message);
-    }
-    return false;
-}
-
 std::string reason(int code) {
     return std::strerror(code);
 }
@@ -90,11 +81,13 @@ int syncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes, std::string* error) {
+FileResult<> AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes) {
+    constexpr std::string_view kOperation = "AtomicFile::replace";
     std::string temporary = path + ".tmp.XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return fail("replace", "Cannot create a temporary file for '" + path + "': " + reason(errno), error);
+        return FileResult<>::failed(kOperation,
+                                    "Cannot create a temporary file for '" + path + "': " + reason(errno));
     }
 
     std::string step;
@@ -115,33 +108,33 @@ bool AtomicFile::replace(const std::string& path, std::span<const uint8_t> bytes
     }
     if (code != 0) {
         ::unlink(temporary.c_str());
-        return fail("replace", step + path + "': " + reason(code), error);
+        return FileResult<>::failed(kOperation, step + path + "': " + reason(code));
     }
 
     // The new content is in place from here on; only its survival of a power loss is in question.
     if (const int folderCode = syncFolder(folderOf(path)); folderCode != 0) {
-        return fail("replace",
-                    "Replaced '" + path + "' but cannot flush its folder to disk: " + reason(folderCode),
-                    error);
+        return FileResult<>::failed(
+            kOperation, "Replaced '" + path + "' but cannot flush its folder to disk: " + reason(folderCode));
     }
 #ifdef __EMSCRIPTEN__
     // The page's files live in memory; the browser's storage takes its copy now.
     BrowserStorage::persist();
 #endif
-    return true;
+    return FileResult<>::done();
 }
 
-bool AtomicFile::replace(const std::string& path, std::string_view text, std::string* error) {
-    return replace(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+FileResult<> AtomicFile::replace(const std::string& path, std::string_view text) {
+    return replace(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, std::string* error) {
+FileResult<std::vector<uint8_t>> AtomicFile::read(const std::string& path) {
+    using Result = FileResult<std::vector<uint8_t>>;
+    constexpr std::string_view kOperation = "AtomicFile::read";
     // Opened without blocking, so that a FIFO in the file's place cannot hang the reader before it is
     // seen for what it is; blocking reads come back once the file is known to be a regular one.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        fail("read", "Cannot open '" + path + "': " + reason(errno), error);
-        return std::nullopt;
+        return Result::failed(kOperation, "Cannot open '" + path + "': " + reason(errno));
     }
     struct stat info {};
     const bool statted = ::fstat(fd, &info) == 0;
@@ -150,8 +143,7 @@ std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, st
                                 : S_ISDIR(info.st_mode) ? reason(EISDIR)
                                                         : std::string("not a regular file");
         ::close(fd);
-        fail("read", "Cannot read '" + path + "': " + why, error);
-        return std::nullopt;
+        return Result::failed(kOperation, "Cannot read '" + path + "': " + why);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::vector<uint8_t> bytes;
@@ -166,13 +158,12 @@ std::optional<std::vector<uint8_t>> AtomicFile::read(const std::string& path, st
             if (errno == EINTR) continue;
             const int code = errno;
             ::close(fd);
-            fail("read", "Cannot read '" + path + "': " + reason(code), error);
-            return std::nullopt;
+            return Result::failed(kOperation, "Cannot read '" + path + "': " + reason(code));
         }
         bytes.insert(bytes.end(), buffer, buffer + count);
     }
     ::close(fd);
-    return bytes;
+    return Result::done(std::move(bytes));
 }
 
 int AtomicFile::removeStaleTemporaries(const std::string& folder, double minimumAgeSeconds) {

@@ -11,10 +11,10 @@ namespace platform {
 std::optional<Json> readJsonFile(const std::string& path, std::vector<std::string>& problems) {
     try {
         // Only regular files are opened: a folder cannot be read, and a FIFO would block the reader.
-        std::string reason;
-        const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(path, &reason);
+        const FileResult<std::vector<uint8_t>> bytes = AtomicFile::read(path);
         if (!bytes) throw ContentError(path, "", "an existing, readable file");
-        return parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
+        return parseJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.value.data()), bytes.value.size()), path);
     } catch (const ContentError& e) {
         problems.push_back(e.what());
         return std::nullopt;

@@ -12,8 +12,6 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/core/Log.h"
-
 namespace platform {
 
 namespace {
@@ -60,33 +58,29 @@ void PersistentData::setPath(std::string directory) {
     }
 }
 
-bool PersistentData::ensureDirectory(const std::string& directory, std::string* error) {
+FileResult<> PersistentData::ensureDirectory(const std::string& directory) {
     std::error_code code;
     std::filesystem::create_directories(directory, code);
     // Some standard libraries report a file in the way as success; it is not a folder all the same.
     if (!code && !std::filesystem::is_directory(directory, code))
         code = std::make_error_code(std::errc::not_a_directory);
-    if (!code) return true;
-    const std::string message = "Cannot create the folder '" + directory + "': " + code.message();
-    if (error != nullptr) {
-        *error = message;
-    } else {
-        Log::error("[PersistentData::ensureDirectory] {0}", message);
-    }
-    return false;
+    if (!code) return FileResult<>::done();
+    return FileResult<>::failed("PersistentData::ensureDirectory",
+                                "Cannot create the folder '" + directory + "': " + code.message());
 }
 
-bool PersistentData::checkWritable(const std::string& directory, std::string& error) {
-    if (!ensureDirectory(directory, &error)) return false;
+FileResult<> PersistentData::checkWritable(const std::string& directory) {
+    if (FileResult<> folder = ensureDirectory(directory); !folder) return folder;
     std::string probe = withoutTrailingSlash(directory) + "/.write-check.tmp.XXXXXX";
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "Cannot write in the folder '" + directory + "': " + std::strerror(errno);
-        return false;
+        return FileResult<>::failed(
+            "PersistentData::checkWritable",
+            "Cannot write in the folder '" + directory + "': " + std::strerror(errno));
     }
     ::close(fd);
     ::unlink(probe.c_str());
-    return true;
+    return FileResult<>::done();
 }
 
 }  // namespace platform

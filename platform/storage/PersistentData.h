@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/storage/FileResult.h"
+
 namespace platform {
 
 class PersistentData {
@@ -20,15 +22,14 @@ class PersistentData {
     // The default for the current environment, whatever setPath chose.
     static std::string defaultPath();
 
-    // Creates `directory` and any missing parents; true when it exists as a folder afterwards. On failure
-    // the message (naming the folder and the system's reason) goes to `error`, or to the error log when
-    // `error` is null.
-    static bool ensureDirectory(const std::string& directory, std::string* error = nullptr);
+    // Creates `directory` and any missing parents; done when it exists as a folder afterwards, else the
+    // failure names the folder and the system's reason.
+    static FileResult<> ensureDirectory(const std::string& directory);
 
     // Whether files can be made in `directory`, created first when missing: a probe file is made there and
-    // removed again. On failure `error` gets one sentence naming the folder and the system's reason
-    // ("Cannot write in the folder '/data': Read-only file system").
-    static bool checkWritable(const std::string& directory, std::string& error);
+    // removed again. A failure names the folder and the system's reason ("Cannot write in the folder
+    // '/data': Read-only file system").
+    static FileResult<> checkWritable(const std::string& directory);
 };
 
 }  // namespace platform

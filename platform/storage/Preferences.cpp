@@ -57,16 +57,15 @@ Store& current() {
     std::error_code missing;
     if (std::filesystem::symlink_status(path, missing).type() == std::filesystem::file_type::not_found)
         return *store;
-    std::string error;
-    const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(path, &error);
+    const FileResult<std::vector<uint8_t>> bytes = AtomicFile::read(path);
     if (!bytes) {
-        setAside(*store, path, error);
+        setAside(*store, path, bytes.error);
         return *store;
     }
     Stored parsed;
     try {
-        parsed = Stored(
-            parseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path));
+        parsed = Stored(parseJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.value.data()), bytes.value.size()), path));
     } catch (const ContentError& e) {
         setAside(*store, path, e.what());
         return *store;
@@ -90,10 +89,10 @@ bool flush(Store& store) {
     if (store.readOnly) return false;
     // Strings that are not valid UTF-8 are written with U+FFFD in place of the bad bytes.
     const std::string text = store.values.dump(-1, ' ', false, Stored::error_handler_t::replace);
-    std::string error;
-    if (!PersistentData::ensureDirectory(PersistentData::path(), &error) ||
-        !AtomicFile::replace(Preferences::filePath(), text, &error)) {
-        Log::error("[Preferences::save] Cannot save stored preferences: {0}", error);
+    FileResult<> saved = PersistentData::ensureDirectory(PersistentData::path());
+    if (saved) saved = AtomicFile::replace(Preferences::filePath(), text);
+    if (!saved) {
+        Log::error("[Preferences::save] Cannot save stored preferences: {0}", saved.error);
         return false;
     }
     store.dirty = false;

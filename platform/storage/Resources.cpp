@@ -78,13 +78,13 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
 std::optional<TextAsset> Resources::loadTextAsset(std::string_view path) {
     const std::optional<std::string> file = find(path, kTextExtensions);
     if (!file) return std::nullopt;
-    std::string error;
-    const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(*file, &error);
+    const FileResult<std::vector<uint8_t>> bytes = AtomicFile::read(*file);
     if (!bytes) {
-        Log::warning("[Resources::loadText] {0}", error);
+        Log::warning("[Resources::loadText] {0}", bytes.error);
         return std::nullopt;
     }
-    return TextAsset{std::filesystem::path(*file).stem().string(), std::string(bytes->begin(), bytes->end())};
+    return TextAsset{std::filesystem::path(*file).stem().string(),
+                     std::string(bytes.value.begin(), bytes.value.end())};
 }
 
 }  // namespace platform

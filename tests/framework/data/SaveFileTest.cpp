@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/storage/NrbfString.h"
@@ -29,10 +28,10 @@ TEST(SaveFile, NamesFilesByClassAndIndexBelowSavedata) {
 TEST(SaveFile, WritesTheStringRecordAndReadsItBack) {
     DataDirectory dir;
     std::filesystem::create_directories(SaveFile::folder());
-    SaveFile::writeText(SaveFile::path("GameStateSO", 1), "{}");
+    ASSERT_TRUE(SaveFile::writeText(SaveFile::path("GameStateSO", 1), "{}"));
     EXPECT_EQ(dir.bytes("GameStateSO_1.sdata"), streamOf("{}"));
     EXPECT_EQ(dir.bytes("GameStateSO_1.sdata").size(), 26u);
-    EXPECT_EQ(SaveFile::readText(SaveFile::path("GameStateSO", 1)), "{}");
+    EXPECT_EQ(SaveFile::readText(SaveFile::path("GameStateSO", 1)).value, "{}");
     EXPECT_EQ(dir.files(), std::vector<std::string>{"GameStateSO_1.sdata"});
 }
 
@@ -55,12 +54,9 @@ TEST(SaveFile, ReadErrorsNameTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        try {
-            SaveFile::readText(c.path);
-            ADD_FAILURE() << "read succeeded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
-        }
+        const platform::FileResult<std::string> read = SaveFile::readText(c.path);
+        EXPECT_FALSE(read) << "read succeeded";
+        EXPECT_EQ(read.error, c.message);
     }
 }
 
@@ -73,12 +69,9 @@ TEST(SaveFile, FailedWritesNameTheFile) {
     const std::string overFolder = dir.path() + "/other/DataSO_0.sdata";
     for (const std::string& path : {noFolder, overFolder}) {
         SCOPED_TRACE(path);
-        try {
-            SaveFile::writeText(path, "{}");
-            ADD_FAILURE() << "write succeeded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("'" + path), std::string::npos) << e.what();
-        }
+        const platform::FileResult<> written = SaveFile::writeText(path, "{}");
+        EXPECT_FALSE(written) << "write succeeded";
+        EXPECT_NE(written.error.find("'" + path), std::string::npos) << written.error;
     }
     EXPECT_TRUE(std::filesystem::is_directory(overFolder + "/inside"));
 }

@@ -125,7 +125,7 @@ TEST_F(GameManagerTest, NextCountsOnSavesAndWrapsToTheFirstLevel) {
     start();
     game->nextLevel();
     EXPECT_EQ(levelName(), "Second");
-    EXPECT_EQ(nlohmann::json::parse(Morv::SaveFile::readText(Morv::SaveFile::path("DataSO", 0)))["level"], 2);
+    EXPECT_EQ(nlohmann::json::parse(Morv::SaveFile::readText(Morv::SaveFile::path("DataSO", 0)).value)["level"], 2);
     frames(1);
     game->nextLevel();
     EXPECT_EQ(levelName(), "First");

@@ -56,7 +56,7 @@ class LevelManagerTest : public flow_test::FlowTest {
     // The level number in the save file (the database's first start wrote level 1).
     static int storedLevel() {
         const std::string path = Morv::SaveFile::path("DataSO", 0);
-        return nlohmann::json::parse(Morv::SaveFile::readText(path))["level"].get<int>();
+        return nlohmann::json::parse(Morv::SaveFile::readText(path).value)["level"].get<int>();
     }
 
     data_test::DataDirectory data;

@@ -81,7 +81,9 @@ class ControlPanelControllerTest : public testing_support::EngineTest {
     }
     bool shown() const { return controller->panel->activeSelf(); }
     std::string levelText() const { return controller->levelText->text(); }
-    std::string savedText() const { return Morv::SaveFile::readText(Morv::SaveFile::path("DataSO", 0)); }
+    std::string savedText() const {
+        return Morv::SaveFile::readText(Morv::SaveFile::path("DataSO", 0)).value;
+    }
 
     void holdFingers(std::initializer_list<glm::vec2> positions) {
         int id = 0;

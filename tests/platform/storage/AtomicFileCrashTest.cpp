@@ -14,6 +14,7 @@
 namespace {
 
 using platform::AtomicFile;
+using platform::FileResult;
 using platform::NrbfString;
 using storage_test::TempDir;
 
@@ -35,8 +36,7 @@ uint32_t numberIn(const std::string& text) {
     if (::write(ready, &started, 1) != 1) ::_exit(2);
     ::close(ready);
     for (uint32_t n = first;; ++n) {
-        std::string error;
-        if (!AtomicFile::replace(path, NrbfString::write(valueFor(n)), &error)) ::_exit(1);
+        if (!AtomicFile::replace(path, NrbfString::write(valueFor(n)))) ::_exit(1);
     }
 }
 
@@ -73,11 +73,10 @@ TEST(AtomicFileCrash, KilledWriterLeavesTheLastWholeValue) {
             << "round " << round << ": the writer stopped on its own, status " << status;
 
         SCOPED_TRACE("round " + std::to_string(round));
-        std::string error;
-        const std::optional<std::vector<uint8_t>> bytes = AtomicFile::read(path, &error);
-        ASSERT_TRUE(bytes) << error;
+        const FileResult<std::vector<uint8_t>> bytes = AtomicFile::read(path);
+        ASSERT_TRUE(bytes) << bytes.error;
         std::string text;
-        ASSERT_NO_THROW(text = NrbfString::read(*bytes));
+        ASSERT_NO_THROW(text = NrbfString::read(bytes.value));
         const uint32_t n = numberIn(text);
         ASSERT_EQ(text, valueFor(n));
         // Either this round's writer saved nothing yet, or the file holds one of its values; never older.

@@ -14,6 +14,7 @@
 namespace {
 
 using platform::AtomicFile;
+using platform::FileResult;
 using platform::LogCapture;
 using platform::LogEntry;
 using platform::LogLevel;
@@ -46,17 +47,18 @@ TEST_F(AtomicFileTest, ReplaceWithNoBytesLeavesAnEmptyFile) {
 }
 
 TEST_F(AtomicFileTest, FailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
-    std::string error;
-
     const std::string missing = dir.file("missing/DataSO_0.sdata");
-    EXPECT_FALSE(AtomicFile::replace(missing, std::string_view("new"), &error));
-    EXPECT_EQ(error, "Cannot create a temporary file for '" + missing + "': No such file or directory");
+    FileResult<> replaced = AtomicFile::replace(missing, std::string_view("new"));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.error,
+              "Cannot create a temporary file for '" + missing + "': No such file or directory");
 
     // A folder in place of the target: everything is written, the rename fails.
     const std::string folder = dir.file("target");
     dir.put("target/inside", "kept");
-    EXPECT_FALSE(AtomicFile::replace(folder, std::string_view("new"), &error));
-    EXPECT_EQ(error, "Cannot rename the temporary file over '" + folder + "': Is a directory");
+    replaced = AtomicFile::replace(folder, std::string_view("new"));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.error, "Cannot rename the temporary file over '" + folder + "': Is a directory");
     EXPECT_EQ(readAll(dir.file("target/inside")), "kept");
     EXPECT_EQ(dir.list(), Names{"target"});
     EXPECT_EQ(dir.list("target"), Names{"inside"});
@@ -72,22 +74,21 @@ TEST_F(AtomicFileTest, WriteFailurePartWayKeepsTheOldFile) {
     small.rlim_cur = 16;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    std::string error;
-    const bool replaced = AtomicFile::replace(path, std::string(4096, 'x'), &error);
+    const FileResult<> replaced = AtomicFile::replace(path, std::string(4096, 'x'));
 
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(error, "Cannot write '" + path + "': File too large");
+    EXPECT_EQ(replaced.error, "Cannot write '" + path + "': File too large");
     EXPECT_EQ(readAll(path), "old content");
     EXPECT_EQ(dir.list(), Names{"DataSO_0.sdata"});
 }
 
-TEST_F(AtomicFileTest, FailureWithoutAnErrorStringIsLogged) {
+TEST_F(AtomicFileTest, AFailureLoggedAsItIsNamesTheOperation) {
     const std::string missing = dir.file("missing/prefs.json");
     LogCapture log;
-    EXPECT_FALSE(AtomicFile::replace(missing, std::string_view("{}")));
-    EXPECT_FALSE(AtomicFile::read(missing));
+    EXPECT_FALSE(AtomicFile::replace(missing, std::string_view("{}")).logIfFailed());
+    EXPECT_FALSE(AtomicFile::read(missing).logIfFailed());
     EXPECT_EQ(
         log.entries(),
         (std::vector<LogEntry>{
@@ -103,24 +104,29 @@ TEST_F(AtomicFileTest, ReadReturnsEveryByte) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131 + i / 256);
     const std::string path = dir.file("big.sdata");
     ASSERT_TRUE(AtomicFile::replace(path, bytes));
-    EXPECT_EQ(AtomicFile::read(path), bytes);
-    EXPECT_EQ(AtomicFile::read(dir.put("empty", "")), std::vector<uint8_t>());
+    EXPECT_EQ(AtomicFile::read(path).value, bytes);
+    const FileResult<std::vector<uint8_t>> empty = AtomicFile::read(dir.put("empty", ""));
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(empty.value, std::vector<uint8_t>());
 }
 
 TEST_F(AtomicFileTest, ReadFailuresNameThePath) {
-    std::string error;
     const std::string missing = dir.file("DataSO_0.sdata");
-    EXPECT_FALSE(AtomicFile::read(missing, &error));
-    EXPECT_EQ(error, "Cannot open '" + missing + "': No such file or directory");
-    EXPECT_FALSE(AtomicFile::read(dir.path(), &error));
-    EXPECT_EQ(error, "Cannot read '" + dir.path() + "': Is a directory");
+    FileResult<std::vector<uint8_t>> read = AtomicFile::read(missing);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "Cannot open '" + missing + "': No such file or directory");
+    read = AtomicFile::read(dir.path());
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "Cannot read '" + dir.path() + "': Is a directory");
     // A FIFO with no writer would block a reader that opened it blocking: refused at once, unopened.
     const std::string fifo = dir.file("fifo.sdata");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_FALSE(AtomicFile::read(fifo, &error));
-    EXPECT_EQ(error, "Cannot read '" + fifo + "': not a regular file");
-    EXPECT_FALSE(AtomicFile::read("/dev/zero", &error));
-    EXPECT_EQ(error, "Cannot read '/dev/zero': not a regular file");
+    read = AtomicFile::read(fifo);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "Cannot read '" + fifo + "': not a regular file");
+    read = AtomicFile::read("/dev/zero");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "Cannot read '/dev/zero': not a regular file");
 }
 
 TEST_F(AtomicFileTest, StaleTemporariesOfInterruptedWritesAreRemoved) {

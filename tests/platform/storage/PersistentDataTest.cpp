@@ -63,24 +63,25 @@ TEST_F(PersistentDataTest, SetPathOverridesTheDefaultUntilCleared) {
 TEST_F(PersistentDataTest, EnsureDirectoryCreatesMissingParents) {
     TempDir dir;
     const std::string folder = dir.file("data/gelatower/savedata");
-    std::string error;
-    EXPECT_TRUE(PersistentData::ensureDirectory(folder, &error));
+    EXPECT_TRUE(PersistentData::ensureDirectory(folder));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_TRUE(PersistentData::ensureDirectory(folder, &error));
-    EXPECT_EQ(error, "");
+    const platform::FileResult<> again = PersistentData::ensureDirectory(folder);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(again.error, "");
 }
 
 TEST_F(PersistentDataTest, EnsureDirectoryReportsAFileInTheWay) {
     TempDir dir;
     dir.put("savedata", "not a folder");
-    std::string error;
-    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata"), &error));
-    EXPECT_EQ(error, "Cannot create the folder '" + dir.file("savedata") + "': Not a directory");
-    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata/inner"), &error));
-    EXPECT_EQ(error, "Cannot create the folder '" + dir.file("savedata/inner") + "': Not a directory");
+    platform::FileResult<> made = PersistentData::ensureDirectory(dir.file("savedata"));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.error, "Cannot create the folder '" + dir.file("savedata") + "': Not a directory");
+    made = PersistentData::ensureDirectory(dir.file("savedata/inner"));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.error, "Cannot create the folder '" + dir.file("savedata/inner") + "': Not a directory");
 
     LogCapture log;
-    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata/inner")));
+    EXPECT_FALSE(PersistentData::ensureDirectory(dir.file("savedata/inner")).logIfFailed());
     EXPECT_EQ(log.entries(),
               (std::vector<LogEntry>{{LogLevel::Error,
                                       "[PersistentData::ensureDirectory] Cannot "
@@ -90,10 +91,10 @@ TEST_F(PersistentDataTest, EnsureDirectoryReportsAFileInTheWay) {
 
 TEST_F(PersistentDataTest, CheckWritableMakesTheFolderAndLeavesNoProbe) {
     TempDir dir;
-    std::string error;
-    EXPECT_TRUE(PersistentData::checkWritable(dir.file("new/data"), error));
+    const platform::FileResult<> writable = PersistentData::checkWritable(dir.file("new/data"));
+    EXPECT_TRUE(writable);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("new/data")));
-    EXPECT_EQ(error, "");
+    EXPECT_EQ(writable.error, "");
 }
 
 TEST_F(PersistentDataTest, CheckWritableNamesTheFolderAndTheReason) {
@@ -111,9 +112,9 @@ TEST_F(PersistentDataTest, CheckWritableNamesTheFolderAndTheReason) {
         {"/proc/self", "Cannot write in the folder '/proc/self': No such file or directory"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(PersistentData::checkWritable(c.folder, error));
-        EXPECT_EQ(error, c.error);
+        const platform::FileResult<> writable = PersistentData::checkWritable(c.folder);
+        EXPECT_FALSE(writable);
+        EXPECT_EQ(writable.error, c.error);
     }
 }
 
