@@ -45,4 +45,27 @@ TEST(AppMain, ASimulatedPhoneShapesTheWindowUnlessASizeIsGiven) {
     }
 }
 
+// The options that set the engine's services go into the host's run settings; unset, they stay empty.
+TEST(AppMain, TheHostsRunSettingsComeFromTheOptions) {
+    const platform::RunSettings none = app::hostDef({}).settings;
+    EXPECT_EQ(none.dataPath, "");
+    EXPECT_FALSE(none.seed);
+    EXPECT_EQ(none.deviceName, "");
+    EXPECT_EQ(none.language, "");
+    EXPECT_FALSE(none.simulatedSafeArea);
+
+    app::Options options;
+    options.dataDir = "/tmp/d";
+    options.seed = 4294967295u;
+    options.deviceName = "SM-J200F";
+    options.language = "de";
+    options.simDevice = Morv::SimDevice::Pixel3XL_LSR;
+    const platform::RunSettings settings = app::hostDef(options).settings;
+    EXPECT_EQ(settings.dataPath, "/tmp/d");
+    EXPECT_EQ(settings.seed, 4294967295u);
+    EXPECT_EQ(settings.deviceName, "SM-J200F");
+    EXPECT_EQ(settings.language, "de");
+    EXPECT_EQ(settings.simulatedSafeArea, Morv::SafeArea::NSA_Pixel3XL_LSR);
+}
+
 }  // namespace

@@ -15,10 +15,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/storage/PersistentData.h"
 #include "platform/storage/Resources.h"
+#include "platform/ui/Screen.h"
 
 using namespace platform;
 
@@ -126,6 +130,36 @@ TEST_F(AppHostTest, ProgramSystemsJoinOnlyBeforeTheRun) {
     EXPECT_EQ(host.run(), 0);
     EXPECT_THROW(host.addSystem(recorder), std::logic_error);
     EXPECT_THROW(host.run(), std::logic_error);
+}
+
+// The run settings reach their services when the host is made, before it runs; the defaults leave
+// what was there (a test's data folder, the machine's own device).
+TEST_F(AppHostTest, HandsTheRunSettingsToTheirServicesAndLeavesTheRestAlone) {
+    PersistentData::setPath("/tmp/kept-by-the-test");
+    DeviceInfo::setNameOverride("test-device");
+    { AppHost untouched(def, stats); }
+    EXPECT_EQ(PersistentData::path(), "/tmp/kept-by-the-test");
+    EXPECT_EQ(DeviceInfo::identity().name, "test-device");
+    EXPECT_EQ(DeviceInfo::languageOverride(), "");
+    EXPECT_FALSE(Screen::simulatedSafeArea());
+
+    const Screen::SafeAreaFractions phone{{{0.0f, 0.05f, 1.0f, 0.9f}, {0.05f, 0.0f, 0.9f, 1.0f}}};
+    def.settings = {.dataPath = "/tmp/gelatower-run",
+                    .seed = 77,
+                    .deviceName = "SM-J200F",
+                    .language = "pt-BR",
+                    .simulatedSafeArea = phone};
+    Random::seed(1);
+    const float unseeded = Random::value();
+    AppHost host(def, stats);
+    EXPECT_EQ(PersistentData::path(), "/tmp/gelatower-run");
+    EXPECT_EQ(DeviceInfo::identity().name, "SM-J200F");
+    EXPECT_EQ(DeviceInfo::languageOverride(), "pt-BR");
+    EXPECT_EQ(Screen::simulatedSafeArea(), phone);
+    const float seeded = Random::value();
+    Random::seed(77);
+    EXPECT_EQ(seeded, Random::value());
+    EXPECT_NE(seeded, unseeded);
 }
 
 }  // namespace
