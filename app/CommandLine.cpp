@@ -290,11 +290,11 @@ std::string helpLine(std::string_view usage, std::string_view meaning) {
 
 std::string CommandLine::helpText() {
     std::string out = "usage: gelatower [option ...]   plays in a 540 x 960 window (mouse drag or touch)\n";
-    for (const OptionDef& option : kOptions)
-        out +=
-            helpLine(option.argument.empty() ? std::string(option.name)
-                                             : std::string(option.name) + " " + std::string(option.argument),
-                     option.help);
+    for (const OptionDef& option : kOptions) {
+        std::string usage(option.name);
+        if (!option.argument.empty()) usage.append(" ").append(option.argument);
+        out += helpLine(usage, option.help);
+    }
     out += "\nkeys and gestures:\n";
     for (const ControlHelp& control : kControls) out += helpLine(control.usage, control.meaning);
     return out;
