@@ -54,6 +54,8 @@ platform::UIRect SafeArea::simulatedArea(const Table& table, int width, int heig
 }
 
 platform::UIRect SafeArea::GetSafeArea() {
+    if (const Table* device = table(Sim); device && simulationAvailable())
+        return simulatedArea(*device, platform::Screen::width(), platform::Screen::height());
     if (const std::optional<Table>& simulated = platform::Screen::simulatedSafeArea();
         simulated && simulationAvailable())
         return simulatedArea(*simulated, platform::Screen::width(), platform::Screen::height());

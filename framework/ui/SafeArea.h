@@ -37,6 +37,9 @@ class SafeArea : public platform::Component {
     GELATOWER_REFLECTED(SafeArea)
 
   public:
+    // A device simulated for every safe-area panel, set in code (a test, a tool); default None. Where it is
+    // None the host's simulated phone (platform::Screen::simulatedSafeArea) applies, if any.
+    static inline SimDevice Sim = SimDevice::None;
     // True where a simulated device replaces the reported safe area: desktop builds, not phones or the web.
     static bool simulationAvailable();
 

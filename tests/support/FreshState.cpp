@@ -5,6 +5,7 @@
 #include "framework/device/Benchmark.h"
 #include "framework/haptics/AndroidVibrationEngine.h"
 #include "framework/localization/Localization.h"
+#include "framework/ui/SafeArea.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +33,7 @@ void resetProcessState() {
     AudioSource::setTimedByClock(false);
     Application::resetState();
     Screen::resetState();
+    Morv::SafeArea::Sim = Morv::SimDevice::None;
     Preferences::reload();
     PersistentData::setPath("");
     Resources::setAssetsRoot("");

@@ -99,6 +99,14 @@ TEST_F(SafeAreaTest, ASimulatedIPhoneXInTheDefaultWindowInPixels) {
     EXPECT_FLOAT_EQ(rect.width, 540.0f);
 }
 
+// The class-wide Sim, set in code, comes before the host's simulated phone.
+TEST_F(SafeAreaTest, TheClassWideSimulatedDeviceComesBeforeTheHostsPhone) {
+    Screen::setSimulatedSafeArea(*SafeArea::table(SimDevice::Pixel3XL_LSL));
+    SafeArea::Sim = SimDevice::iPhoneX;
+    SafeArea& area = makePanel();
+    EXPECT_NEAR(area.Panel->screenRect().y, 40.197f, 1e-3f);  // the iPhone X's, as above
+}
+
 TEST_F(SafeAreaTest, AResizedWindowOrANewReportedAreaIsAppliedAtTheNextFrame) {
     SafeArea& area = makePanel();
     Screen::setSize(800, 600);
