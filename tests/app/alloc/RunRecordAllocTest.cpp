@@ -22,7 +22,7 @@ TEST(RunRecord, A160LevelRunGrowsTheSummaryByLessThanAKilobyteALevel) {
         for (int frame = 0; frame < kFramesPerLevel; ++frame)
             stats.frameTimes.add(frame % 50 == 49 ? 12.0 : 2.0);
         frameAllocations += testing_support::stopCountingAllocations();
-        summary.levels.push_back({level + 1, level % 8, app::LevelOutcome::Completed, 40, kFramesPerLevel});
+        summary.levels.push_back({level + 1, level % 8, app::LevelOutcome::Completed, 40, kFramesPerLevel, 1, 0, 0, {}});
     }
     EXPECT_EQ(frameAllocations, 0);
     const size_t heapBytes = summary.levels.capacity() * sizeof(app::LevelResult);
