@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/AppTypes.h"
 #include "app/AssetsFolder.h"
 #include "app/PlayHook.h"
 #include "app/Product.h"
@@ -117,6 +118,8 @@ std::vector<std::string> requiredFiles(const Options& options) {
 
 int appMain(const Options& options, platform::RunStats& stats, RunSummary& summary) {
     using platform::Resources;
+    // Every class the content may name, before anything reads it.
+    registerAppTypes();
     platform::Log::setConsoleLevel(verbose(options) ? platform::LogLevel::Info : platform::LogLevel::Warning);
 
     if (!options.assetsDir.empty()) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/AppTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
@@ -39,6 +40,10 @@ GELATOWER_REFLECT(Follower, Component) {
         .field("tilt", &Follower::tilt)
         .field("target", &Follower::target)
         .field("group", &Follower::group);
+}
+
+void registerFollower() {
+    GELATOWER_REGISTER(Follower);
 }
 
 // 1 root, 20 groups of 1 + 24 items: 501 objects, each with one Follower whose references resolve.
@@ -114,4 +119,13 @@ BENCHMARK(BM_LoadEveryProjectAsset)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The classes the project's content names, and the benchmark's own.
+    app::registerAppTypes();
+    registerFollower();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppTypes.h"
 #include "framework/core/Dispatcher.h"
 #include "game/shared/EvolveGateSO.h"
 #include "game/shared/ICollectable.h"
@@ -67,4 +68,12 @@ BENCHMARK(BM_StackFollow)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicr
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The classes the project's content names.
+    app::registerAppTypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

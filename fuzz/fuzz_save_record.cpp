@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "game/data/DataSO.h"
+#include "game/flow/GameTypes.h"
 #include "platform/core/Log.h"
 #include "platform/json/ContentError.h"
 #include "platform/storage/NrbfString.h"
@@ -41,8 +42,9 @@ void apply(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (platform::Log::setConsoleEnabled(false), true);
-    (void)quiet;
+    // Quiet, and with the record's classes registered.
+    static const bool ready = (platform::Log::setConsoleEnabled(false), registerGameTypes(), true);
+    (void)ready;
     try {
         apply(platform::NrbfString::read(std::span<const uint8_t>(data, size)));
     } catch (const platform::NrbfError&) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/flow/GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/Instantiator.h"
 #include "platform/assets/Template.h"
@@ -79,11 +80,18 @@ GELATOWER_REFLECT(Probe, platform::Component) {
         .field("spawn", &Probe::spawn);
 }
 
+void registerProbe() {
+    GELATOWER_REGISTER(Probe);
+}
+
 }  // namespace fuzz_content
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static platform::Engine* engine = [] {
         platform::Log::setConsoleEnabled(false);
+        // The classes the project's templates name, and the probe.
+        registerGameTypes();
+        fuzz_content::registerProbe();
         return new platform::Engine();
     }();
     static platform::AssetDatabase assets(GELATOWER_SOURCE_DIR "/assets");

@@ -15,6 +15,7 @@
 
 #include "app/Product.h"
 #include "app/SceneNames.h"
+#include "game/flow/GameTypes.h"
 #include "platform/app/AppHost.h"
 #include "platform/app/RunStats.h"
 #include "platform/core/DeviceTarget.h"
@@ -48,6 +49,8 @@ std::string assetsRoot() {
 }  // namespace
 
 extern "C" int SDL_main(int /*argc*/, char* /*argv*/[]) {
+    // Every class the content may name, before anything reads it.
+    registerGameTypes();
     if (const std::string root = assetsRoot(); !root.empty()) platform::Resources::setAssetsRoot(root);
     if (const std::string data = sdlPath(SDL_GetPrefPath("Morv", app::kProductName)); !data.empty())
         platform::PersistentData::setPath(data);

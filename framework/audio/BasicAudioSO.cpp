@@ -173,9 +173,11 @@ std::optional<platform::ContentProblem> checkSound(const BasicAudioSO& sound) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool soundChecked = platform::ContentCheck::add<BasicAudioSO>(checkSound);
-
 }  // namespace
+
+void addBasicAudioSOChecks() {
+    platform::ContentCheck::add<BasicAudioSO>(checkSound);
+}
 
 GELATOWER_REFLECT_NAMED(BasicAudioSO, AudioSO, "Morv.BasicAudioSO") {
     type.field("_clips", &BasicAudioSO::_clips, platform::Access::Private)

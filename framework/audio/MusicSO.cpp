@@ -83,9 +83,11 @@ std::optional<platform::ContentProblem> checkMusic(const MusicSO& music) {
     return outside("_pitch", music.pitch(), BasicAudioSO::kPitchRange);
 }
 
-[[maybe_unused]] const bool musicChecked = platform::ContentCheck::add<MusicSO>(checkMusic);
-
 }  // namespace
+
+void addMusicSOChecks() {
+    platform::ContentCheck::add<MusicSO>(checkMusic);
+}
 
 GELATOWER_REFLECT_NAMED(MusicSO, platform::DataAsset, "Morv.MusicSO") {
     type.field("_music", &MusicSO::_music, platform::Access::Private)

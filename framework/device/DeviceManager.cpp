@@ -36,9 +36,11 @@ std::optional<platform::ContentProblem> checkLists(const DeviceListSO& lists) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool listsChecked = platform::ContentCheck::add<DeviceListSO>(checkLists);
-
 }  // namespace
+
+void addDeviceManagerChecks() {
+    platform::ContentCheck::add<DeviceListSO>(checkLists);
+}
 
 void DeviceManager::initialize() {
     debugDeviceInfo();

@@ -181,9 +181,11 @@ std::vector<platform::ContentProblem> checkTables(const LocalizationData& data) 
     return data.check();
 }
 
-[[maybe_unused]] const bool tablesChecked = platform::ContentCheck::add<LocalizationData>(checkTables);
-
 }  // namespace
+
+void addLocalizationDataChecks() {
+    platform::ContentCheck::add<LocalizationData>(checkTables);
+}
 
 GELATOWER_REFLECT(Morv::LocalizationData, platform::DataAsset) {
     type.field("keys", &LocalizationData::keys).field("csvFiles", &LocalizationData::csvFiles);

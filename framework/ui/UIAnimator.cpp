@@ -22,9 +22,11 @@ std::optional<platform::ContentProblem> checkAnimator(const UIAnimator& animator
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool animatorChecked = platform::ContentCheck::add<UIAnimator>(checkAnimator);
-
 }  // namespace
+
+void addUIAnimatorChecks() {
+    platform::ContentCheck::add<UIAnimator>(checkAnimator);
+}
 
 void UIAnimator::onEnable() {
     _frameIndex = 0;

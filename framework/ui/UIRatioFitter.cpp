@@ -28,9 +28,11 @@ std::optional<platform::ContentProblem> checkFitter(const UIRatioFitter& fitter)
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool fitterChecked = platform::ContentCheck::add<UIRatioFitter>(checkFitter);
-
 }  // namespace
+
+void addUIRatioFitterChecks() {
+    platform::ContentCheck::add<UIRatioFitter>(checkFitter);
+}
 
 void UIRatioFitter::onEnable() {
     platform::RectTransform* rect = getComponent<platform::RectTransform>();

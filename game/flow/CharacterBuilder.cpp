@@ -54,7 +54,8 @@ std::optional<platform::ContentProblem> checkCharacterBuilder(const CharacterBui
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool characterBuilderChecked =
-    platform::ContentCheck::add<CharacterBuilder>(checkCharacterBuilder);
-
 }  // namespace
+
+void addCharacterBuilderChecks() {
+    platform::ContentCheck::add<CharacterBuilder>(checkCharacterBuilder);
+}

@@ -97,6 +97,8 @@ std::optional<platform::ContentProblem> checkGameManager(const GameManager& game
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool gameManagerChecked = platform::ContentCheck::add<GameManager>(checkGameManager);
-
 }  // namespace
+
+void addGameManagerChecks() {
+    platform::ContentCheck::add<GameManager>(checkGameManager);
+}

@@ -44,7 +44,9 @@ std::optional<platform::ContentProblem> checkStarThresholds(const LevelSO& level
     return platform::ContentProblem{"/fields/starThresholds", ScoreRules::kThresholdsExpected};
 }
 
-[[maybe_unused]] const bool levelChecked = platform::ContentCheck::add<LevelSO>(checkLevel);
-[[maybe_unused]] const bool thresholdsChecked = platform::ContentCheck::add<LevelSO>(checkStarThresholds);
-
 }  // namespace
+
+void addLevelContentChecks() {
+    platform::ContentCheck::add<LevelSO>(checkLevel);
+    platform::ContentCheck::add<LevelSO>(checkStarThresholds);
+}

@@ -68,7 +68,8 @@ std::optional<platform::ContentProblem> checkLevelManager(const LevelManager& ma
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool levelManagerChecked =
-    platform::ContentCheck::add<LevelManager>(checkLevelManager);
-
 }  // namespace
+
+void addLevelManagerChecks() {
+    platform::ContentCheck::add<LevelManager>(checkLevelManager);
+}

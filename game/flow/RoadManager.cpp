@@ -44,7 +44,8 @@ std::optional<platform::ContentProblem> checkRoadPath(const platform::RoadGenera
                                         RoadManager::kRoadPathName + "\" below the road"};
 }
 
-[[maybe_unused]] const bool roadPathChecked =
-    platform::ContentCheck::add<platform::RoadGenerator>(checkRoadPath);
-
 }  // namespace
+
+void addRoadManagerChecks() {
+    platform::ContentCheck::add<platform::RoadGenerator>(checkRoadPath);
+}

@@ -91,7 +91,9 @@ std::optional<platform::ContentProblem> checkEvolveGates(const LevelSO& level,
         "a display model for every evolve gate mount of " + level.levelTemplate.path + " (" + *problem + ")"};
 }
 
-[[maybe_unused]] const bool machinesChecked = platform::ContentCheck::add<LevelSO>(checkMachines);
-[[maybe_unused]] const bool evolveGatesChecked = platform::ContentCheck::add<LevelSO>(checkEvolveGates);
-
 }  // namespace
+
+void addTrackContentChecks() {
+    platform::ContentCheck::add<LevelSO>(checkMachines);
+    platform::ContentCheck::add<LevelSO>(checkEvolveGates);
+}

@@ -6,11 +6,13 @@
 // returns nothing for sound content, else the problem:
 //
 //   std::optional<ContentProblem> checkRoad(const RoadGenerator& road);
-//   [[maybe_unused]] const bool roadChecked = platform::ContentCheck::add<RoadGenerator>(checkRoad);
+//   void addRoadManagerChecks() { platform::ContentCheck::add<RoadGenerator>(checkRoad); }
 //
 // Reported lines are "file: object Level/Roads/Road 2: <expected>" for a component (the object's names
 // from its root) and "file: <where>: <expected>" for a data asset (where: a JSON pointer such as
-// "/fields/levelDataSO"). Register during static initialisation; checks run on the validator's thread.
+// "/fields/levelDataSO"). A source file's checks are added by one function beside them, which its layer's
+// registration function calls once (TypeRegistration.h), before content is read; the checks of one
+// class run in the order they were added. Checks run on the validator's thread.
 // A data asset check that must look at other content (build the template a level names) takes the
 // database the asset was loaded from as a second argument:
 //
@@ -42,7 +44,7 @@ struct ContentProblem {
 class ContentCheck {
   public:
     template <typename T>
-    static bool add(std::optional<ContentProblem> (*check)(const T&)) {
+    static void add(std::optional<ContentProblem> (*check)(const T&)) {
         if constexpr (std::is_base_of_v<Component, T>)
             componentChecks().push_back([check](const Component& c) -> std::optional<ContentProblem> {
                 if (const T* typed = dynamic_cast<const T*>(&c)) return check(*typed);
@@ -55,28 +57,25 @@ class ContentCheck {
                         if (auto problem = check(*typed)) return {*problem};
                     return {};
                 });
-        return true;
     }
     template <typename T>
     requires std::is_base_of_v<DataAsset, T>
-    static bool add(std::optional<ContentProblem> (*check)(const T&, AssetDatabase&)) {
+    static void add(std::optional<ContentProblem> (*check)(const T&, AssetDatabase&)) {
         assetChecks().push_back(
             [check](const DataAsset& a, AssetDatabase& assets) -> std::vector<ContentProblem> {
                 if (const T* typed = dynamic_cast<const T*>(&a))
                     if (auto problem = check(*typed, assets)) return {*problem};
                 return {};
             });
-        return true;
     }
     // A data asset check with any number of problems; empty for sound content.
     template <typename T>
     requires std::is_base_of_v<DataAsset, T>
-    static bool add(std::vector<ContentProblem> (*check)(const T&)) {
+    static void add(std::vector<ContentProblem> (*check)(const T&)) {
         assetChecks().push_back([check](const DataAsset& a, AssetDatabase&) -> std::vector<ContentProblem> {
             if (const T* typed = dynamic_cast<const T*>(&a)) return check(*typed);
             return {};
         });
-        return true;
     }
 
     // Lines for every problem of the objects below `roots` (themselves included), in depth-first order,

@@ -70,9 +70,11 @@ std::optional<ContentProblem> checkMixer(const AudioMixer& mixer) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool mixerChecked = ContentCheck::add<AudioMixer>(checkMixer);
-
 }  // namespace
+
+void addAudioMixerChecks() {
+    ContentCheck::add<AudioMixer>(checkMixer);
+}
 
 GELATOWER_REFLECT(AudioMixer, DataAsset) {
     type.field("groups", &AudioMixer::groups);

@@ -12,8 +12,9 @@
 // registration names private fields declares GELATOWER_REFLECTED(BoxCollider) in its body. The class's
 // name in content is the first argument as written, with "::" read as "." ("Morv::Foo" is "Morv.Foo"), or
 // the name given to GELATOWER_REFLECT_NAMED. Concrete,
-// default-constructible classes get a factory. A class that only content names must still be linked in:
-// keep the registration in the source file that defines the class's other members.
+// default-constructible classes get a factory. The class is registered when its layer's registration
+// function lists it (GELATOWER_REGISTER, TypeRegistration.h); keep the GELATOWER_REFLECT in the source file
+// that defines the class's other members.
 
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "platform/reflection/FieldCodec.h"
 #include "platform/reflection/Reflected.h"
 #include "platform/reflection/TypeInfo.h"
+#include "platform/reflection/TypeRegistration.h"
 
 namespace platform {
 
@@ -158,7 +160,7 @@ void remap(T& value, const RemapContext& ctx) {
 std::string reflectedName(std::string_view written);
 
 template <typename T, typename Base>
-bool registerType(std::string_view writtenName, void (*describe)(TypeBuilder<T>&)) {
+void registerType(std::string_view writtenName, void (*describe)(TypeBuilder<T>&)) {
     static_assert(std::is_base_of_v<Component, T> || std::is_base_of_v<DataAsset, T>,
                   "only components and data assets are reflected");
     static_assert(std::is_base_of_v<Base, T>, "the base must be a base class");
@@ -176,19 +178,17 @@ bool registerType(std::string_view writtenName, void (*describe)(TypeBuilder<T>&
     TypeBuilder<T> builder(*info);
     describe(builder);
     TypeRegistry::add(std::move(info));
-    return true;
 }
 
 }  // namespace platform
 
-#define GELATOWER_REFLECT_CAT2(a, b) a##b
-#define GELATOWER_REFLECT_CAT(a, b) GELATOWER_REFLECT_CAT2(a, b)
-
 // In the class's namespace. The content name is the class name as written; _NAMED gives another one
-// ("Morv.BaseDataSO").
+// ("Morv.BaseDataSO"). Defines the class's registration function, which its layer's list calls
+// (TypeRegistration.h), and opens the body that describes its fields.
 #define GELATOWER_REFLECT(Type, Base) GELATOWER_REFLECT_NAMED(Type, Base, #Type)
-#define GELATOWER_REFLECT_NAMED(Type, Base, name)                                               \
-    void gelatowerDescribe(::platform::TypeBuilder<Type>& type);                                \
-    [[maybe_unused]] static const bool GELATOWER_REFLECT_CAT(gelatowerReflected, __COUNTER__) = \
-        ::platform::registerType<Type, Base>(name, &gelatowerDescribe);                         \
+#define GELATOWER_REFLECT_NAMED(Type, Base, name)                       \
+    void gelatowerDescribe(::platform::TypeBuilder<Type>& type);        \
+    void gelatowerRegister(::platform::TypeTag<Type>) {                 \
+        ::platform::registerType<Type, Base>(name, &gelatowerDescribe); \
+    }                                                                   \
     void gelatowerDescribe([[maybe_unused]] ::platform::TypeBuilder<Type>& type)

@@ -13,8 +13,9 @@ namespace platform {
 
 namespace {
 
-// Registration runs during static initialisation; base classes and field lists are resolved on the first
-// look-up after a registration, under the mutex, so look-ups from worker threads see a finished registry.
+// Registration runs from the layers' registration functions, before content is read; base classes and
+// field lists are resolved on the first look-up after a registration, under the mutex, so look-ups from
+// worker threads see a finished registry.
 struct Registry {
     std::mutex mutex;
     std::atomic<bool> dirty{false};

@@ -1,8 +1,10 @@
 #pragma once
 // TypeInfo: a reflected component or data-asset class: its name in content, its registered base, its
 // fields (base-class fields first, each class's in declaration order) and a factory when it is concrete.
-// TypeRegistry: every registered class, by name and by C++ type. Classes register with GELATOWER_REFLECT
-// (Reflect.h) during static initialisation; look-ups are safe from any thread after that.
+// TypeRegistry: every registered class, by name and by C++ type. Classes are described with
+// GELATOWER_REFLECT (Reflect.h) and registered by their layer's registration function (TypeRegistration.h),
+// which the host and the tests' setup call before anything reads content; look-ups are safe from any
+// thread after that.
 
 #include <memory>
 #include <string>

@@ -182,8 +182,10 @@ std::optional<ContentProblem> checkPoints(const Spline& spline) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool pointsChecked = ContentCheck::add<Spline>(checkPoints);
-
 }  // namespace
+
+void addSplineChecks() {
+    ContentCheck::add<Spline>(checkPoints);
+}
 
 }  // namespace platform

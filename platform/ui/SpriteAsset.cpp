@@ -67,9 +67,11 @@ std::optional<ContentProblem> checkSprite(const SpriteAsset& asset) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool spriteChecked = ContentCheck::add<SpriteAsset>(checkSprite);
-
 }  // namespace
+
+void addSpriteAssetChecks() {
+    ContentCheck::add<SpriteAsset>(checkSprite);
+}
 
 SpriteAsset::~SpriteAsset() {
     RenderSystem* system = Engine::running<RenderSystem>();

@@ -22,6 +22,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Screen.h"
+#include "support/TestTypes.h"
 
 namespace testing_support {
 
@@ -53,6 +54,7 @@ void resetProcessState() {
 namespace {
 
 class FreshStateListener final : public ::testing::EmptyTestEventListener {
+    void OnTestProgramStart(const ::testing::UnitTest&) override { registerLinkedTypes(); }
     void OnTestStart(const ::testing::TestInfo&) override { resetProcessState(); }
 };
 

@@ -100,7 +100,8 @@ std::optional<platform::ContentProblem> checkCommandManager(const CommandManager
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool commandManagerChecked =
-    platform::ContentCheck::add<CommandManager>(checkCommandManager);
-
 }  // namespace
+
+void addCommandManagerChecks() {
+    platform::ContentCheck::add<CommandManager>(checkCommandManager);
+}

@@ -49,6 +49,8 @@ std::optional<platform::ContentProblem> checkMultiplier(const ScoreBlock& block)
         {}, "a _multiplier of at least 1 (not " + std::to_string(block.multiplier()) + ")"};
 }
 
-[[maybe_unused]] const bool multiplierChecked = platform::ContentCheck::add<ScoreBlock>(checkMultiplier);
-
 }  // namespace
+
+void addScoreBlockChecks() {
+    platform::ContentCheck::add<ScoreBlock>(checkMultiplier);
+}

@@ -175,8 +175,9 @@ std::optional<platform::ContentProblem> checkLevelHasPlatform(const Level& level
     return platform::ContentProblem{{}, "a ScorePlatform on an active object below the level"};
 }
 
-[[maybe_unused]] const bool scorePlatformChecked =
-    platform::ContentCheck::add<ScorePlatform>(checkScorePlatform);
-[[maybe_unused]] const bool levelPlatformChecked = platform::ContentCheck::add<Level>(checkLevelHasPlatform);
-
 }  // namespace
+
+void addScorePlatformChecks() {
+    platform::ContentCheck::add<ScorePlatform>(checkScorePlatform);
+    platform::ContentCheck::add<Level>(checkLevelHasPlatform);
+}

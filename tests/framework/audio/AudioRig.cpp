@@ -11,6 +11,12 @@ GELATOWER_REFLECT_NAMED(Morv::BaseAudioPlayer<audio_test::TestFX>, platform::Com
     Morv::BaseAudioPlayerFields<audio_test::TestFX>::describe(type);
 }
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(Morv::BaseAudioPlayer<audio_test::TestFX>);
+    return true;
+}();
+
 namespace audio_test {
 
 AudioRig::AudioRig() {

@@ -13,9 +13,21 @@ GELATOWER_REFLECT_NAMED(Morv::BaseCamera<camera_test::Kind>, platform::Component
     Morv::BaseCamera<camera_test::Kind>::reflectFields(type);
 }
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(Morv::BaseCamera<camera_test::Kind>);
+    return true;
+}();
+
 namespace camera_test {
 
 GELATOWER_REFLECT(TestCameraManager, platform::Component) {}
+
+// And this one, in its namespace.
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(TestCameraManager);
+    return true;
+}();
 
 void CameraRig::load(const std::vector<std::string>& objects) {
     std::string list;

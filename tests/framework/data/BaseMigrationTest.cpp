@@ -36,6 +36,14 @@ GELATOWER_REFLECT(V110, Morv::BaseMigration) {}
 GELATOWER_REFLECT(V120, Morv::BaseMigration) {}
 GELATOWER_REFLECT(V130, Morv::BaseMigration) {}
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(V110);
+    GELATOWER_REGISTER(V120);
+    GELATOWER_REGISTER(V130);
+    return true;
+}();
+
 namespace {
 
 using platform::FieldValue;

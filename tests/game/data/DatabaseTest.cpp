@@ -103,6 +103,17 @@ GELATOWER_REFLECT(V102, Morv::BaseMigration) {}
 GELATOWER_REFLECT(V105, Morv::BaseMigration) {}
 GELATOWER_REFLECT(V109, Morv::BaseMigration) {}
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(V100);
+    GELATOWER_REGISTER(VNext);
+    GELATOWER_REGISTER(V101);
+    GELATOWER_REGISTER(V102);
+    GELATOWER_REGISTER(V105);
+    GELATOWER_REGISTER(V109);
+    return true;
+}();
+
 namespace {
 
 std::string record(const std::string& json) {

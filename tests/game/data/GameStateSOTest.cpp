@@ -23,6 +23,12 @@ class CountingGameStateSO : public GameStateSO {
 
 GELATOWER_REFLECT(CountingGameStateSO, GameStateSO) {}
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(CountingGameStateSO);
+    return true;
+}();
+
 namespace {
 
 TEST(GameStateSO, SavesAsTheEmptyObject) {

@@ -32,6 +32,12 @@ class RecordingStackItem : public StackItem {
 };
 GELATOWER_REFLECT(RecordingStackItem, StackItem) {}
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(RecordingStackItem);
+    return true;
+}();
+
 namespace {
 
 using Morv::HapticFeedbackType;

@@ -28,6 +28,12 @@ class RoadCone : public platform::Component, public ICollectable {
 };
 GELATOWER_REFLECT(RoadCone, platform::Component) {}
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(RoadCone);
+    return true;
+}();
+
 namespace {
 
 struct Saw : IObstacle {

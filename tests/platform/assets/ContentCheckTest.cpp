@@ -20,8 +20,12 @@ std::optional<ContentProblem> checkRecord(const ProgressRecord& record) {
     if (record.level < 0) return ContentProblem{"/fields/level", "a level of 0 or more"};
     return std::nullopt;
 }
-[[maybe_unused]] const bool markerChecked = ContentCheck::add<Marker>(checkMarker);
-[[maybe_unused]] const bool recordChecked = ContentCheck::add<ProgressRecord>(checkRecord);
+// Added when the test program starts, as the test classes are registered (support/TestTypes.h).
+[[maybe_unused]] const bool checksAdded = [] {
+    ContentCheck::add<Marker>(checkMarker);
+    ContentCheck::add<ProgressRecord>(checkRecord);
+    return true;
+}();
 
 TEST(ContentCheck, TheValidatorRunsTheChecksOverAssetsAndEveryBuiltObject) {
     AssetsFolder folder;

@@ -102,4 +102,14 @@ std::string physicsSettingsJson(std::initializer_list<std::pair<int, std::string
     return text + "]}";
 }
 
+// This file's classes, registered when the test program starts (support/TestTypes.h).
+[[maybe_unused]] const bool typesRegistered = [] {
+    GELATOWER_REGISTER(ProgressRecord);
+    GELATOWER_REGISTER(TunedRecord);
+    GELATOWER_REGISTER(PriceTable);
+    GELATOWER_REGISTER(Mover);
+    GELATOWER_REGISTER(Marker);
+    return true;
+}();
+
 }  // namespace content_test
