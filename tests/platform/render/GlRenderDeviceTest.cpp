@@ -477,58 +477,44 @@ TEST_F(GlRenderDeviceTest, BrokenShaderSourceIsAProgrammingError) {
 // sampled there and as far the other side.
 TEST_F(GlRenderDeviceTest, AtHighQualityABoxCastsItsShadowOnTheFloorAndAtLowNone) {
     const Material grey = material({0.8f, 0.8f, 0.8f, 1}, true);
+    MaterialData unshadedData;
+    unshadedData.colour = {0.8f, 0.8f, 0.8f, 1};
+    unshadedData.receiveShadows = false;
+    const Material unshaded = material(unshadedData);
     const Mesh floor = mesh(Primitives::box({{20, 0.2f, 20}}));
     light_.direction = {1, -1, 0};
     light_.intensity = 0.8f;
     CameraData camera;
     camera.world = CameraData::lookAt({0, 10, 0}, {0, 0, 0}, {0, 0, 1});
-    auto floorAt = [&](RenderQuality quality, bool withBox) {
+    auto floorAt = [&](RenderQuality quality, bool withBox, Material floorMaterial) {
         device_->setQuality(quality);
         const PixelImage image = draw(
             [&](RenderDevice& d) {
-                d.submit({floor, grey, at({0, -0.1f, 0})});
+                d.submit({floor, floorMaterial, at({0, -0.1f, 0})});
                 if (withBox) d.submit({box_, grey, at({0, 2, 0}, glm::vec3(0.5f))});
             },
             camera);
         // World x = +-2 on the floor, 10 below the camera: 2 / (10 tan 30) of the half width off centre.
         return std::pair<int, int>{image.at(32 - 11, 32).r, image.at(32 + 11, 32).r};
     };
-    const auto [bareLeft, bareRight] = floorAt(RenderQuality::High, false);
+    const auto [bareLeft, bareRight] = floorAt(RenderQuality::High, false, grey);
     EXPECT_NEAR(bareLeft, bareRight, 2);  // an even floor without a caster
     EXPECT_GT(device_->stats().shadowDrawCalls, 0);
-    const auto [left, right] = floorAt(RenderQuality::High, true);
+    const auto [left, right] = floorAt(RenderQuality::High, true, grey);
     // One side is as lit as the bare floor, the other has lost the light's diffuse share.
     EXPECT_NEAR(std::max(left, right), bareLeft, 2);
     EXPECT_LT(std::min(left, right), bareLeft * 0.6);
     EXPECT_EQ(device_->stats().shadowDrawCalls, 2);  // floor and box (the open-sided test casts nothing else)
-    const auto [lowLeft, lowRight] = floorAt(RenderQuality::Low, true);
+    // A floor that takes no shadows stays evenly lit under the box, which still casts.
+    const auto [unshadedLeft, unshadedRight] = floorAt(RenderQuality::High, true, unshaded);
+    EXPECT_NEAR(unshadedLeft, unshadedRight, 2);
+    EXPECT_NEAR(unshadedLeft, bareLeft, 2);
+    EXPECT_EQ(device_->stats().shadowDrawCalls, 2);
+    const auto [lowLeft, lowRight] = floorAt(RenderQuality::Low, true, grey);
     EXPECT_NEAR(lowLeft, lowRight, 2);
     EXPECT_NEAR(lowLeft, bareLeft, 2);
     EXPECT_EQ(device_->stats().shadowDrawCalls, 0);
     device_->setQuality(RenderQuality::High);
-}
-
-// The same scene with a floor that takes no shadows: it stays evenly lit under the box, which still casts.
-TEST_F(GlRenderDeviceTest, AFloorThatReceivesNoShadowsStaysLitUnderACaster) {
-    MaterialData unshaded;
-    unshaded.colour = {0.8f, 0.8f, 0.8f, 1};
-    unshaded.receiveShadows = false;
-    const Material floorMaterial = material(unshaded);
-    const Material grey = material({0.8f, 0.8f, 0.8f, 1}, true);
-    const Mesh floor = mesh(Primitives::box({{20, 0.2f, 20}}));
-    light_.direction = {1, -1, 0};
-    light_.intensity = 0.8f;
-    CameraData camera;
-    camera.world = CameraData::lookAt({0, 10, 0}, {0, 0, 0}, {0, 0, 1});
-    device_->setQuality(RenderQuality::High);
-    const PixelImage image = draw(
-        [&](RenderDevice& d) {
-            d.submit({floor, floorMaterial, at({0, -0.1f, 0})});
-            d.submit({box_, grey, at({0, 2, 0}, glm::vec3(0.5f))});
-        },
-        camera);
-    EXPECT_NEAR(image.at(32 - 11, 32).r, image.at(32 + 11, 32).r, 2);
-    EXPECT_EQ(device_->stats().shadowDrawCalls, 2);
 }
 
 TEST_F(GlRenderDeviceTest, ShinyMaterialsShowTheLightsHighlight) {
