@@ -50,7 +50,7 @@ Engine::~Engine() {
         for (SceneObject* root : roots) destroySceneObjectNow(*root);
     }
     graveyard_.clear();
-    for (auto& [type, system] : owned_) removeSystem(*system);
+    for (auto& system : owned_) removeSystem(*system);
     owned_.clear();
     tasks_.reset();
     g_current = nullptr;

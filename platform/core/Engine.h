@@ -21,10 +21,8 @@
 // leaves the lists at once. Every hook, of components and of systems, runs through guardedCall
 // (GuardedCall.h): an exception is logged as one error and the frame goes on.
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -206,19 +204,15 @@ class Engine {
     // Indexed by kindSlot<T>: the attached system of type T, or nullptr.
     std::vector<void*> attached_;
     EngineState state_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> owned_;
+    std::vector<std::unique_ptr<EngineSystem>> owned_;  // made by ownedSystem, attached by their type
     std::unique_ptr<TaskScheduler> tasks_;
 };
 
 template <typename S>
 S& Engine::ownedSystem() {
-    const std::type_index type(typeid(S));
-    auto it =
-        std::find_if(owned_.begin(), owned_.end(), [&](const auto& entry) { return entry.first == type; });
-    if (it != owned_.end()) return static_cast<S&>(*it->second);
-    auto system = std::make_unique<S>();
-    S& made = *system;
-    owned_.emplace_back(type, std::move(system));
+    if (S* found = system<S>()) return *found;
+    S& made = static_cast<S&>(*owned_.emplace_back(std::make_unique<S>()));
+    attachSystem(made);
     addSystem(made);
     return made;
 }
